@@ -1,0 +1,36 @@
+#pragma once
+// The desktop build's command line: what to run and how, parsed without side effects.
+#include <optional>
+#include <string>
+
+namespace app {
+
+enum class AdFill { Fill, None, Delay };
+
+struct Options {
+    bool headless = false;
+    int scene = 0;
+    std::optional<std::string> storeDir;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::optional<std::string> inputFile;
+    std::optional<std::string> screenshotFile;
+    bool dumpState = false;
+    bool help = false;
+    double frameLength = 1.0 / 60.0;  // headless frame length in seconds
+    int width = 1280;                 // window or screenshot size in pixels
+    int height = 720;
+    AdFill ads = AdFill::Fill;
+    double adDelaySeconds = 1.0;      // how long a house ad takes to load
+    std::optional<std::string> assetDir;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line is good
+};
+
+ParseResult ParseCommandLine(int argc, const char* const argv[]);
+std::string UsageText();
+
+}  // namespace app

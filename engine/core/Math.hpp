@@ -1,0 +1,55 @@
+#pragma once
+// Small value types for positions, scales and colours.
+#include <cmath>
+
+namespace engine {
+
+struct Vec2 {
+    float x = 0.0f;
+    float y = 0.0f;
+
+    friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+    friend Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+    friend Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
+    friend bool operator==(Vec2 a, Vec2 b) = default;
+    float Length() const { return std::sqrt(x * x + y * y); }
+};
+
+struct Vec3 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+
+    Vec2 xy() const { return {x, y}; }
+    friend Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+    friend Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+    friend bool operator==(Vec3 a, Vec3 b) = default;
+};
+
+inline float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
+
+// Moves `from` toward `to` by at most `maxStep`, never past `to`.
+inline Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
+    Vec2 delta = to - from;
+    float distance = delta.Length();
+    if (distance <= maxStep || distance == 0.0f) return to;
+    return from + delta * (maxStep / distance);
+}
+
+inline float Clamp(float value, float min, float max) {
+    if (value < min) return min;
+    if (value > max) return max;
+    return value;
+}
+
+inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+struct Color {
+    unsigned char r = 255;
+    unsigned char g = 255;
+    unsigned char b = 255;
+    unsigned char a = 255;
+    friend bool operator==(Color, Color) = default;
+};
+
+}  // namespace engine

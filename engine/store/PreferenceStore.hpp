@@ -1,0 +1,68 @@
+#pragma once
+// The persistent key/value preference store: 32-bit ints, 32-bit floats and texts by key.
+// It lives in one human-readable JSON file; saving is atomic and durable, and a file that
+// cannot be read is moved aside (never deleted) so that no progress is destroyed.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.hpp"
+
+namespace engine {
+
+class PreferenceStore {
+public:
+    using Value = std::variant<std::int32_t, float, std::string>;
+
+    static constexpr const char* kFileName = "store.json";
+    static constexpr const char* kBackupName = "store.json.bak";
+    static constexpr int kFormatVersion = 1;
+
+    // A store kept only in memory: Save() does nothing and reports success.
+    explicit PreferenceStore(Log& log);
+    // A store backed by `folder`/store.json; the folder is created if missing.
+    PreferenceStore(std::filesystem::path folder, Log& log);
+
+    // Absent keys, and keys stored with another kind, read as 0, 0.0 or "".
+    std::int32_t GetInt(const std::string& key) const;
+    float GetFloat(const std::string& key) const;
+    std::string GetString(const std::string& key) const;
+    bool HasKey(const std::string& key) const;
+
+    void SetInt(const std::string& key, std::int32_t value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+
+    // Makes every write so far durable. Writes nothing when nothing changed since the
+    // last save. On failure the old file stays intact, a warning is logged and the
+    // in-memory state is kept; returns false.
+    bool Save();
+
+    const std::map<std::string, Value>& Entries() const { return entries_; }
+    // Keys whose in-memory value differs from the last saved (or loaded) file.
+    std::vector<std::string> UnsavedKeys() const;
+    bool HasUnsavedChanges() const { return entries_ != saved_; }
+    const std::optional<std::filesystem::path>& FilePath() const { return file_; }
+
+    // The documented file form: {"format":"leapling-store","version":1,
+    // "keys":{"Key":{"kind":"int"|"float"|"text","value":…},…}}
+    static nlohmann::json ToJson(const std::map<std::string, Value>& entries);
+    nlohmann::json ToJson() const { return ToJson(entries_); }
+
+private:
+    void Load();
+    void Set(const std::string& key, Value value);
+
+    Log& log_;
+    std::optional<std::filesystem::path> file_;
+    std::map<std::string, Value> entries_;
+    std::map<std::string, Value> saved_;
+};
+
+}  // namespace engine

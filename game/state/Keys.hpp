@@ -1,0 +1,51 @@
+#pragma once
+// Every preference-store key the game uses, in one place. Families of keys numbered
+// per shop entry are built by the helpers below ("BuyShop" + 7 → "BuyShop7").
+#include <string>
+
+namespace game::keys {
+
+inline constexpr const char* kTotalCoins = "TotalCoins";
+inline constexpr const char* kTotalDiamonds = "TotalDiamonds";
+inline constexpr const char* kTotalHearts = "TotalHearts";
+inline constexpr const char* kPlayerLevel = "PlayerLevel";
+inline constexpr const char* kCheckpointX = "CheckpointX";
+inline constexpr const char* kCheckpointY = "CheckpointY";
+inline constexpr const char* kCheckpointLevel = "CheckpointLevel";
+inline constexpr const char* kCharacterType = "CharacterType";
+inline constexpr const char* kJoystickType = "JoystickType";
+inline constexpr const char* kJumpType = "JumpType";
+inline constexpr const char* kGameMusic = "GameMusic";
+inline constexpr const char* kGameSound = "GameSound";
+inline constexpr const char* kBear = "Bear";
+inline constexpr const char* kPowerup = "Powerup";
+inline constexpr const char* kMorph = "Morph";
+inline constexpr const char* kHelper = "Helper";
+inline constexpr const char* kLastChestOpen = "LastChestOpen";
+
+inline std::string Numbered(const char* prefix, int number) {
+    return prefix + std::to_string(number);
+}
+
+// Character items 1..21.
+inline std::string BuyShop(int n) { return Numbered("BuyShop", n); }
+inline std::string EquipShop(int n) { return Numbered("EquipShop", n); }
+inline std::string UnequipShop(int n) { return Numbered("UnequipShop", n); }
+inline std::string ItemShop(int n) { return Numbered("ItemShop", n); }
+// Butterflies 1..3 (red, blue, yellow).
+inline std::string ButterflyBuyShop(int n) { return Numbered("ButterflyBuyShop", n); }
+inline std::string ButterflyEquipShop(int n) { return Numbered("ButterflyEquipShop", n); }
+inline std::string ButterflyUnequipShop(int n) { return Numbered("ButterflyUnequipShop", n); }
+inline std::string ButterflyItemShop(int n) { return Numbered("ButterflyItemShop", n); }
+// Bears 1..3 (bear, koala, panda).
+inline std::string BearBuyShop(int n) { return Numbered("BearBuyShop", n); }
+inline std::string BearEquipShop(int n) { return Numbered("BearEquipShop", n); }
+inline std::string BearUnequipShop(int n) { return Numbered("BearUnequipShop", n); }
+inline std::string BearItemShop(int n) { return Numbered("BearItemShop", n); }
+// Reward chests 1..3.
+inline std::string LastChestOpen(int n) { return Numbered("LastChestOpen", n); }
+
+inline constexpr int kCharacterItemCount = 21;
+inline constexpr int kPetCount = 3;
+
+}  // namespace game::keys

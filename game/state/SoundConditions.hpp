@@ -1,0 +1,18 @@
+#pragma once
+// The two conditions callers check before playing a sound; the sound registry itself
+// never looks at the settings.
+namespace engine {
+class PreferenceStore;
+}
+
+namespace game {
+
+// Effects (pickups, the player's death and heart respawn, enemies' deaths) play while
+// "GameSound" holds 1 or has never been stored: the settings screen shows a missing key
+// as on, so a missing key must sound as on too.
+bool SoundEffectsOn(const engine::PreferenceStore& store);
+
+// The level music plays while "GameMusic" holds 1 or has never been stored.
+bool MusicOn(const engine::PreferenceStore& store);
+
+}  // namespace game
