@@ -1,0 +1,88 @@
+#pragma once
+// The real audio output: each channel is one SDL_mixer channel playing a chunk built from
+// the clip library's samples. If the device cannot be opened it logs a warning once and
+// stays silent, so a machine without sound still runs the game.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/audio/AudioOutput.hpp"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class ClipLibrary;
+class Log;
+
+class MixerAudio : public AudioOutput {
+  public:
+    MixerAudio(ClipLibrary& library, Log& log);
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    Channel CreateChannel(const std::string& label) override;
+    void DestroyChannel(Channel channel) override;
+
+    void SetClip(Channel channel, const std::string& clipName) override;
+    void SetVolume(Channel channel, float volume) override;
+    // Pitch is baked into the chunk by resampling, so it takes effect at the next Play.
+    void SetPitch(Channel channel, float pitch) override;
+    // Takes effect at the next Play.
+    void SetLoop(Channel channel, bool loop) override;
+
+    void Play(Channel channel) override;
+    void Stop(Channel channel) override;
+    bool IsPlaying(Channel channel) const override;
+
+    void PauseAll() override;
+    void ResumeAll() override;
+
+    // Whether a device is open; without one every call is silent.
+    bool DeviceOpen() const { return deviceOpen_; }
+    // Sample frames, at the device's rate, of the chunk the channel would play (0: none).
+    std::size_t ChunkFrames(Channel channel) const;
+    // Distinct (clip, pitch) chunks built so far; channels with the same pair share one.
+    std::size_t CachedChunkCount() const { return chunks_.size(); }
+
+  private:
+    struct ChannelState {
+        std::string label;
+        int mixerChannel = -1;
+        std::string clipName;
+        float pitch = 1.0f;
+        bool loop = false;
+        Mix_Chunk* chunk = nullptr;
+    };
+    struct CachedChunk;
+    using ChunkKey = std::pair<std::string, int>;  // Clip name, pitch in hundredths.
+
+    void OpenDevice();
+    ChannelState* Find(Channel channel);
+    const ChannelState* Find(Channel channel) const;
+    int TakeMixerChannel();
+    void PrepareChunk(ChannelState& state);
+    Mix_Chunk* ChunkFor(const std::string& clipName, int pitchHundredths);
+    std::unique_ptr<CachedChunk> BuildChunk(const std::string& clipName, int pitchHundredths);
+
+    ClipLibrary& library_;
+    Log& log_;
+    bool audioInitialized_ = false;
+    bool deviceOpen_ = false;
+    int deviceRate_ = 0;
+    std::uint16_t deviceFormat_ = 0;
+    int deviceChannels_ = 0;
+    int allocatedMixerChannels_ = 0;
+    int nextMixerChannel_ = 0;
+    std::vector<int> freeMixerChannels_;
+    std::map<Channel, ChannelState> channels_;
+    Channel nextChannel_ = 1;
+    std::map<ChunkKey, std::unique_ptr<CachedChunk>> chunks_;
+};
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <numbers>
+#include <thread>
+
+#include "engine/audio/ClipLibrary.hpp"
+#include "engine/audio/MixerAudio.hpp"
+#include "engine/core/Log.hpp"
+
+namespace engine {
+namespace {
+
+AudioClip SineClip(float seconds) {
+    AudioClip clip;
+    const int count = static_cast<int>(seconds * clip.sampleRate);
+    for (int i = 0; i < count; ++i) {
+        clip.samples.push_back(static_cast<std::int16_t>(
+            8000.0 * std::sin(i * 2.0 * std::numbers::pi * 440.0 / clip.sampleRate)));
+    }
+    return clip;
+}
+
+// SDL's dummy driver consumes audio like a device but needs no sound hardware.
+class MixerAudioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        library.Register("tone", [] { return SineClip(0.5f); });
+        library.Register("blip", [] { return SineClip(0.02f); });
+        audio = std::make_unique<MixerAudio>(library, log);
+        ASSERT_TRUE(audio->DeviceOpen());
+    }
+    void TearDown() override {
+        audio.reset();
+        SDL_Quit();
+    }
+
+    AudioOutput::Channel Channel(const std::string& clip, bool loop = false) {
+        AudioOutput::Channel channel = audio->CreateChannel(clip);
+        audio->SetClip(channel, clip);
+        audio->SetLoop(channel, loop);
+        return channel;
+    }
+
+    ClipLibrary library;
+    MemoryLog log;
+    std::unique_ptr<MixerAudio> audio;
+};
+
+TEST_F(MixerAudioTest, PlayStartsAndStopHalts) {
+    auto tone = Channel("tone", true);
+    EXPECT_FALSE(audio->IsPlaying(tone));
+    audio->Play(tone);
+    EXPECT_TRUE(audio->IsPlaying(tone));
+    audio->Stop(tone);
+    EXPECT_FALSE(audio->IsPlaying(tone));
+    audio->Stop(tone);  // Stopping silence is harmless.
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(MixerAudioTest, SecondPlayRestartsTheSameChannel) {
+    auto tone = Channel("tone", true);
+    audio->Play(tone);
+    audio->Play(tone);
+    EXPECT_TRUE(audio->IsPlaying(tone));
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(MixerAudioTest, LoopingChannelOutlivesAOneShotOfTheSameClip) {
+    auto once = Channel("blip", false);
+    auto looping = Channel("blip", true);
+    audio->Play(once);
+    audio->Play(looping);
+    // The dummy device plays in real time; a 20 ms clip ends long before this deadline.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (audio->IsPlaying(once) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(audio->IsPlaying(once));
+    EXPECT_TRUE(audio->IsPlaying(looping));
+}
+
+TEST_F(MixerAudioTest, PauseKeepsChannelsAndResumeGoesOn) {
+    auto tone = Channel("tone", true);
+    audio->Play(tone);
+    audio->PauseAll();
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    EXPECT_TRUE(audio->IsPlaying(tone));
+    audio->ResumeAll();
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_TRUE(audio->IsPlaying(tone));
+}
+
+TEST_F(MixerAudioTest, PitchResamplesTheChunk) {
+    auto reference = Channel("tone");
+    const double frames = static_cast<double>(audio->ChunkFrames(reference));
+    ASSERT_GT(frames, 0.0);
+    for (float pitch : {0.5f, 2.0f, 3.0f}) {
+        auto pitched = Channel("tone");
+        audio->SetPitch(pitched, pitch);
+        EXPECT_NEAR(audio->ChunkFrames(pitched), frames / pitch, 2.0) << pitch;
+    }
+}
+
+TEST_F(MixerAudioTest, ChannelsShareAChunkPerClipAndPitch) {
+    auto first = Channel("tone");
+    auto second = Channel("tone");
+    EXPECT_EQ(audio->CachedChunkCount(), 1u);
+    audio->SetPitch(second, 1.5f);  // Setting pitch after the clip builds a new chunk.
+    EXPECT_EQ(audio->CachedChunkCount(), 2u);
+    audio->SetPitch(first, 1.5f);
+    EXPECT_EQ(audio->CachedChunkCount(), 2u);
+    EXPECT_EQ(audio->ChunkFrames(first), audio->ChunkFrames(second));
+}
+
+TEST_F(MixerAudioTest, UnknownClipIsSilentAndNamed) {
+    auto missing = Channel("no-such-clip");
+    audio->Play(missing);
+    EXPECT_FALSE(audio->IsPlaying(missing));
+    EXPECT_EQ(audio->ChunkFrames(missing), 0u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'no-such-clip'"));
+}
+
+TEST_F(MixerAudioTest, ChannelsGrowBeyondTheMixerDefaultAndAreReleased) {
+    constexpr int kChannels = 20;  // SDL_mixer starts with 8.
+    std::vector<AudioOutput::Channel> channels;
+    for (int i = 0; i < kChannels; ++i) {
+        channels.push_back(Channel("tone", true));
+        audio->Play(channels.back());
+    }
+    EXPECT_EQ(Mix_Playing(-1), kChannels);
+    for (auto channel : channels) audio->DestroyChannel(channel);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_FALSE(audio->IsPlaying(channels.front()));
+}
+
+TEST(MixerAudioWithoutDeviceTest, WarnsAndStaysSilent) {
+    setenv("SDL_AUDIODRIVER", "nonexistent", 1);
+    ClipLibrary library;
+    int generated = 0;
+    library.Register("tone", [&] {
+        ++generated;
+        return SineClip(0.1f);
+    });
+    MemoryLog log;
+    {
+        MixerAudio audio(library, log);
+        EXPECT_FALSE(audio.DeviceOpen());
+        auto tone = audio.CreateChannel("tone");
+        audio.SetClip(tone, "tone");
+        audio.SetVolume(tone, 0.5f);
+        audio.SetPitch(tone, 2.0f);
+        audio.SetLoop(tone, true);
+        audio.Play(tone);
+        EXPECT_FALSE(audio.IsPlaying(tone));
+        audio.PauseAll();
+        audio.ResumeAll();
+        audio.Stop(tone);
+        audio.DestroyChannel(tone);
+    }
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "without sound"));
+    EXPECT_EQ(generated, 0);  // A silent output synthesizes nothing.
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+}  // namespace
+}  // namespace engine
