@@ -127,16 +127,17 @@ float Synth::NextNoise() {
     return static_cast<float>(noiseState_) / 2147483648.0f - 1.0f;
 }
 
-engine::AudioClip Synth::ToClip(float peak) {
-    RemoveDc();
-    FadeOutEnd();
+engine::AudioClip Synth::ToClip(float peak) const {
+    std::vector<float> samples = mix_;
+    RemoveDc(samples);
+    FadeOutEnd(samples);
     float loudest = 0.0f;
-    for (float value : mix_) loudest = std::max(loudest, std::abs(value));
+    for (float value : samples) loudest = std::max(loudest, std::abs(value));
     const float gain = loudest > 0.0f ? peak * kFullScale / loudest : 0.0f;
     engine::AudioClip clip;
     clip.sampleRate = sampleRate_;
-    clip.samples.reserve(mix_.size());
-    for (float value : mix_) {
+    clip.samples.reserve(samples.size());
+    for (float value : samples) {
         clip.samples.push_back(static_cast<std::int16_t>(std::lround(value * gain)));
     }
     return clip;
@@ -144,16 +145,16 @@ engine::AudioClip Synth::ToClip(float peak) {
 
 // A loop is shifted by its mean, which keeps the join intact; a one-shot goes through a
 // gentle high-pass so it still starts from silence.
-void Synth::RemoveDc() {
+void Synth::RemoveDc(std::vector<float>& samples) const {
     if (loop_) {
-        const float mean = std::accumulate(mix_.begin(), mix_.end(), 0.0) / mix_.size();
-        for (float& value : mix_) value -= mean;
+        const float mean = std::accumulate(samples.begin(), samples.end(), 0.0) / samples.size();
+        for (float& value : samples) value -= mean;
         return;
     }
     const float pole = 1.0f - kTwoPi * kDcCutoffHz / sampleRate_;
     float previousIn = 0.0f;
     float previousOut = 0.0f;
-    for (float& value : mix_) {
+    for (float& value : samples) {
         previousOut = value - previousIn + pole * previousOut;
         previousIn = value;
         value = previousOut;
@@ -161,12 +162,12 @@ void Synth::RemoveDc() {
 }
 
 // A one-shot cut short by its buffer would end with a click; fade its last moments.
-void Synth::FadeOutEnd() {
+void Synth::FadeOutEnd(std::vector<float>& samples) const {
     if (loop_) return;
     const int fade =
-        std::min(ToSamples(kEndFadeSeconds, sampleRate_), static_cast<int>(mix_.size()));
+        std::min(ToSamples(kEndFadeSeconds, sampleRate_), static_cast<int>(samples.size()));
     for (int i = 0; i < fade; ++i) {
-        mix_[mix_.size() - 1 - static_cast<std::size_t>(i)] *= static_cast<float>(i) / fade;
+        samples[samples.size() - 1 - static_cast<std::size_t>(i)] *= static_cast<float>(i) / fade;
     }
 }
 

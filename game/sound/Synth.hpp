@@ -50,9 +50,7 @@ class Synth {
     void Add(const Tone& tone);
     void Add(const Noise& noise);
     // Removes DC, scales the loudest sample to `peak` (of full scale) and converts.
-    engine::AudioClip ToClip(float peak);
-
-    int SampleRate() const { return sampleRate_; }
+    engine::AudioClip ToClip(float peak) const;
 
   private:
     // Runs `source` (one sample per call) through the envelope into the mix.
@@ -60,8 +58,8 @@ class Synth {
     void Render(float start, float gate, const Envelope& envelope, Source&& source);
     void Mix(int index, float value);
     float NextNoise();
-    void RemoveDc();
-    void FadeOutEnd();
+    void RemoveDc(std::vector<float>& samples) const;
+    void FadeOutEnd(std::vector<float>& samples) const;
 
     int sampleRate_;
     bool loop_;

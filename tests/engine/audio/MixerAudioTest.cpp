@@ -90,6 +90,8 @@ TEST_F(MixerAudioTest, LoopingChannelOutlivesAOneShotOfTheSameClip) {
 TEST_F(MixerAudioTest, PauseKeepsChannelsAndResumeGoesOn) {
     auto tone = Channel("tone", true);
     audio->Play(tone);
+    // SDL_mixer marks a pause with the tick count, so a pause at tick 0 would not show.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     audio->PauseAll();
     EXPECT_EQ(Mix_Paused(-1), 1);
     EXPECT_TRUE(audio->IsPlaying(tone));
