@@ -1,0 +1,119 @@
+#include "engine/anim/AnimationSet.hpp"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.hpp"
+#include "engine/tiled/AssetLibrary.hpp"
+#include "engine/tiled/JsonFields.hpp"
+#include "engine/tiled/LoadError.hpp"
+
+namespace engine {
+
+using nlohmann::json;
+
+float AnimationClip::Track::ValueAt(float time) const {
+    if (keys.empty()) return 0.0f;
+    if (time <= keys.front().first) return keys.front().second;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (time <= keys[i].first) {
+            const auto& [t0, v0] = keys[i - 1];
+            const auto& [t1, v1] = keys[i];
+            return t1 > t0 ? Lerp(v0, v1, (time - t0) / (t1 - t0)) : v1;
+        }
+    }
+    return keys.back().second;
+}
+
+float AnimationClip::Length() const {
+    float length = fps > 0 ? static_cast<float>(frames.size()) / fps : 0.0f;
+    for (const Track& track : tracks) {
+        if (!track.keys.empty()) length = std::max(length, track.keys.back().first);
+    }
+    return length;
+}
+
+namespace {
+
+const char* const kTrackNames[] = {"alpha", "x", "y", "scaleX", "scaleY", "scale"};
+const char* const kOperators[] = {">", ">=", "<", "<=", "=="};
+
+AnimationClip ReadClip(const json& data, const std::string& where, int tileCount) {
+    AnimationClip clip;
+    clip.fps = data.value("fps", 10.0f);
+    clip.loop = data.value("loop", true);
+    for (const json& frame : json_fields::ArrayOf(data, "frames")) {
+        const int tile = frame.get<int>();
+        if (tile < 0 || tile >= tileCount) throw LoadError(where + ": frame " + std::to_string(tile) + " is not in the tileset");
+        clip.frames.push_back(tile);
+    }
+    for (const auto& [property, keys] : json_fields::ObjectOf(data, "tracks").items()) {
+        if (std::find(std::begin(kTrackNames), std::end(kTrackNames), property) == std::end(kTrackNames)) {
+            throw LoadError(where + ": unknown track '" + property + "'");
+        }
+        AnimationClip::Track track{property, {}};
+        for (const json& key : keys) track.keys.emplace_back(key.at(0).get<float>(), key.at(1).get<float>());
+        std::sort(track.keys.begin(), track.keys.end());
+        clip.tracks.push_back(std::move(track));
+    }
+    if (clip.fps <= 0) throw LoadError(where + ": fps must be above 0");
+    return clip;
+}
+
+AnimationCondition ReadCondition(const json& data, const std::string& where) {
+    AnimationCondition condition;
+    condition.parameter = data.at(0).get<std::string>();
+    condition.op = data.at(1).get<std::string>();
+    if (std::find(std::begin(kOperators), std::end(kOperators), condition.op) == std::end(kOperators)) {
+        throw LoadError(where + ": unknown operator '" + condition.op + "'");
+    }
+    if (data.at(2).is_boolean()) {
+        condition.compareBool = true;
+        condition.boolean = data.at(2).get<bool>();
+    } else {
+        condition.number = data.at(2).get<float>();
+    }
+    return condition;
+}
+
+AnimationLayer ReadLayer(const json& data, const AnimationSet& set, const std::string& where) {
+    AnimationLayer layer;
+    layer.name = data.value("name", "");
+    for (const json& stateData : data.at("states")) {
+        AnimationState state;
+        state.clip = stateData.at("clip").get<std::string>();
+        if (!set.clips.count(state.clip)) throw LoadError(where + ": no clip named '" + state.clip + "'");
+        state.trigger = stateData.value("trigger", "");
+        for (const json& condition : json_fields::ArrayOf(stateData, "when")) {
+            state.when.push_back(ReadCondition(condition, where));
+        }
+        layer.states.push_back(std::move(state));
+    }
+    if (layer.states.empty()) throw LoadError(where + ": layer '" + layer.name + "' has no states");
+    return layer;
+}
+
+}  // namespace
+
+AnimationSet ReadAnimationSet(AssetLibrary& assets, const std::filesystem::path& file) {
+    const json& data = assets.Json(file);
+    AnimationSet set;
+    set.source = assets.Display(file);
+    try {
+        if (data.contains("tileset")) {
+            set.tileset = assets.TilesetFile(AssetLibrary::Resolve(file, data["tileset"].get<std::string>()));
+        }
+        const int tileCount = set.tileset ? set.tileset->tileCount : 0;
+        for (const auto& [name, clip] : data.at("clips").items()) {
+            set.clips.emplace(name, ReadClip(clip, set.source + ", clip '" + name + "'", tileCount));
+        }
+        for (const json& layer : data.at("layers")) set.layers.push_back(ReadLayer(layer, set, set.source));
+    } catch (const json::exception& error) {
+        throw LoadError(set.source + ": not a usable animation file (" + error.what() + ")");
+    }
+    if (set.layers.empty()) throw LoadError(set.source + ": the animation has no layers");
+    return set;
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/anim/Animator.hpp"
+
+#include <cmath>
+
+#include "engine/render/Sprite.hpp"
+#include "engine/scene/Schema.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "engine/ui/UiImage.hpp"
+
+namespace engine {
+
+namespace {
+const std::string kNone;
+}
+
+void Animator::Describe(Schema& schema) {
+    schema.Field("controller", set_);
+    schema.Field("speed", speed_);
+}
+
+std::string Animator::CheckFields() const { return set_ ? "" : "needs a controller (.anim.json)"; }
+
+void Animator::Prepare() {
+    sprite_ = object().GetComponent<Sprite>();
+    restPosition_ = object().localPosition();
+    restScale_ = object().localScale();
+    layers_.assign(set_ ? set_->layers.size() : 0, LayerState{});
+    if (!layers_.empty()) layers_[0].weight = 1.0f;
+    for (int layer = 0; layer < layerCount(); ++layer) ChooseState(layer);
+    Update();
+}
+
+float Animator::GetFloat(const std::string& name) const {
+    auto found = floats_.find(name);
+    return found == floats_.end() ? 0.0f : found->second;
+}
+
+bool Animator::GetBool(const std::string& name) const {
+    auto found = bools_.find(name);
+    return found != bools_.end() && found->second;
+}
+
+bool Animator::IsTriggerSet(const std::string& name) const {
+    auto found = triggers_.find(name);
+    return found != triggers_.end() && found->second;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (layer >= 0 && layer < layerCount()) layers_[layer].weight = weight;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    return layer >= 0 && layer < layerCount() ? layers_[layer].weight : 0.0f;
+}
+
+const std::string& Animator::LayerClip(int layer) const {
+    if (layer < 0 || layer >= layerCount() || layers_[layer].state < 0) return kNone;
+    return set_->layers[layer].states[layers_[layer].state].clip;
+}
+
+bool Animator::Holds(const AnimationCondition& c) const {
+    if (c.compareBool) return GetBool(c.parameter) == c.boolean;
+    const float v = GetFloat(c.parameter);
+    if (c.op == ">") return v > c.number;
+    if (c.op == ">=") return v >= c.number;
+    if (c.op == "<") return v < c.number;
+    if (c.op == "<=") return v <= c.number;
+    return v == c.number;
+}
+
+int Animator::ChooseState(int layer) {
+    LayerState& current = layers_[layer];
+    const auto& states = set_->layers[layer].states;
+    for (int i = 0; i < static_cast<int>(states.size()); ++i) {
+        if (!states[i].trigger.empty() && IsTriggerSet(states[i].trigger)) {
+            triggers_[states[i].trigger] = false;
+            current.latched = true;
+            return i;
+        }
+    }
+    if (current.latched) return current.state;
+    for (int i = 0; i < static_cast<int>(states.size()); ++i) {
+        if (!states[i].trigger.empty()) continue;
+        bool all = true;
+        for (const auto& condition : states[i].when) all = all && Holds(condition);
+        if (all) return i;
+    }
+    return current.state;
+}
+
+void Animator::Advance(int layer, float deltaSeconds) {
+    LayerState& current = layers_[layer];
+    const int chosen = ChooseState(layer);
+    if (chosen != current.state) {
+        current.state = chosen;
+        current.time = 0.0f;
+    } else {
+        current.time += deltaSeconds * speed_;
+    }
+}
+
+void Animator::Show(int layer) {
+    const LayerState& current = layers_[layer];
+    if (current.state < 0) return;
+    shownClip_ = set_->layers[layer].states[current.state].clip;
+    const AnimationClip& clip = set_->clips.at(shownClip_);
+    const float length = clip.Length();
+    const float time = clip.loop && length > 0 ? std::fmod(current.time, length) : std::min(current.time, length);
+    if (sprite_ && !clip.frames.empty()) {
+        int index = static_cast<int>(time * clip.fps);
+        index = std::clamp(index, 0, static_cast<int>(clip.frames.size()) - 1);
+        if (set_->tileset) sprite_->SetTileset(set_->tileset);
+        sprite_->SetFrame(clip.frames[index]);
+    }
+    Vec3 position = restPosition_;
+    Vec3 scale = restScale_;
+    for (const auto& track : clip.tracks) {
+        const float value = track.ValueAt(time);
+        if (track.property == "alpha") {
+            if (sprite_) sprite_->SetAlpha(value);
+            if (auto* image = object().GetComponent<UiImage>()) image->SetAlpha(value);
+        } else if (track.property == "x") {
+            position.x = restPosition_.x + value;
+        } else if (track.property == "y") {
+            position.y = restPosition_.y + value;
+        } else if (track.property == "scaleX") {
+            scale.x = restScale_.x * value;
+        } else if (track.property == "scaleY") {
+            scale.y = restScale_.y * value;
+        } else if (track.property == "scale") {
+            scale = {restScale_.x * value, restScale_.y * value, restScale_.z};
+        }
+    }
+    if (!clip.tracks.empty()) {
+        object().SetLocalPosition(position);
+        object().SetLocalScale(scale);
+    }
+}
+
+void Animator::Update() {
+    if (layers_.empty()) return;
+    int shown = 0;
+    for (int layer = 0; layer < layerCount(); ++layer) {
+        Advance(layer, DeltaTime());
+        if (layer > 0 && layers_[layer].weight >= 0.5f) shown = layer;
+    }
+    Show(shown);
+}
+
+}  // namespace engine

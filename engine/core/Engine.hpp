@@ -1,0 +1,63 @@
+#pragma once
+// Runs scenes: loads them by number, and drives each frame — input to the interface,
+// fixed physics steps of 0.02 s from an accumulator, frame ticks, due calls and
+// sequences, late ticks, then removals and any scene change at the end of the frame.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Services.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/tiled/SceneBuilder.hpp"
+#include "engine/ui/PointerRouter.hpp"
+
+namespace engine {
+
+class ComponentFactory;
+class AssetLibrary;
+class SceneCatalog;
+
+class Engine : public SceneHost {
+public:
+    static constexpr float kFixedStepSeconds = 0.02f;
+    // A longer frame is cut to this, so a stall never makes the game spiral.
+    static constexpr float kMaxFrameSeconds = 0.25f;
+
+    Engine(Services& services, const ComponentFactory& factory, AssetLibrary& assets,
+           const SceneCatalog& catalog);
+    ~Engine() override;
+
+    // Loads a scene at once, ending the current one; on failure the current scene stays
+    // and the error is logged and kept.
+    bool LoadScene(int sceneNumber);
+    void RunFrame(float frameSeconds);
+
+    Scene* scene() const { return scene_.get(); }
+    int sceneNumber() const { return scene_ ? scene_->number() : -1; }
+    bool quitRequested() const { return quit_; }
+    const std::string& lastLoadError() const { return lastLoadError_; }
+    // How far the frame has got between the last physics step and the next one.
+    float interpolation() const { return static_cast<float>(accumulator_ / kFixedStepSeconds); }
+    Services& services() const { return services_; }
+    AssetLibrary& assets() const { return assets_; }
+
+    void RequestSceneLoad(int sceneNumber) override;
+    void RequestQuit() override { quit_ = true; }
+    SceneObject* BuildTemplate(Scene& scene, const ObjectSpec& spec) override;
+
+private:
+    void RunPhysics(float frameSeconds);
+
+    Services& services_;
+    AssetLibrary& assets_;
+    const SceneCatalog& catalog_;
+    SceneBuilder builder_;
+    PointerRouter router_;
+    std::unique_ptr<Scene> scene_;
+    std::optional<int> pendingLoad_;
+    bool quit_ = false;
+    double accumulator_ = 0.0;
+    std::string lastLoadError_;
+};
+
+}  // namespace engine

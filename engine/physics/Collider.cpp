@@ -1,0 +1,117 @@
+#include "engine/physics/Collider.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/RigidBody.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Schema.hpp"
+
+namespace engine {
+
+Collider::~Collider() {
+    if (!world_) return;
+    world_->Remove(this);
+    if (ownBody_) {
+        world_->world().DestroyBody(ownBody_);
+    } else if (sharedBody_) {
+        for (b2Fixture* fixture : fixtures_) sharedBody_->DestroyFixture(fixture);
+    }
+}
+
+void Collider::Describe(Schema& schema) {
+    schema.Field("shape", shape_);
+    schema.Field("trigger", trigger_);
+    schema.Field("width", width_);
+    schema.Field("height", height_);
+    schema.Field("offsetX", offsetX_);
+    schema.Field("offsetY", offsetY_);
+    schema.Field("friction", friction_);
+    schema.Field("density", density_);
+}
+
+std::string Collider::CheckFields() const {
+    if (shape_ != "box" && shape_ != "circle" && shape_ != "capsule") {
+        return "shape must be box, circle or capsule, not '" + shape_ + "'";
+    }
+    if (width_ < 0 || height_ < 0) return "width and height cannot be negative";
+    return "";
+}
+
+const std::string& Collider::tag() const { return object().tag(); }
+
+void Collider::ForgetSharedBody() {
+    sharedBody_ = nullptr;
+    fixtures_.clear();
+}
+
+Vec2 Collider::WorldCenter() const { return object().WorldTransform().Apply({offsetX_, offsetY_}); }
+
+void Collider::Prepare() {
+    world_ = &scene().physics();
+    world_->Add(this);
+    if (auto* body = object().GetComponent<RigidBody>()) {
+        sharedBody_ = body->EnsureBody();
+        CreateFixtures(sharedBody_, {offsetX_, offsetY_});
+        return;
+    }
+    b2BodyDef definition;
+    definition.type = b2_kinematicBody;
+    const Vec2 center = WorldCenter();
+    definition.position.Set(center.x, center.y);
+    ownBody_ = world_->world().CreateBody(&definition);
+    CreateFixtures(ownBody_, {0, 0});
+    if (!object().activeInHierarchy()) ownBody_->SetEnabled(false);
+}
+
+void Collider::CreateFixtures(b2Body* body, Vec2 offset) {
+    const Vec3 scale = object().localScale();
+    const float w = (width_ > 0 ? width_ : object().size().x) * std::abs(scale.x);
+    const float h = (height_ > 0 ? height_ : object().size().y) * std::abs(scale.y);
+    const b2Vec2 center(offset.x, offset.y);
+
+    b2PolygonShape polygon;
+    b2CircleShape circle;
+    b2Shape* shape = &polygon;
+    if (shape_ == "circle") {
+        circle.m_radius = std::max(w, h) * 0.5f;
+        circle.m_p = center;
+        shape = &circle;
+    } else if (shape_ == "capsule") {
+        // A box with cut corners slides over the seams between ground tiles.
+        const float hx = w * 0.5f, hy = h * 0.5f, cut = std::min(w, h) * 0.25f;
+        const b2Vec2 points[8] = {{-hx + cut, -hy}, {hx - cut, -hy}, {hx, -hy + cut},
+                                  {hx, hy - cut},   {hx - cut, hy},  {-hx + cut, hy},
+                                  {-hx, hy - cut},  {-hx, -hy + cut}};
+        b2Vec2 moved[8];
+        for (int i = 0; i < 8; ++i) moved[i] = points[i] + center;
+        polygon.Set(moved, 8);
+    } else {
+        polygon.SetAsBox(std::max(w * 0.5f, 0.005f), std::max(h * 0.5f, 0.005f), center, 0.0f);
+    }
+
+    b2FixtureDef definition;
+    definition.shape = shape;
+    definition.isSensor = trigger_;
+    definition.friction = friction_;
+    definition.density = density_;
+    definition.filter.categoryBits = static_cast<uint16>(1u << object().layer());
+    definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    fixtures_.push_back(body->CreateFixture(&definition));
+}
+
+void Collider::OnActiveChanged(bool active) {
+    if (ownBody_) ownBody_->SetEnabled(active);
+}
+
+void Collider::SyncOwnBody() {
+    if (!ownBody_ || !ownBody_->IsEnabled()) return;
+    const Vec2 center = WorldCenter();
+    const b2Vec2 at = ownBody_->GetPosition();
+    if (at.x != center.x || at.y != center.y) {
+        ownBody_->SetTransform(b2Vec2(center.x, center.y), 0.0f);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// A 2D collider: a solid shape or a trigger area on its object's physics layer. It joins
+// the body of a RigidBody on the same object, or else gets a body of its own that
+// follows its object's transform (moved scenery, patrolling enemies, pickups).
+#include <string>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "engine/core/Math.hpp"
+#include "engine/scene/Component.hpp"
+
+namespace engine {
+
+class PhysicsWorld;
+
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    void Describe(Schema& schema) override;
+    std::string CheckFields() const override;
+    void Prepare() override;
+    void OnActiveChanged(bool active) override;
+
+    bool isTrigger() const { return trigger_; }
+    // The tag of the collider's scene object, which trigger handling reads.
+    const std::string& tag() const;
+
+    // Engine use: a transform-driven body follows its object before each step.
+    void SyncOwnBody();
+    bool ownsBody() const { return ownBody_ != nullptr; }
+    // The RigidBody it joined is going away together with its fixtures.
+    void ForgetSharedBody();
+
+private:
+    void CreateFixtures(b2Body* body, Vec2 offset);
+    Vec2 WorldCenter() const;
+
+    std::string shape_ = "box";
+    bool trigger_ = false;
+    float width_ = 0.0f;   // 0: the object's size
+    float height_ = 0.0f;
+    float offsetX_ = 0.0f;
+    float offsetY_ = 0.0f;
+    float friction_ = 0.0f;
+    float density_ = 1.0f;
+    PhysicsWorld* world_ = nullptr;
+    b2Body* ownBody_ = nullptr;
+    b2Body* sharedBody_ = nullptr;
+    std::vector<b2Fixture*> fixtures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/physics/PhysicsWorld.hpp"
+
+#include <algorithm>
+
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/LayerTable.hpp"
+#include "engine/physics/RigidBody.hpp"
+#include "engine/scene/SceneObject.hpp"
+
+namespace engine {
+
+class PhysicsWorld::Listener : public b2ContactListener {
+public:
+    explicit Listener(PhysicsWorld& world) : world_(world) {}
+    void BeginContact(b2Contact* contact) override {
+        world_.ContactBegan(contact->GetFixtureA(), contact->GetFixtureB());
+    }
+    void EndContact(b2Contact* contact) override {
+        world_.ContactEnded(contact->GetFixtureA(), contact->GetFixtureB());
+    }
+
+private:
+    PhysicsWorld& world_;
+};
+
+PhysicsWorld::PhysicsWorld(const LayerTable& layers)
+    : layers_(layers),
+      world_(std::make_unique<b2World>(b2Vec2(0.0f, kGravity))),
+      listener_(std::make_unique<Listener>(*this)) {
+    world_->SetContactListener(listener_.get());
+}
+
+PhysicsWorld::~PhysicsWorld() { world_->SetContactListener(nullptr); }
+
+void PhysicsWorld::Add(Collider* collider) { colliders_.push_back(collider); }
+
+void PhysicsWorld::Remove(Collider* collider) {
+    std::erase(colliders_, collider);
+    std::erase_if(touching_, [collider](const auto& entry) {
+        return entry.first.first == collider || entry.first.second == collider;
+    });
+    // Events still to be told lose their collider (they may be mid-dispatch).
+    for (TriggerEvent& event : pending_) {
+        if (event.a == collider || event.b == collider) event.a = event.b = nullptr;
+    }
+}
+
+void PhysicsWorld::Add(RigidBody* body) { bodies_.push_back(body); }
+
+void PhysicsWorld::Remove(RigidBody* body) { std::erase(bodies_, body); }
+
+Collider* PhysicsWorld::ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+}
+
+std::pair<Collider*, Collider*> PhysicsWorld::Ordered(Collider* a, Collider* b) {
+    return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+}
+
+void PhysicsWorld::ContactBegan(b2Fixture* a, b2Fixture* b) {
+    if (!a->IsSensor() && !b->IsSensor()) return;
+    Collider* ca = ColliderOf(a);
+    Collider* cb = ColliderOf(b);
+    if (!ca || !cb || ca == cb) return;
+    // Shapes made of several fixtures still enter once.
+    if (++touching_[Ordered(ca, cb)] == 1) pending_.push_back({ca, cb, true});
+}
+
+void PhysicsWorld::ContactEnded(b2Fixture* a, b2Fixture* b) {
+    if (!a->IsSensor() && !b->IsSensor()) return;
+    Collider* ca = ColliderOf(a);
+    Collider* cb = ColliderOf(b);
+    auto found = touching_.find(Ordered(ca, cb));
+    if (found == touching_.end()) return;
+    if (--found->second == 0) {
+        touching_.erase(found);
+        pending_.push_back({ca, cb, false});
+    }
+}
+
+void PhysicsWorld::Step(float stepSeconds) {
+    for (Collider* collider : colliders_) collider->SyncOwnBody();
+    world_->Step(stepSeconds, 8, 3);
+    for (RigidBody* body : bodies_) body->StorePoseAfterStep();
+    DispatchTriggerEvents();
+}
+
+void PhysicsWorld::Interpolate(float alpha) {
+    for (RigidBody* body : bodies_) body->MoveObjectBetweenPoses(alpha);
+}
+
+void PhysicsWorld::RestorePhysicsPoses() {
+    for (RigidBody* body : bodies_) body->MoveObjectToPose();
+}
+
+void PhysicsWorld::DispatchTriggerEvents() {
+    // Handlers may hide objects, which ends contacts and appends more events.
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        const TriggerEvent event = pending_[i];
+        if (!event.a) continue;
+        // The trigger area's side hears first, then the one that entered it.
+        Collider* first = event.a->isTrigger() ? event.a : event.b;
+        Collider* second = first == event.a ? event.b : event.a;
+        const std::pair<Collider*, Collider*> sides[] = {{first, second}, {second, first}};
+        for (const auto& [self, other] : sides) {
+            // A handler may have destroyed either collider meanwhile.
+            if (!pending_[i].a) break;
+            SceneObject& object = self->object();
+            if (!object.activeInHierarchy()) continue;
+            for (std::size_t c = 0; c < object.components().size(); ++c) {
+                Component& component = *object.components()[c];
+                if (event.enter) component.OnTriggerEnter(*other);
+                else component.OnTriggerExit(*other);
+            }
+        }
+    }
+    pending_.clear();
+}
+
+bool PhysicsWorld::OverlapCircle(Vec2 center, float radius, LayerMask mask) const {
+    struct Query : b2QueryCallback {
+        b2CircleShape circle;
+        b2Transform circleTransform;
+        unsigned mask = 0;
+        bool found = false;
+        bool ReportFixture(b2Fixture* fixture) override {
+            if ((fixture->GetFilterData().categoryBits & mask) == 0) return true;
+            if (!fixture->GetBody()->IsEnabled()) return true;
+            for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+                if (b2TestOverlap(fixture->GetShape(), child, &circle, 0,
+                                  fixture->GetBody()->GetTransform(), circleTransform)) {
+                    found = true;
+                    return false;
+                }
+            }
+            return true;
+        }
+    } query;
+    query.circle.m_radius = radius;
+    query.circleTransform.Set(b2Vec2(center.x, center.y), 0.0f);
+    query.mask = mask.bits;
+    b2AABB box;
+    box.lowerBound = b2Vec2(center.x - radius, center.y - radius);
+    box.upperBound = b2Vec2(center.x + radius, center.y + radius);
+    world_->QueryAABB(&query, box);
+    return query.found;
+}
+
+}  // namespace engine

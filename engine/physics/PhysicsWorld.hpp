@@ -1,0 +1,77 @@
+#pragma once
+// The scene's 2D physics on Box2D: a fixed step, trigger enter/leave events reported
+// once per pair of colliders after the step, circle overlap queries by layer mask, and
+// the smoothing of bodies between steps for drawing.
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "engine/core/Math.hpp"
+#include "engine/scene/ObjectRef.hpp"
+
+namespace engine {
+
+class Collider;
+class RigidBody;
+class LayerTable;
+
+class PhysicsWorld {
+public:
+    static constexpr float kStepSeconds = 0.02f;
+    static constexpr float kGravity = -9.81f;
+
+    explicit PhysicsWorld(const LayerTable& layers);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    b2World& world() { return *world_; }
+    const LayerTable& layers() const { return layers_; }
+
+    // One fixed step: move transform-driven bodies to their objects, step Box2D, write
+    // body poses back to their objects, then report trigger enters and leaves.
+    void Step(float stepSeconds);
+    // Puts every body's object at its pose between the last two steps (alpha in [0, 1]).
+    void Interpolate(float alpha);
+    // Puts every body's object back at its latest physics pose.
+    void RestorePhysicsPoses();
+
+    // True when any enabled collider on `mask` overlaps the circle.
+    bool OverlapCircle(Vec2 center, float radius, LayerMask mask) const;
+
+    // Registration by the physics components.
+    void Add(Collider* collider);
+    void Remove(Collider* collider);
+    void Add(RigidBody* body);
+    void Remove(RigidBody* body);
+
+    // Box2D's contact callbacks land here.
+    void ContactBegan(b2Fixture* a, b2Fixture* b);
+    void ContactEnded(b2Fixture* a, b2Fixture* b);
+
+private:
+    struct TriggerEvent {
+        Collider* a;
+        Collider* b;
+        bool enter;
+    };
+    class Listener;
+
+    void DispatchTriggerEvents();
+    static Collider* ColliderOf(b2Fixture* fixture);
+    static std::pair<Collider*, Collider*> Ordered(Collider* a, Collider* b);
+
+    const LayerTable& layers_;
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<Listener> listener_;
+    std::vector<Collider*> colliders_;
+    std::vector<RigidBody*> bodies_;
+    std::map<std::pair<Collider*, Collider*>, int> touching_;
+    std::vector<TriggerEvent> pending_;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// What the game may ask of the device beyond the scene: open a link outside the game.
+#include <string>
+
+namespace engine {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // Opens an http or https address in the browser; returns false when refused.
+    virtual bool OpenLink(const std::string& address) = 0;
+};
+
+// True for a well-formed http:// or https:// address with a host and no control
+// characters or spaces — the only links the game will hand to the system.
+bool IsWebAddress(const std::string& address);
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/scene/Component.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Log.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Schema.hpp"
+
+namespace engine {
+
+namespace {
+
+// Walks Describe() keeping only the handlers.
+class HandlerCollector : public Schema {
+public:
+    explicit HandlerCollector(std::map<std::string, std::function<void()>, std::less<>>& out)
+        : out_(out) {}
+    void Field(const char*, float&) override {}
+    void Field(const char*, int&) override {}
+    void Field(const char*, bool&) override {}
+    void Field(const char*, std::string&) override {}
+    void Field(const char*, Color&) override {}
+    void Field(const char*, LayerMask&) override {}
+    void Field(const char*, ObjectRef&, Need) override {}
+    void Field(const char*, TemplateRef&, Need) override {}
+    void Field(const char*, FilePath&, Need) override {}
+    void Field(const char*, std::shared_ptr<const Tileset>&) override {}
+    void Field(const char*, std::shared_ptr<const AnimationSet>&) override {}
+    void Handler(const char* name, std::function<void()> handler) override {
+        out_[name] = std::move(handler);
+    }
+
+protected:
+    void ComponentField(const char*, const std::string&, Need, ComponentBinder) override {}
+
+private:
+    std::map<std::string, std::function<void()>, std::less<>>& out_;
+};
+
+}  // namespace
+
+void Component::Describe(Schema&) {}
+
+Scene& Component::scene() const { return object_->scene(); }
+
+Services& Component::services() const { return scene().services(); }
+
+float Component::DeltaTime() const { return scene().deltaTime(); }
+
+void Component::StartSequence(Sequence sequence) {
+    sequence.Start(scene().clockPointer(), scene().frameCounterPointer());
+    if (!sequence.Done()) sequences_.push_back(std::move(sequence));
+}
+
+int Component::RunningSequences() const {
+    return static_cast<int>(std::count_if(sequences_.begin(), sequences_.end(),
+                                          [](const Sequence& s) { return !s.Done(); }));
+}
+
+void Component::CollectHandlers() {
+    if (handlersCollected_) return;
+    handlersCollected_ = true;
+    HandlerCollector collector(handlers_);
+    Describe(collector);
+}
+
+bool Component::HasHandler(std::string_view handler) const {
+    const_cast<Component*>(this)->CollectHandlers();
+    return handlers_.find(handler) != handlers_.end();
+}
+
+std::vector<std::string> Component::HandlerNames() const {
+    const_cast<Component*>(this)->CollectHandlers();
+    std::vector<std::string> names;
+    for (const auto& [name, handler] : handlers_) names.push_back(name);
+    return names;
+}
+
+bool Component::Call(std::string_view handler) {
+    CollectHandlers();
+    auto found = handlers_.find(handler);
+    if (found == handlers_.end()) return false;
+    // Copy: the handler may replace this component's handler table indirectly.
+    std::function<void()> call = found->second;
+    call();
+    return true;
+}
+
+void Component::Invoke(std::string_view handler, float delaySeconds) {
+    InvokeRepeating(handler, delaySeconds, 0.0f);
+}
+
+void Component::InvokeRepeating(std::string_view handler, float delaySeconds, float rateSeconds) {
+    if (!HasHandler(handler)) {
+        services().log.Warning("no handler '" + std::string(handler) + "' on " + typeName_ +
+                               " of '" + object_->name() + "' to call later");
+        return;
+    }
+    invocations_.push_back({std::string(handler), scene().time() + delaySeconds, rateSeconds});
+}
+
+void Component::CancelInvoke(std::string_view handler) {
+    for (Invocation& invocation : invocations_) {
+        if (invocation.handler == handler) invocation.cancelled = true;
+    }
+}
+
+bool Component::IsInvoking(std::string_view handler) const {
+    return std::any_of(invocations_.begin(), invocations_.end(), [&](const Invocation& i) {
+        return !i.cancelled && i.handler == handler;
+    });
+}
+
+void Component::RunDueInvocations(double now) {
+    // Handlers may add or cancel invocations while we walk them: walk by index over
+    // those that existed before this frame's calls began.
+    const std::size_t count = invocations_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Invocation& invocation = invocations_[i];
+        if (invocation.cancelled || now + 1e-9 < invocation.dueTime) continue;
+        if (invocation.rate > 0.0f) {
+            // A repetition faster than the frame rate runs once per frame.
+            invocation.dueTime = std::max(invocation.dueTime + invocation.rate, now);
+        } else {
+            invocation.cancelled = true;
+        }
+        const std::string handler = invocation.handler;
+        Call(handler);
+    }
+    std::erase_if(invocations_, [](const Invocation& i) { return i.cancelled; });
+}
+
+void Component::ResumeDueSequences(double now, long frame) {
+    for (std::size_t i = 0; i < sequences_.size(); ++i) {
+        if (sequences_[i].Due(now, frame)) sequences_[i].Resume();
+    }
+    std::erase_if(sequences_, [](const Sequence& s) { return s.Done(); });
+}
+
+}  // namespace engine

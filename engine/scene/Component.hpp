@@ -1,0 +1,97 @@
+#pragma once
+// The base of everything attached to a scene object. The engine calls the virtual
+// steps: creation, frame tick, physics tick, late frame tick, trigger enter and leave,
+// and destruction. Hidden objects get no ticks and no trigger events.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Sequence.hpp"
+
+namespace engine {
+
+class SceneObject;
+class Scene;
+class Schema;
+class Collider;
+struct Services;
+
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    // Declares scene-set fields and named handlers (see Schema).
+    virtual void Describe(Schema& schema);
+    // After the fields are filled: a description of what is wrong with them, or "".
+    virtual std::string CheckFields() const { return ""; }
+    // Engine components set up what others rely on (bodies, channels) here; it runs for
+    // every object of a new tree before any creation step.
+    virtual void Prepare() {}
+    // Creation: once, after every object of the scene exists and before the first frame.
+    virtual void Awake() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnDestroy() {}
+    // The object (or an ancestor) was shown or hidden.
+    virtual void OnActiveChanged(bool /*active*/) {}
+
+    SceneObject& object() const { return *object_; }
+    Scene& scene() const;
+    Services& services() const;
+    // The name this component was registered under ("SkeletonController").
+    const std::string& typeName() const { return typeName_; }
+
+    // Length of the current frame in seconds.
+    float DeltaTime() const;
+
+    // Starts a timed sequence; it runs at once up to its first wait.
+    void StartSequence(Sequence sequence);
+    int RunningSequences() const;
+
+    // Calls a handler declared in Describe by name; false when there is none.
+    bool Call(std::string_view handler);
+    bool HasHandler(std::string_view handler) const;
+    std::vector<std::string> HandlerNames() const;
+
+    // Delayed and repeated calls of a named handler, cancelled by name.
+    void Invoke(std::string_view handler, float delaySeconds);
+    void InvokeRepeating(std::string_view handler, float delaySeconds, float rateSeconds);
+    void CancelInvoke(std::string_view handler);
+    bool IsInvoking(std::string_view handler) const;
+
+    // Engine use: advances due delayed calls and sequences of this component.
+    void RunDueInvocations(double now);
+    void ResumeDueSequences(double now, long frame);
+
+protected:
+    Component() = default;
+
+private:
+    friend class SceneObject;
+    friend class ComponentFactory;
+
+    struct Invocation {
+        std::string handler;
+        double dueTime;
+        float rate;  // 0 for a single call
+        bool cancelled = false;
+    };
+
+    void CollectHandlers();
+
+    SceneObject* object_ = nullptr;
+    std::string typeName_;
+    std::map<std::string, std::function<void()>, std::less<>> handlers_;
+    std::vector<Sequence> sequences_;
+    std::vector<Invocation> invocations_;
+    bool handlersCollected_ = false;
+};
+
+}  // namespace engine

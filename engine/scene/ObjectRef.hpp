@@ -1,0 +1,65 @@
+#pragma once
+// Non-owning references to scene objects and their components. Once a removed
+// object has gone (at the end of the frame of its removal) the reference reads as empty.
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class SceneObject;
+class Component;
+
+class ObjectRef {
+public:
+    ObjectRef() = default;
+    explicit ObjectRef(const std::shared_ptr<SceneObject>& object) : object_(object) {}
+
+    SceneObject* get() const { return object_.lock().get(); }
+    SceneObject* operator->() const { return get(); }
+    SceneObject& operator*() const { return *get(); }
+    explicit operator bool() const { return !object_.expired(); }
+    bool Gone() const { return object_.expired(); }
+
+private:
+    std::weak_ptr<SceneObject> object_;
+};
+
+// A component found on a referenced object; empty when the object has gone.
+template <class T>
+class ComponentRef {
+public:
+    ComponentRef() = default;
+    ComponentRef(ObjectRef object, T* component) : object_(object), component_(component) {}
+
+    T* get() const { return object_ ? component_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    const ObjectRef& object() const { return object_; }
+
+private:
+    ObjectRef object_;
+    T* component_ = nullptr;
+};
+
+// A template object (a stored object tree) by its file, ready to be created in a scene.
+struct ObjectSpec;
+struct TemplateRef {
+    std::string path;
+    std::shared_ptr<const ObjectSpec> spec;
+    explicit operator bool() const { return spec != nullptr; }
+};
+
+// A file named in a scene, resolved to a full path against the file that named it.
+struct FilePath {
+    std::string path;
+    bool empty() const { return path.empty(); }
+};
+
+// A set of physics layers, by bit.
+struct LayerMask {
+    unsigned bits = 0;
+    bool Contains(int layer) const { return layer >= 0 && layer < 32 && (bits >> layer) & 1u; }
+};
+
+}  // namespace engine

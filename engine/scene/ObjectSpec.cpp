@@ -1,0 +1,11 @@
+#include "engine/scene/ObjectSpec.hpp"
+
+namespace engine {
+
+std::string ObjectSpec::Where() const {
+    std::string where = source + ", object '" + name + "'";
+    if (fileId != 0) where += " (id " + std::to_string(fileId) + ")";
+    return where;
+}
+
+}  // namespace engine

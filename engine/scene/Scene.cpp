@@ -1,0 +1,164 @@
+#include "engine/scene/Scene.hpp"
+
+#include <algorithm>
+
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/scene/ObjectSpec.hpp"
+
+namespace engine {
+
+Scene::Scene(int number, Services& services, SceneHost& host)
+    : number_(number),
+      services_(services),
+      host_(host),
+      physics_(std::make_unique<PhysicsWorld>(services.layers)) {}
+
+Scene::~Scene() {
+    // Components detach from the physics world as they go, so objects go first.
+    for (auto& object : objects_) object->SetParent(nullptr);
+    objects_.clear();
+    physics_.reset();
+}
+
+SceneObject& Scene::CreateObject(const std::string& name, SceneObject* parent) {
+    auto object = std::make_shared<SceneObject>(*this, nextId_++, name);
+    objects_.push_back(object);
+    if (parent) object->SetParent(parent);
+    return *object;
+}
+
+SceneObject* Scene::Find(const std::string& name) const {
+    for (const auto& object : objects_) {
+        if (!object->removalPending() && object->name() == name) return object.get();
+    }
+    return nullptr;
+}
+
+SceneObject* Scene::FindWithTag(const std::string& tag) const {
+    for (const auto& object : objects_) {
+        if (!object->removalPending() && object->tag() == tag) return object.get();
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> Scene::FindAllWithTag(const std::string& tag) const {
+    std::vector<SceneObject*> found;
+    for (const auto& object : objects_) {
+        if (!object->removalPending() && object->tag() == tag) found.push_back(object.get());
+    }
+    return found;
+}
+
+SceneObject* Scene::Instantiate(const TemplateRef& source, Vec3 position, Vec3 rotation) {
+    if (!source.spec) return nullptr;
+    const std::size_t first = objects_.size();
+    SceneObject* root = host_.BuildTemplate(*this, *source.spec);
+    if (!root) return nullptr;
+    root->SetLocalRotation(rotation);
+    root->SetPosition(position);
+    AwakeObjectsFrom(first);
+    return root;
+}
+
+void Scene::Remove(SceneObject& object) {
+    object.MarkForRemoval();
+    removalQueued_ = true;
+}
+
+void Scene::DiscardUnstartedObjects(std::size_t firstIndex) {
+    for (std::size_t i = firstIndex; i < objects_.size(); ++i) objects_[i]->SetParent(nullptr);
+    objects_.resize(std::min(firstIndex, objects_.size()));
+}
+
+void Scene::AwakeObjectsFrom(std::size_t firstIndex) {
+    const std::size_t end = objects_.size();
+    for (std::size_t i = firstIndex; i < end; ++i) {
+        for (auto& component : objects_[i]->components()) component->Prepare();
+    }
+    for (std::size_t i = firstIndex; i < end; ++i) {
+        // Hold the object: a creation step may remove it.
+        std::shared_ptr<SceneObject> object = objects_[i];
+        for (std::size_t c = 0; c < object->components().size(); ++c) {
+            object->components()[c]->Awake();
+        }
+    }
+}
+
+void Scene::BeginFrame(float deltaSeconds) {
+    ++frame_;
+    deltaTime_ = deltaSeconds;
+    time_ += deltaSeconds;
+}
+
+template <class Step>
+void Scene::ForEachActiveComponent(Step step) {
+    const std::size_t end = objects_.size();
+    for (std::size_t i = 0; i < end && !ended_; ++i) {
+        SceneObject* object = objects_[i].get();
+        if (!object->activeInHierarchy()) continue;
+        const auto& components = object->components();
+        for (std::size_t c = 0; c < components.size(); ++c) step(*components[c]);
+    }
+}
+
+void Scene::RunFixedUpdate() {
+    ForEachActiveComponent([](Component& c) { c.FixedUpdate(); });
+}
+
+void Scene::RunPhysicsStep(float stepSeconds) { physics_->Step(stepSeconds); }
+
+void Scene::RunUpdate() {
+    ForEachActiveComponent([](Component& c) { c.Update(); });
+}
+
+void Scene::RunDueCalls() {
+    const std::size_t end = objects_.size();
+    for (std::size_t i = 0; i < end && !ended_; ++i) {
+        std::shared_ptr<SceneObject> object = objects_[i];
+        for (std::size_t c = 0; c < object->components().size(); ++c) {
+            Component& component = *object->components()[c];
+            component.RunDueInvocations(time_);
+            component.ResumeDueSequences(time_, frame_);
+        }
+    }
+}
+
+void Scene::RunLateUpdate() {
+    ForEachActiveComponent([](Component& c) { c.LateUpdate(); });
+}
+
+void Scene::CollectForRemoval(SceneObject& object, std::vector<SceneObject*>& out) {
+    out.push_back(&object);
+    for (SceneObject* child : object.children()) CollectForRemoval(*child, out);
+}
+
+void Scene::FlushRemovals() {
+    while (removalQueued_) {
+        removalQueued_ = false;
+        std::vector<SceneObject*> doomed;
+        for (const auto& object : objects_) {
+            if (object->removalPending() && (!object->parent() || !object->parent()->removalPending())) {
+                CollectForRemoval(*object, doomed);
+            }
+        }
+        for (SceneObject* object : doomed) {
+            object->MarkForRemoval();
+            for (auto& component : object->components()) component->OnDestroy();
+        }
+        for (SceneObject* object : doomed) {
+            if (object->parent() && !object->parent()->removalPending()) object->SetParent(nullptr);
+        }
+        std::erase_if(objects_, [](const auto& object) { return object->removalPending(); });
+    }
+}
+
+void Scene::End() {
+    if (ended_) return;
+    ended_ = true;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        std::shared_ptr<SceneObject> object = objects_[i];
+        for (auto& component : object->components()) component->OnDestroy();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#pragma once
+// One loaded scene: its objects in creation order, its physics world, its clock and the
+// frame phases the engine drives. Removal of objects takes effect at the end of a frame.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Services.hpp"
+#include "engine/scene/ObjectRef.hpp"
+#include "engine/scene/SceneObject.hpp"
+
+namespace engine {
+
+class PhysicsWorld;
+struct ObjectSpec;
+
+// What a scene needs from the engine that runs it.
+class SceneHost {
+public:
+    virtual ~SceneHost() = default;
+    virtual void RequestSceneLoad(int sceneNumber) = 0;
+    virtual void RequestQuit() = 0;
+    // Builds an object tree from a template; returns its root, or null with a logged error.
+    virtual SceneObject* BuildTemplate(Scene& scene, const ObjectSpec& spec) = 0;
+};
+
+class Scene {
+public:
+    Scene(int number, Services& services, SceneHost& host);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    int number() const { return number_; }
+    Services& services() const { return services_; }
+    PhysicsWorld& physics() { return *physics_; }
+    double time() const { return time_; }
+    long frame() const { return frame_; }
+    float deltaTime() const { return deltaTime_; }
+    const double* clockPointer() const { return &time_; }
+    // The colour behind everything, from the scene file.
+    Color background() const { return background_; }
+    void SetBackground(Color color) { background_ = color; }
+    const long* frameCounterPointer() const { return &frame_; }
+
+    // Objects: creation, look-up and removal.
+    SceneObject& CreateObject(const std::string& name, SceneObject* parent = nullptr);
+    ObjectRef RefTo(SceneObject& object) { return ObjectRef(object.shared_from_this()); }
+    // The first object in creation order with this name (or tag) that is not being removed.
+    SceneObject* Find(const std::string& name) const;
+    SceneObject* FindWithTag(const std::string& tag) const;
+    std::vector<SceneObject*> FindAllWithTag(const std::string& tag) const;
+    template <class T>
+    T* FindComponent() const {
+        for (const auto& object : objects_) {
+            if (object->removalPending()) continue;
+            if (T* component = object->GetComponent<T>()) return component;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindComponents() const {
+        std::vector<T*> found;
+        for (const auto& object : objects_) {
+            for (const auto& component : object->components()) {
+                if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+            }
+        }
+        return found;
+    }
+    const std::vector<std::shared_ptr<SceneObject>>& objects() const { return objects_; }
+
+    // Creates a template's object tree at a world position (rotation in degrees) and
+    // runs the creation step of its components at once.
+    SceneObject* Instantiate(const TemplateRef& source, Vec3 position, Vec3 rotation = {});
+    // Removes the object and its children at the end of the current frame.
+    void Remove(SceneObject& object);
+    // Drops objects created from `firstIndex` on that never ran a creation step (a
+    // template that failed to build).
+    void DiscardUnstartedObjects(std::size_t firstIndex);
+
+    void LoadScene(int sceneNumber) { host_.RequestSceneLoad(sceneNumber); }
+    void Quit() { host_.RequestQuit(); }
+
+    // Frame phases, driven by the engine.
+    void AwakeObjectsFrom(std::size_t firstIndex);
+    void BeginFrame(float deltaSeconds);
+    void RunFixedUpdate();
+    void RunPhysicsStep(float stepSeconds);
+    void RunUpdate();
+    void RunDueCalls();
+    void RunLateUpdate();
+    void FlushRemovals();
+    // Ends every component: destruction callbacks, then their sequences and calls die.
+    void End();
+
+private:
+    template <class Step>
+    void ForEachActiveComponent(Step step);
+    void CollectForRemoval(SceneObject& object, std::vector<SceneObject*>& out);
+
+    int number_;
+    Services& services_;
+    SceneHost& host_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::vector<std::shared_ptr<SceneObject>> objects_;
+    std::uint64_t nextId_ = 1;
+    double time_ = 0.0;
+    long frame_ = 0;
+    float deltaTime_ = 0.0f;
+    Color background_{135, 206, 235, 255};
+    bool removalQueued_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/scene/SceneObject.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/RigidBody.hpp"
+#include "engine/scene/Schema.hpp"
+
+namespace engine {
+
+namespace {
+
+// cos and sin of an angle in degrees, exact at multiples of 90° so that a mirror
+// turn (−180° about y) gives exactly −1.
+void CosSinDegrees(float degrees, float& c, float& s) {
+    float turns = degrees / 90.0f;
+    if (turns == std::floor(turns)) {
+        int quarter = ((static_cast<int>(turns) % 4) + 4) % 4;
+        const float cosTable[] = {1, 0, -1, 0};
+        const float sinTable[] = {0, 1, 0, -1};
+        c = cosTable[quarter];
+        s = sinTable[quarter];
+        return;
+    }
+    const float radians = degrees * 3.14159265358979f / 180.0f;
+    c = std::cos(radians);
+    s = std::sin(radians);
+}
+
+}  // namespace
+
+Transform2D Transform2D::Then(const Transform2D& child) const {
+    return {Apply(child.origin), ApplyVector(child.axisX), ApplyVector(child.axisY)};
+}
+
+Vec2 Transform2D::Inverse(Vec2 world) const {
+    const Vec2 d = world - origin;
+    const float det = axisX.x * axisY.y - axisY.x * axisX.y;
+    if (det == 0.0f) return {0, 0};
+    return {(d.x * axisY.y - d.y * axisY.x) / det, (axisX.x * d.y - axisX.y * d.x) / det};
+}
+
+SceneObject::SceneObject(Scene& scene, std::uint64_t id, std::string name)
+    : scene_(scene), id_(id), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetActive(bool active) {
+    activeSelf_ = active;
+    RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
+    const bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (auto& component : components_) component->OnActiveChanged(now);
+    for (SceneObject* child : children_) child->RefreshActiveInHierarchy(now);
+}
+
+void SceneObject::SetLocalPosition(Vec3 position) {
+    localPosition_ = position;
+    TransformChanged();
+}
+
+void SceneObject::SetLocalScale(Vec3 scale) {
+    localScale_ = scale;
+    TransformChanged();
+}
+
+void SceneObject::SetLocalRotation(Vec3 degrees) {
+    localRotation_ = degrees;
+    TransformChanged();
+}
+
+Transform2D SceneObject::LocalTransform() const {
+    float cz = 1, sz = 0, cy = 1, sy = 0, cx = 1, sx = 0;
+    CosSinDegrees(localRotation_.z, cz, sz);
+    CosSinDegrees(localRotation_.y, cy, sy);
+    CosSinDegrees(localRotation_.x, cx, sx);
+    const float scaleX = localScale_.x * cy;
+    const float scaleY = localScale_.y * cx;
+    return {localPosition_.xy(), Vec2{cz, sz} * scaleX, Vec2{-sz, cz} * scaleY};
+}
+
+Transform2D SceneObject::WorldTransform() const {
+    Transform2D local = LocalTransform();
+    return parent_ ? parent_->WorldTransform().Then(local) : local;
+}
+
+Vec3 SceneObject::position() const {
+    if (!parent_) return localPosition_;
+    const Vec2 xy = parent_->WorldTransform().Apply(localPosition_.xy());
+    return {xy.x, xy.y, parent_->position().z + localPosition_.z};
+}
+
+void SceneObject::SetPosition(Vec3 position) {
+    if (!parent_) {
+        SetLocalPosition(position);
+        return;
+    }
+    const Vec2 local = parent_->WorldTransform().Inverse(position.xy());
+    SetLocalPosition({local.x, local.y, position.z - parent_->position().z});
+}
+
+void SceneObject::SetPositionFromBody(Vec2 position) {
+    syncingFromBody_ = true;
+    SetPosition({position.x, position.y, this->position().z});
+    syncingFromBody_ = false;
+}
+
+void SceneObject::TransformChanged() {
+    if (body_ && !syncingFromBody_) body_->FollowObject();
+}
+
+void SceneObject::SetParent(SceneObject* parent) {
+    if (parent_ == parent) return;
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+SceneObject* SceneObject::FindChild(const std::string& name) const {
+    for (SceneObject* child : children_) {
+        if (child->name_ == name) return child;
+        if (SceneObject* found = child->FindChild(name)) return found;
+    }
+    return nullptr;
+}
+
+Component* SceneObject::GetComponentByName(const std::string& typeName) const {
+    for (const auto& component : components_) {
+        if (component->typeName() == typeName) return component.get();
+    }
+    return nullptr;
+}
+
+Component& SceneObject::AddComponent(std::unique_ptr<Component> component, std::string typeName) {
+    component->object_ = this;
+    if (typeName.empty()) {
+        typeName = DemangledTypeName(typeid(*component).name());
+        if (auto colons = typeName.rfind("::"); colons != std::string::npos) typeName.erase(0, colons + 2);
+    }
+    component->typeName_ = std::move(typeName);
+    components_.push_back(std::move(component));
+    return *components_.back();
+}
+
+}  // namespace engine

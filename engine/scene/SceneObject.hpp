@@ -1,0 +1,137 @@
+#pragma once
+// An object placed in a scene: name, tag, physics layer, shown flag, a transform
+// relative to its parent, children that move and turn with it, and components.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "engine/scene/Component.hpp"
+
+namespace engine {
+
+class Scene;
+class RigidBody;
+
+// A 2D affine map: world = origin + x * axisX + y * axisY.
+struct Transform2D {
+    Vec2 origin;
+    Vec2 axisX{1, 0};
+    Vec2 axisY{0, 1};
+
+    Vec2 Apply(Vec2 p) const { return origin + axisX * p.x + axisY * p.y; }
+    Vec2 ApplyVector(Vec2 v) const { return axisX * v.x + axisY * v.y; }
+    Transform2D Then(const Transform2D& child) const;
+    Vec2 Inverse(Vec2 world) const;
+};
+
+class SceneObject : public std::enable_shared_from_this<SceneObject> {
+public:
+    SceneObject(Scene& scene, std::uint64_t id, std::string name);
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    Scene& scene() const { return scene_; }
+    std::uint64_t id() const { return id_; }
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    // Shown flag of this object, and whether it and all its ancestors are shown.
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    // Transform relative to the parent. Rotation is in degrees about x, y and z; a
+    // rotation of ±180° about y mirrors the object, so its own x axis points left.
+    Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 position);
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 scale);
+    Vec3 localRotation() const { return localRotation_; }
+    void SetLocalRotation(Vec3 degrees);
+
+    // The authored width and height (world units, or canvas pixels for UI objects).
+    Vec2 size() const { return size_; }
+    void SetSize(Vec2 size) { size_ = size; }
+
+    // World position (x, y and z) and the full 2D world transform.
+    Vec3 position() const;
+    void SetPosition(Vec3 position);
+    Transform2D WorldTransform() const;
+    Transform2D LocalTransform() const;
+
+    SceneObject* parent() const { return parent_; }
+    const std::vector<SceneObject*>& children() const { return children_; }
+    void SetParent(SceneObject* parent);
+    // The first descendant (depth first) with this name, or null.
+    SceneObject* FindChild(const std::string& name) const;
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : components_) {
+            if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren() const;
+    Component* GetComponentByName(const std::string& typeName) const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    Component& AddComponent(std::unique_ptr<Component> component, std::string typeName);
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        AddComponent(std::move(component), "");
+        return ref;
+    }
+
+    // Removal is asked for now and takes effect at the end of the frame.
+    bool removalPending() const { return removalPending_; }
+
+    // Engine use.
+    void MarkForRemoval() { removalPending_ = true; }
+    void AttachBody(RigidBody* body) { body_ = body; }
+    RigidBody* body() const { return body_; }
+    // Sets the transform from a physics body without moving the body back.
+    void SetPositionFromBody(Vec2 position);
+
+private:
+    void RefreshActiveInHierarchy(bool parentActive);
+    void TransformChanged();
+
+    Scene& scene_;
+    std::uint64_t id_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool removalPending_ = false;
+    bool syncingFromBody_ = false;
+    Vec3 localPosition_;
+    Vec3 localScale_{1, 1, 1};
+    Vec3 localRotation_;
+    Vec2 size_;
+    SceneObject* parent_ = nullptr;
+    std::vector<SceneObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    RigidBody* body_ = nullptr;
+};
+
+template <class T>
+T* SceneObject::GetComponentInChildren() const {
+    if (T* own = GetComponent<T>()) return own;
+    for (SceneObject* child : children_) {
+        if (T* found = child->GetComponentInChildren<T>()) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

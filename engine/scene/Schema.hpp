@@ -1,0 +1,70 @@
+#pragma once
+// How a component declares its scene-set fields and its handlers. The scene loader
+// walks a component's Describe() with a binder that fills the fields from the scene
+// file; buttons, delayed calls and scripted taps reach handlers by their names.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.hpp"
+#include "engine/scene/ObjectRef.hpp"
+
+namespace engine {
+
+class SceneObject;
+struct Tileset;
+struct AnimationSet;
+
+enum class Need { Required, Optional };
+
+class Schema {
+public:
+    virtual ~Schema() = default;
+
+    virtual void Field(const char* name, float& value) = 0;
+    virtual void Field(const char* name, int& value) = 0;
+    virtual void Field(const char* name, bool& value) = 0;
+    virtual void Field(const char* name, std::string& value) = 0;
+    virtual void Field(const char* name, Color& value) = 0;
+    virtual void Field(const char* name, LayerMask& value) = 0;
+    virtual void Field(const char* name, ObjectRef& value, Need need = Need::Required) = 0;
+    virtual void Field(const char* name, TemplateRef& value, Need need = Need::Required) = 0;
+    virtual void Field(const char* name, FilePath& value, Need need = Need::Optional) = 0;
+    virtual void Field(const char* name, std::shared_ptr<const Tileset>& value) = 0;
+    virtual void Field(const char* name, std::shared_ptr<const AnimationSet>& value) = 0;
+
+    // A reference to a component of type T on a named object.
+    template <class T>
+    void Field(const char* name, ComponentRef<T>& ref, Need need = Need::Required);
+
+    // A handler the scene can call by name: button clicks, delayed calls, scripted taps.
+    virtual void Handler(const char* name, std::function<void()> handler) = 0;
+
+protected:
+    // Binds the component reference once the object is known; returns false when the
+    // object carries no component of the wanted type.
+    using ComponentBinder = std::function<bool(const ObjectRef&)>;
+    virtual void ComponentField(const char* name, const std::string& typeName, Need need,
+                                ComponentBinder bind) = 0;
+};
+
+// A readable name for a component type in messages ("engine::Animator").
+std::string DemangledTypeName(const char* mangled);
+
+}  // namespace engine
+
+#include "engine/scene/SceneObject.hpp"
+
+namespace engine {
+
+template <class T>
+void Schema::Field(const char* name, ComponentRef<T>& ref, Need need) {
+    ComponentField(name, DemangledTypeName(typeid(T).name()), need, [&ref](const ObjectRef& object) {
+        T* component = object ? object->template GetComponent<T>() : nullptr;
+        if (!component) return false;
+        ref = ComponentRef<T>(object, component);
+        return true;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// Timed sequences as C++20 coroutines. A component starts one with StartSequence and
+// inside it writes `co_await Wait(1.0f);`; the sequence resumes on the first frame tick
+// after the wait has passed. A sequence belongs to its component and dies with it.
+#include <coroutine>
+#include <exception>
+#include <utility>
+
+namespace engine {
+
+// Awaited inside a sequence: resume once `seconds` of scene time have passed.
+struct Wait {
+    float seconds;
+};
+
+class Sequence {
+public:
+    struct promise_type {
+        const double* clock = nullptr;  // the scene's time, set when the sequence starts
+        const long* frameCounter = nullptr;
+        double wakeTime = 0.0;
+        long waitFrame = -1;  // the frame in which the current wait began
+
+        Sequence get_return_object() {
+            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() { std::terminate(); }
+
+        std::suspend_always await_transform(Wait wait) noexcept {
+            wakeTime = *clock + wait.seconds;
+            waitFrame = *frameCounter;
+            return {};
+        }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Sequence() = default;
+    explicit Sequence(Handle handle) : handle_(handle) {}
+    Sequence(Sequence&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Sequence& operator=(Sequence&& other) noexcept {
+        if (this != &other) {
+            Destroy();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
+    ~Sequence() { Destroy(); }
+
+    // Runs the sequence up to its first wait.
+    void Start(const double* clock, const long* frameCounter) {
+        handle_.promise().clock = clock;
+        handle_.promise().frameCounter = frameCounter;
+        handle_.resume();
+    }
+    bool Done() const { return !handle_ || handle_.done(); }
+    // Due when its wait has passed and began in an earlier frame.
+    bool Due(double now, long frame) const {
+        const promise_type& p = handle_.promise();
+        return !Done() && p.waitFrame < frame && now + 1e-9 >= p.wakeTime;
+    }
+    void Resume() { handle_.resume(); }
+
+private:
+    void Destroy() {
+        if (handle_) handle_.destroy();
+        handle_ = {};
+    }
+    Handle handle_;
+};
+
+}  // namespace engine

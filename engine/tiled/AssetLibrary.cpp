@@ -1,0 +1,114 @@
+#include "engine/tiled/AssetLibrary.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/anim/AnimationSet.hpp"
+#include "engine/tiled/JsonFields.hpp"
+#include "engine/tiled/LoadError.hpp"
+#include "engine/tiled/TiledMapReader.hpp"
+#include "engine/tiled/TiledObjectReader.hpp"
+
+namespace engine {
+
+using nlohmann::json;
+
+AssetLibrary::AssetLibrary(std::filesystem::path root)
+    : root_(std::filesystem::weakly_canonical(root)) {}
+
+std::filesystem::path AssetLibrary::Resolve(const std::filesystem::path& file,
+                                            const std::string& reference) {
+    const std::filesystem::path ref(reference);
+    if (ref.is_absolute()) return ref.lexically_normal();
+    return (file.parent_path() / ref).lexically_normal();
+}
+
+std::string AssetLibrary::Display(const std::filesystem::path& path) const {
+    const auto relative = path.lexically_normal().lexically_relative(root_);
+    if (!relative.empty() && *relative.begin() != "..") return relative.generic_string();
+    return path.generic_string();
+}
+
+const json& AssetLibrary::Json(const std::filesystem::path& file) {
+    const auto key = file.lexically_normal();
+    auto cached = json_.find(key);
+    if (cached != json_.end()) return cached->second;
+    std::ifstream in(key, std::ios::binary);
+    if (!in) throw LoadError(Display(key) + ": cannot be opened");
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return json_.emplace(key, json::parse(text.str())).first->second;
+    } catch (const json::parse_error& error) {
+        throw LoadError(Display(key) + ": not valid JSON (" + error.what() + ")");
+    }
+}
+
+std::shared_ptr<const Tileset> AssetLibrary::TilesetFile(const std::filesystem::path& file) {
+    const auto key = file.lexically_normal();
+    if (auto cached = tilesets_.find(key); cached != tilesets_.end()) return cached->second;
+    const json& data = Json(key);
+    auto tileset = std::make_shared<Tileset>();
+    tileset->source = key;
+    try {
+        tileset->image = Resolve(key, data.at("image").get<std::string>());
+        tileset->tileWidth = data.at("tilewidth").get<int>();
+        tileset->tileHeight = data.at("tileheight").get<int>();
+        tileset->columns = data.at("columns").get<int>();
+        tileset->tileCount = data.at("tilecount").get<int>();
+    } catch (const json::exception& error) {
+        throw LoadError(Display(key) + ": not a usable tileset (" + error.what() + ")");
+    }
+    if (tileset->tileWidth <= 0 || tileset->tileHeight <= 0 || tileset->columns <= 0 ||
+        tileset->tileCount <= 0) {
+        throw LoadError(Display(key) + ": tile size, columns and tile count must be positive");
+    }
+    return tilesets_.emplace(key, tileset).first->second;
+}
+
+std::shared_ptr<const SceneDescription> AssetLibrary::Scene(const std::filesystem::path& file) {
+    const auto key = file.lexically_normal();
+    if (auto cached = scenes_.find(key); cached != scenes_.end()) return cached->second;
+    auto scene = std::make_shared<SceneDescription>(TiledMapReader(*this, key).Read());
+    return scenes_.emplace(key, scene).first->second;
+}
+
+std::shared_ptr<const ObjectSpec> AssetLibrary::Template(const std::filesystem::path& file) {
+    const auto key = file.lexically_normal();
+    if (auto cached = templates_.find(key); cached != templates_.end()) return cached->second;
+    // A template is read as an object placed at the origin of an empty world.
+    CoordinateFrame frame;
+    const json placed = {{"template", key.string()}, {"x", 0}, {"y", 0}};
+    TiledObjectReader reader(*this, key, {}, frame, 0);
+    ObjectSpec spec = reader.Read(placed);
+    spec.position = {};
+    return templates_.emplace(key, std::make_shared<ObjectSpec>(std::move(spec))).first->second;
+}
+
+std::shared_ptr<const std::vector<ObjectSpec>> AssetLibrary::Children(
+    const std::filesystem::path& file, bool ui, int depth) {
+    const auto key = std::make_pair(file.lexically_normal(), ui);
+    if (auto cached = children_.find(key); cached != children_.end()) return cached->second;
+    const json& map = Json(key.first);
+    // The map's point (originX, originY), by default its centre, is the parent's pivot.
+    Vec2 origin{map.value("width", 0) * map.value("tilewidth", 0) * 0.5f,
+                map.value("height", 0) * map.value("tileheight", 0) * 0.5f};
+    for (const json& property : json_fields::ArrayOf(map, "properties")) {
+        if (property.value("name", "") == "originX") origin.x = property.value("value", origin.x);
+        if (property.value("name", "") == "originY") origin.y = property.value("value", origin.y);
+    }
+    CoordinateFrame frame{ui, origin, kPixelsPerUnit};
+    auto tilesets = TiledObjectReader::ReadTilesets(*this, key.first, json_fields::ArrayOf(map, "tilesets"));
+    TiledObjectReader reader(*this, key.first, tilesets, frame, depth);
+    auto children = std::make_shared<std::vector<ObjectSpec>>(reader.ReadAllObjects(map));
+    return children_.emplace(key, children).first->second;
+}
+
+std::shared_ptr<const AnimationSet> AssetLibrary::Animation(const std::filesystem::path& file) {
+    const auto key = file.lexically_normal();
+    if (auto cached = animations_.find(key); cached != animations_.end()) return cached->second;
+    auto set = std::make_shared<AnimationSet>(ReadAnimationSet(*this, key));
+    return animations_.emplace(key, set).first->second;
+}
+
+}  // namespace engine

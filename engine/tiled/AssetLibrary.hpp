@@ -1,0 +1,58 @@
+#pragma once
+// Reads and caches the game's files under the assets folder: Tiled scene maps (.tmj),
+// templates (.tx), the small maps that hold a template's children, tilesets (.tsj) and
+// animation files. Every problem is a LoadError naming the file, object and field.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/ObjectSpec.hpp"
+#include "engine/tiled/SceneDescription.hpp"
+#include "engine/tiled/Tileset.hpp"
+
+namespace engine {
+
+struct AnimationSet;
+
+class AssetLibrary {
+public:
+    static constexpr float kPixelsPerUnit = 128.0f;
+
+    explicit AssetLibrary(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return root_; }
+    // `reference` relative to the folder of `file`; absolute references stay as they are.
+    static std::filesystem::path Resolve(const std::filesystem::path& file,
+                                         const std::string& reference);
+    // A path for messages: relative to the assets folder where it lies inside it.
+    std::string Display(const std::filesystem::path& path) const;
+
+    std::shared_ptr<const SceneDescription> Scene(const std::filesystem::path& file);
+    // A template's object tree, centred on the origin, in world units.
+    std::shared_ptr<const ObjectSpec> Template(const std::filesystem::path& file);
+    std::shared_ptr<const Tileset> TilesetFile(const std::filesystem::path& file);
+    std::shared_ptr<const AnimationSet> Animation(const std::filesystem::path& file);
+
+    // Raw JSON of a file, parsed once.
+    const nlohmann::json& Json(const std::filesystem::path& file);
+
+private:
+    friend class TiledObjectReader;
+    std::shared_ptr<const std::vector<ObjectSpec>> Children(const std::filesystem::path& file,
+                                                            bool ui, int depth);
+
+    std::filesystem::path root_;
+    std::map<std::filesystem::path, nlohmann::json> json_;
+    std::map<std::filesystem::path, std::shared_ptr<const SceneDescription>> scenes_;
+    std::map<std::filesystem::path, std::shared_ptr<const ObjectSpec>> templates_;
+    std::map<std::pair<std::filesystem::path, bool>, std::shared_ptr<const std::vector<ObjectSpec>>>
+        children_;
+    std::map<std::filesystem::path, std::shared_ptr<const Tileset>> tilesets_;
+    std::map<std::filesystem::path, std::shared_ptr<const AnimationSet>> animations_;
+};
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+#include "engine/tiled/FieldBinder.hpp"
+
+#include <cmath>
+
+#include "engine/anim/AnimationSet.hpp"
+#include "engine/physics/LayerTable.hpp"
+#include "engine/tiled/AssetLibrary.hpp"
+#include "engine/tiled/LoadError.hpp"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+std::string Describe(const json& value) {
+    std::string text = value.dump();
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return text;
+}
+
+std::optional<Color> ParseColor(const std::string& text) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+    }
+    const unsigned value = static_cast<unsigned>(std::stoul(text.substr(1), nullptr, 16));
+    auto byte = [&](int shift) { return static_cast<unsigned char>((value >> shift) & 0xFF); };
+    if (text.size() == 7) return Color{byte(16), byte(8), byte(0), 255};
+    return Color{byte(16), byte(8), byte(0), byte(24)};
+}
+
+}  // namespace
+
+FieldBinder::FieldBinder(const ComponentSpec& component, const ObjectSpec& object,
+                         SceneObject* target, AssetLibrary& assets, const LayerTable& layers,
+                         std::vector<PendingReference>& references, TemplateCheck checkTemplate)
+    : component_(component),
+      object_(object),
+      target_(target),
+      assets_(assets),
+      layers_(layers),
+      references_(references),
+      checkTemplate_(std::move(checkTemplate)) {}
+
+std::string FieldBinder::Where(const char* field) const {
+    return object_.Where() + ", " + component_.type + "." + field;
+}
+
+void FieldBinder::Fail(const char* field, const std::string& problem) const {
+    throw LoadError(Where(field) + ": " + problem);
+}
+
+std::string FieldBinder::SourceOf(const char* field) const {
+    auto found = component_.memberSources.find(field);
+    return found != component_.memberSources.end() ? found->second : object_.file;
+}
+
+const json* FieldBinder::Member(const char* name) {
+    used_.insert(name);
+    auto found = component_.members.find(name);
+    return found == component_.members.end() ? nullptr : &*found;
+}
+
+void FieldBinder::CheckAllMembersUsed() const {
+    for (const auto& [name, value] : component_.members.items()) {
+        if (!used_.count(name)) {
+            throw LoadError(object_.Where() + ", " + component_.type + ": unknown field '" + name + "'");
+        }
+    }
+}
+
+void FieldBinder::Field(const char* name, float& value) {
+    const json* member = Member(name);
+    if (!member) return;
+    if (!member->is_number()) Fail(name, "expected a number, got " + Describe(*member));
+    const double number = member->get<double>();
+    if (!std::isfinite(number)) Fail(name, "expected a finite number");
+    value = static_cast<float>(number);
+}
+
+void FieldBinder::Field(const char* name, int& value) {
+    const json* member = Member(name);
+    if (!member) return;
+    if (!member->is_number_integer()) Fail(name, "expected a whole number, got " + Describe(*member));
+    const auto number = member->get<long long>();
+    if (number < INT32_MIN || number > INT32_MAX) Fail(name, "the number is out of range");
+    value = static_cast<int>(number);
+}
+
+void FieldBinder::Field(const char* name, bool& value) {
+    const json* member = Member(name);
+    if (!member) return;
+    if (!member->is_boolean()) Fail(name, "expected true or false, got " + Describe(*member));
+    value = member->get<bool>();
+}
+
+void FieldBinder::Field(const char* name, std::string& value) {
+    const json* member = Member(name);
+    if (!member) return;
+    if (!member->is_string()) Fail(name, "expected a text, got " + Describe(*member));
+    value = member->get<std::string>();
+}
+
+void FieldBinder::Field(const char* name, Color& value) {
+    const json* member = Member(name);
+    if (!member) return;
+    auto color = member->is_string() ? ParseColor(member->get<std::string>()) : std::nullopt;
+    if (!color) Fail(name, "expected a colour like #rrggbb or #aarrggbb, got " + Describe(*member));
+    value = *color;
+}
+
+void FieldBinder::Field(const char* name, LayerMask& value) {
+    const json* member = Member(name);
+    if (!member) return;
+    if (!member->is_string()) Fail(name, "expected layer names like \"Ground, Dirt\", got " + Describe(*member));
+    std::string unknown;
+    auto mask = layers_.ParseMask(member->get<std::string>(), unknown);
+    if (!mask) Fail(name, "no physics layer is named '" + unknown + "'");
+    value = *mask;
+}
+
+void FieldBinder::AddReference(const char* name, Need need, const std::string& wantedType,
+                               std::function<bool(const ObjectRef&)> bind) {
+    const json* member = Member(name);
+    const bool empty = !member || member->is_null() || (member->is_string() && member->get<std::string>().empty()) ||
+                       (member->is_number_integer() && member->get<int>() == 0);
+    if (empty) {
+        if (need == Need::Required) Fail(name, "needs a reference to an object, and has none");
+        return;
+    }
+    PendingReference reference{Where(name), target_, SourceOf(name), "", 0, wantedType, std::move(bind)};
+    if (member->is_string()) reference.name = member->get<std::string>();
+    else if (member->is_number_integer()) reference.id = member->get<int>();
+    else Fail(name, "expected an object's name or id, got " + Describe(*member));
+    references_.push_back(std::move(reference));
+}
+
+void FieldBinder::Field(const char* name, ObjectRef& value, Need need) {
+    AddReference(name, need, "", [&value](const ObjectRef& object) {
+        value = object;
+        return true;
+    });
+}
+
+void FieldBinder::ComponentField(const char* name, const std::string& typeName, Need need,
+                                 ComponentBinder bind) {
+    AddReference(name, need, typeName, std::move(bind));
+}
+
+void FieldBinder::Field(const char* name, TemplateRef& value, Need need) {
+    const json* member = Member(name);
+    if (!member || (member->is_string() && member->get<std::string>().empty())) {
+        if (need == Need::Required) Fail(name, "needs a template file, and has none");
+        return;
+    }
+    if (!member->is_string()) Fail(name, "expected a template file, got " + Describe(*member));
+    const auto file = AssetLibrary::Resolve(SourceOf(name), member->get<std::string>());
+    try {
+        value = {file.string(), assets_.Template(file)};
+        if (checkTemplate_) checkTemplate_(*value.spec);
+    } catch (const LoadError& error) {
+        Fail(name, std::string("its template cannot be used: ") + error.what());
+    }
+}
+
+void FieldBinder::Field(const char* name, FilePath& value, Need need) {
+    const json* member = Member(name);
+    if (!member || (member->is_string() && member->get<std::string>().empty())) {
+        if (need == Need::Required) Fail(name, "needs a file, and has none");
+        return;
+    }
+    if (!member->is_string()) Fail(name, "expected a file, got " + Describe(*member));
+    const auto file = AssetLibrary::Resolve(SourceOf(name), member->get<std::string>());
+    if (!std::filesystem::exists(file)) Fail(name, "the file " + assets_.Display(file) + " does not exist");
+    value.path = file.string();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::filesystem::path FieldBinder::FileMember(const char* name) {
+    const json* member = Member(name);
+    if (!member || (member->is_string() && member->get<std::string>().empty())) return {};
+    if (!member->is_string()) Fail(name, "expected a file, got " + Describe(*member));
+    return AssetLibrary::Resolve(SourceOf(name), member->get<std::string>());
+}
+
+void FieldBinder::Field(const char* name, std::shared_ptr<const Tileset>& value) {
+    const auto file = FileMember(name);
+    if (file.empty()) return;
+    try {
+        value = assets_.TilesetFile(file);
+    } catch (const LoadError& error) {
+        Fail(name, error.what());
+    }
+}
+
+void FieldBinder::Field(const char* name, std::shared_ptr<const AnimationSet>& value) {
+    const auto file = FileMember(name);
+    if (file.empty()) return;
+    try {
+        value = assets_.Animation(file);
+    } catch (const LoadError& error) {
+        Fail(name, error.what());
+    }
+}
+
+}  // namespace engine

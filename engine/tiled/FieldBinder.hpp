@@ -1,0 +1,76 @@
+#pragma once
+// Fills a component's scene-set fields from its members in a scene file, checking each
+// value's type. References to other objects are collected and bound once the whole
+// object tree exists. Every problem is a LoadError naming file, object and field.
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/scene/ObjectSpec.hpp"
+#include "engine/scene/Schema.hpp"
+
+namespace engine {
+
+class AssetLibrary;
+class LayerTable;
+
+struct PendingReference {
+    std::string where;      // "file, object 'X', Component.field"
+    SceneObject* from;      // the object whose component asked
+    std::string source;     // the file the reference was written in (for object ids)
+    std::string name;       // by name, or
+    int id = 0;             // by Tiled object id
+    std::string wantedType; // for component references; empty for plain objects
+    std::function<bool(const ObjectRef&)> bind;
+};
+
+class FieldBinder : public Schema {
+public:
+    // `target` may be null when the fields are only checked, not used.
+    using TemplateCheck = std::function<void(const ObjectSpec&)>;
+    FieldBinder(const ComponentSpec& component, const ObjectSpec& object, SceneObject* target,
+                AssetLibrary& assets, const LayerTable& layers,
+                std::vector<PendingReference>& references, TemplateCheck checkTemplate);
+
+    // Throws for members that no field took.
+    void CheckAllMembersUsed() const;
+
+    void Field(const char* name, float& value) override;
+    void Field(const char* name, int& value) override;
+    void Field(const char* name, bool& value) override;
+    void Field(const char* name, std::string& value) override;
+    void Field(const char* name, Color& value) override;
+    void Field(const char* name, LayerMask& value) override;
+    void Field(const char* name, ObjectRef& value, Need need) override;
+    void Field(const char* name, TemplateRef& value, Need need) override;
+    void Field(const char* name, FilePath& value, Need need) override;
+    void Field(const char* name, std::shared_ptr<const Tileset>& value) override;
+    void Field(const char* name, std::shared_ptr<const AnimationSet>& value) override;
+    void Handler(const char*, std::function<void()>) override {}
+
+protected:
+    void ComponentField(const char* name, const std::string& typeName, Need need,
+                        ComponentBinder bind) override;
+
+private:
+    const nlohmann::json* Member(const char* name);
+    [[noreturn]] void Fail(const char* field, const std::string& problem) const;
+    std::string Where(const char* field) const;
+    std::string SourceOf(const char* field) const;
+    // The member as a file, resolved; empty when absent.
+    std::filesystem::path FileMember(const char* name);
+    void AddReference(const char* name, Need need, const std::string& wantedType,
+                      std::function<bool(const ObjectRef&)> bind);
+
+    const ComponentSpec& component_;
+    const ObjectSpec& object_;
+    SceneObject* target_;
+    AssetLibrary& assets_;
+    const LayerTable& layers_;
+    std::vector<PendingReference>& references_;
+    TemplateCheck checkTemplate_;
+    std::set<std::string> used_;
+};
+
+}  // namespace engine

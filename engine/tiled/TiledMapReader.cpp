@@ -1,0 +1,174 @@
+#include "engine/tiled/TiledMapReader.hpp"
+
+#include "engine/tiled/AssetLibrary.hpp"
+#include "engine/tiled/JsonFields.hpp"
+#include "engine/tiled/LoadError.hpp"
+#include "engine/tiled/TiledObjectReader.hpp"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::uint32_t kGidMask = 0x1FFFFFFFu;
+
+std::string Text(const json& object, const char* key) {
+    auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
+// "#rrggbb" or "#aarrggbb", as Tiled writes colours.
+std::optional<Color> ParseTiledColor(const std::string& text) {
+    if (text.size() != 7 && text.size() != 9) return std::nullopt;
+    if (text[0] != '#') return std::nullopt;
+    unsigned value = 0;
+    try {
+        value = static_cast<unsigned>(std::stoul(text.substr(1), nullptr, 16));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    auto byte = [&](int shift) { return static_cast<unsigned char>((value >> shift) & 0xFF); };
+    if (text.size() == 7) return Color{byte(16), byte(8), byte(0), 255};
+    return Color{byte(16), byte(8), byte(0), byte(24)};
+}
+
+// The custom properties of a layer that the engine reads; anything else is an error.
+json LayerProperties(const json& layer, std::initializer_list<const char*> allowed,
+                     const std::string& where) {
+    json found = json::object();
+    for (const json& property : json_fields::ArrayOf(layer, "properties")) {
+        const std::string name = Text(property, "name");
+        if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) {
+            throw LoadError(where + ": unknown layer property '" + name + "'");
+        }
+        found[name] = property.value("value", json());
+    }
+    return found;
+}
+
+}  // namespace
+
+TiledMapReader::TiledMapReader(AssetLibrary& assets, std::filesystem::path file)
+    : assets_(assets), file_(std::move(file)) {}
+
+std::string TiledMapReader::LayerWhere(const json& layer) const {
+    return assets_.Display(file_) + ", layer '" + Text(layer, "name") + "'";
+}
+
+void TiledMapReader::CheckMap(const json& map) const {
+    const std::string where = assets_.Display(file_);
+    if (Text(map, "type") != "map") throw LoadError(where + ": not a Tiled map");
+    if (Text(map, "orientation") != "orthogonal") throw LoadError(where + ": the map must be orthogonal");
+    if (map.value("infinite", false)) throw LoadError(where + ": infinite maps are not supported");
+    const int tile = static_cast<int>(AssetLibrary::kPixelsPerUnit);
+    if (map.value("tilewidth", 0) != tile || map.value("tileheight", 0) != tile) {
+        throw LoadError(where + ": tiles must be " + std::to_string(tile) + "×" + std::to_string(tile) +
+                        " pixels (one world unit)");
+    }
+    if (!map.contains("layers") || !map["layers"].is_array()) throw LoadError(where + ": the map has no layers");
+}
+
+SceneDescription TiledMapReader::Read() {
+    const json& map = assets_.Json(file_);
+    CheckMap(map);
+    SceneDescription scene;
+    scene.source = assets_.Display(file_);
+    const float tiles = AssetLibrary::kPixelsPerUnit;
+    heightPx_ = map.value("height", 0) * tiles;
+    scene.sizeUnits = {static_cast<float>(map.value("width", 0)), static_cast<float>(map.value("height", 0))};
+    if (auto color = ParseTiledColor(Text(map, "backgroundcolor"))) scene.background = *color;
+    tilesets_ = TiledObjectReader::ReadTilesets(assets_, file_, json_fields::ArrayOf(map, "tilesets"));
+    ReadLayers(map["layers"], scene);
+    return scene;
+}
+
+void TiledMapReader::ReadLayers(const json& layers, SceneDescription& scene) {
+    for (const json& layer : layers) {
+        const std::string type = Text(layer, "type");
+        if (type == "tilelayer") ReadTileLayer(layer, scene);
+        else if (type == "imagelayer") ReadImageLayer(layer, scene);
+        else if (type == "objectgroup") ReadObjectLayer(layer, scene);
+        else if (type == "group") ReadLayers(json_fields::ArrayOf(layer, "layers"), scene);
+        else throw LoadError(LayerWhere(layer) + ": unknown layer type '" + type + "'");
+    }
+}
+
+void TiledMapReader::ReadTileLayer(const json& layer, SceneDescription& scene) {
+    const std::string where = LayerWhere(layer);
+    if (!layer.contains("data") || !layer["data"].is_array()) {
+        throw LoadError(where + ": save tile layers as CSV (uncompressed)");
+    }
+    const json properties = LayerProperties(layer, {"physicsLayer"}, where);
+    auto data = std::make_shared<TileLayerData>();
+    data->width = layer.value("width", 0);
+    data->height = layer.value("height", 0);
+    data->tilesets = tilesets_;
+    data->opacity = layer.value("opacity", 1.0f);
+    data->physicsLayer = properties.value("physicsLayer", "");
+    data->gids.reserve(layer["data"].size());
+    for (const json& gid : layer["data"]) {
+        if (!gid.is_number_unsigned()) throw LoadError(where + ": tile data must be numbers");
+        const auto value = gid.get<std::uint32_t>();
+        if ((value & kGidMask) != 0 && tilesets_.empty()) throw LoadError(where + ": tiles but no tileset");
+        data->gids.push_back(value);
+    }
+    if (static_cast<int>(data->gids.size()) != data->width * data->height) {
+        throw LoadError(where + ": tile data does not match the layer's size");
+    }
+    ObjectSpec spec;
+    spec.name = Text(layer, "name");
+    spec.source = scene.source;
+    spec.file = file_.string();
+    spec.layer = data->physicsLayer;
+    spec.active = layer.value("visible", true);
+    const float ppu = AssetLibrary::kPixelsPerUnit;
+    spec.position = {layer.value("offsetx", 0.0f) / ppu, -layer.value("offsety", 0.0f) / ppu, 0.0f};
+    spec.size = scene.sizeUnits;
+    spec.components.push_back({"TileLayer", json::object(), {}, data});
+    scene.objects.push_back(std::move(spec));
+}
+
+void TiledMapReader::ReadImageLayer(const json& layer, SceneDescription& scene) {
+    const std::string where = LayerWhere(layer);
+    const json properties = LayerProperties(layer, {"scale"}, where);
+    const std::string image = Text(layer, "image");
+    if (image.empty()) throw LoadError(where + ": the image layer has no image");
+    const float ppu = AssetLibrary::kPixelsPerUnit;
+    json members = {
+        {"image", AssetLibrary::Resolve(file_, image).string()},
+        {"parallaxX", layer.value("parallaxx", 1.0f)},
+        {"parallaxY", layer.value("parallaxy", 1.0f)},
+        {"repeatX", layer.value("repeatx", false)},
+        {"opacity", layer.value("opacity", 1.0f)},
+        {"scale", properties.value("scale", 1.0f)},
+    };
+    ObjectSpec spec;
+    spec.name = Text(layer, "name");
+    spec.source = scene.source;
+    spec.file = file_.string();
+    spec.active = layer.value("visible", true);
+    // The image's top-left corner, in world units.
+    spec.position = {layer.value("offsetx", 0.0f) / ppu,
+                     (heightPx_ - layer.value("offsety", 0.0f)) / ppu, 0.0f};
+    spec.components.push_back({"Backdrop", members, {}, nullptr});
+    scene.objects.push_back(std::move(spec));
+}
+
+void TiledMapReader::ReadObjectLayer(const json& layer, SceneDescription& scene) {
+    const std::string where = LayerWhere(layer);
+    const json properties = LayerProperties(layer, {"ui"}, where);
+    const std::string layerClass = Text(layer, "class").empty() ? Text(layer, "type") : Text(layer, "class");
+    const bool ui = properties.value("ui", false) || layerClass == "ui";
+    CoordinateFrame frame;
+    frame.ui = ui;
+    frame.originPx = ui ? Vec2{0, 0} : Vec2{0, heightPx_};
+    TiledObjectReader reader(assets_, file_, tilesets_, frame, 0);
+    const bool visible = layer.value("visible", true);
+    for (const json& object : json_fields::ArrayOf(layer, "objects")) {
+        scene.objects.push_back(reader.Read(object));
+        if (!visible) scene.objects.back().active = false;
+    }
+}
+
+}  // namespace engine

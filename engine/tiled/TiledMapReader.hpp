@@ -1,0 +1,34 @@
+#pragma once
+// Reads a Tiled map (.tmj) into a scene description: tile layers (with the layer their
+// colliders go on), image layers as backdrops, and object layers, in drawing order.
+#include <filesystem>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/tiled/SceneDescription.hpp"
+
+namespace engine {
+
+class AssetLibrary;
+
+class TiledMapReader {
+public:
+    TiledMapReader(AssetLibrary& assets, std::filesystem::path file);
+    SceneDescription Read();
+
+private:
+    void CheckMap(const nlohmann::json& map) const;
+    void ReadLayers(const nlohmann::json& layers, SceneDescription& scene);
+    void ReadTileLayer(const nlohmann::json& layer, SceneDescription& scene);
+    void ReadImageLayer(const nlohmann::json& layer, SceneDescription& scene);
+    void ReadObjectLayer(const nlohmann::json& layer, SceneDescription& scene);
+    std::string LayerWhere(const nlohmann::json& layer) const;
+
+    AssetLibrary& assets_;
+    std::filesystem::path file_;
+    std::vector<struct TileLayerData::TilesetUse> tilesets_;
+    float heightPx_ = 0.0f;
+};
+
+}  // namespace engine

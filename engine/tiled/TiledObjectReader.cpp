@@ -1,0 +1,261 @@
+#include "engine/tiled/TiledObjectReader.hpp"
+
+#include "engine/tiled/AssetLibrary.hpp"
+#include "engine/tiled/JsonFields.hpp"
+#include "engine/tiled/LoadError.hpp"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int kMaxTemplateDepth = 12;
+constexpr std::uint32_t kFlipHorizontal = 0x80000000u;
+constexpr std::uint32_t kGidMask = 0x1FFFFFFFu;
+
+float Number(const json& object, const char* key, float fallback = 0.0f) {
+    auto found = object.find(key);
+    return found != object.end() && found->is_number() ? found->get<float>() : fallback;
+}
+
+std::string Text(const json& object, const char* key) {
+    auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
+// Tiled 1.9 renamed an object's "type" to "class"; read either.
+std::string ClassOf(const json& object) {
+    std::string value = Text(object, "class");
+    return value.empty() ? Text(object, "type") : value;
+}
+
+bool IsObjectLayer(const json& layer) { return Text(layer, "type") == "objectgroup"; }
+
+}  // namespace
+
+Vec2 CoordinateFrame::ToLocal(Vec2 px) const {
+    if (ui) return px - originPx;
+    return {(px.x - originPx.x) / pixelsPerUnit, (originPx.y - px.y) / pixelsPerUnit};
+}
+
+Vec2 CoordinateFrame::ToSize(Vec2 px) const {
+    return ui ? px : Vec2{px.x / pixelsPerUnit, px.y / pixelsPerUnit};
+}
+
+TiledObjectReader::TiledObjectReader(AssetLibrary& assets, std::filesystem::path file,
+                                     std::vector<TileLayerData::TilesetUse> tilesets,
+                                     CoordinateFrame frame, int depth)
+    : assets_(assets),
+      file_(std::move(file)),
+      tilesets_(std::move(tilesets)),
+      frame_(frame),
+      depth_(depth) {
+    if (depth_ > kMaxTemplateDepth) {
+        throw LoadError(assets_.Display(file_) +
+                        ": templates nest too deeply (does a template contain itself?)");
+    }
+}
+
+std::string TiledObjectReader::Where(const json& object) const {
+    std::string where = assets_.Display(file_) + ", object '" + Text(object, "name") + "'";
+    if (object.contains("id")) where += " (id " + std::to_string(object.value("id", 0)) + ")";
+    return where;
+}
+
+std::vector<TileLayerData::TilesetUse> TiledObjectReader::ReadTilesets(
+    AssetLibrary& assets, const std::filesystem::path& file, const json& list) {
+    std::vector<TileLayerData::TilesetUse> uses;
+    if (!list.is_array()) return uses;
+    for (const json& entry : list) {
+        const std::string source = Text(entry, "source");
+        if (source.empty()) {
+            throw LoadError(assets.Display(file) +
+                            ": tilesets must be external .tsj files (embed none in the map)");
+        }
+        const auto firstGid = entry.value("firstgid", 1u);
+        uses.push_back({firstGid, assets.TilesetFile(AssetLibrary::Resolve(file, source))});
+    }
+    return uses;
+}
+
+TiledObjectReader::Merged TiledObjectReader::MergeWithTemplate(const json& object) const {
+    Merged merged;
+    merged.gidTilesets = tilesets_;
+    merged.gidSource = file_;
+    const std::string templateRef = Text(object, "template");
+    if (!templateRef.empty()) {
+        const auto templateFile = AssetLibrary::Resolve(file_, templateRef);
+        const json& stored = assets_.Json(templateFile);
+        if (Text(stored, "type") != "template" || !stored.contains("object")) {
+            throw LoadError(Where(object) + ": '" + templateRef + "' is not a Tiled template");
+        }
+        merged.object = stored["object"];
+        if (merged.object.contains("gid")) {
+            merged.gidTilesets = ReadTilesets(assets_, templateFile,
+                                              json::array({json_fields::ObjectOf(stored, "tileset")}));
+            merged.gidSource = templateFile;
+        }
+        for (const json& property : json_fields::ArrayOf(merged.object, "properties")) {
+            merged.properties.push_back({property, templateFile, {}});
+        }
+    }
+    for (const auto& [key, value] : object.items()) {
+        if (key == "properties" || key == "template") continue;
+        merged.object[key] = value;
+        if (key == "gid") {
+            merged.gidTilesets = tilesets_;
+            merged.gidSource = file_;
+        }
+    }
+    for (const json& property : json_fields::ArrayOf(object, "properties")) {
+        const std::string name = Text(property, "name");
+        auto same = std::find_if(merged.properties.begin(), merged.properties.end(),
+                                 [&](const Property& p) { return Text(p.json, "name") == name; });
+        if (same == merged.properties.end()) {
+            merged.properties.push_back({property, file_, {}});
+        } else if (Text(property, "type") == "class" && Text(same->json, "type") == "class") {
+            // Keep the template's members and their file; the placed object overrides some.
+            json members = json_fields::ObjectOf(same->json, "value");
+            for (const auto& [member, value] : json_fields::ObjectOf(property, "value").items()) {
+                members[member] = value;
+            }
+            same->json["value"] = members;
+            for (const auto& [member, value] : json_fields::ObjectOf(property, "value").items()) {
+                same->memberSources[member] = file_.string();
+            }
+        } else {
+            *same = {property, file_, {}};
+        }
+    }
+    return merged;
+}
+
+void TiledObjectReader::AddComponent(ObjectSpec& spec, const Property& property) const {
+    const json& p = property.json;
+    ComponentSpec component;
+    component.type = Text(p, "propertytype");
+    if (component.type.empty()) component.type = Text(p, "name");
+    if (p.contains("value")) component.members = p["value"];
+    else component.members = json::object();
+    if (!component.members.is_object()) {
+        throw LoadError(spec.Where() + ", " + component.type + ": its value must be a set of fields");
+    }
+    for (const auto& [member, value] : component.members.items()) {
+        component.memberSources[member] = property.source.string();
+    }
+    for (const auto& [member, source] : property.memberSources) {
+        component.memberSources[member] = source;
+    }
+    auto existing = std::find_if(spec.components.begin(), spec.components.end(),
+                                 [&](const ComponentSpec& c) { return c.type == component.type; });
+    if (existing != spec.components.end()) {
+        throw LoadError(spec.Where() + ": component " + component.type + " is given twice");
+    }
+    spec.components.push_back(std::move(component));
+}
+
+void TiledObjectReader::AddSprite(const Merged& merged, ObjectSpec& spec) const {
+    const auto raw = merged.object["gid"].get<std::uint32_t>();
+    const std::uint32_t gid = raw & kGidMask;
+    const TileLayerData::TilesetUse* use = nullptr;
+    for (const auto& candidate : merged.gidTilesets) {
+        if (candidate.firstGid <= gid && (!use || candidate.firstGid > use->firstGid)) use = &candidate;
+    }
+    if (!use || static_cast<int>(gid - use->firstGid) >= use->tileset->tileCount) {
+        throw LoadError(spec.Where() + ": tile " + std::to_string(gid) + " is in none of the tilesets of " +
+                        assets_.Display(merged.gidSource));
+    }
+    json sprite = {{"tileset", use->tileset->source.string()},
+                   {"frame", static_cast<int>(gid - use->firstGid)},
+                   {"flipX", (raw & kFlipHorizontal) != 0}};
+    for (ComponentSpec& component : spec.components) {
+        if (component.type != "Sprite") continue;
+        for (const auto& [key, value] : sprite.items()) {
+            if (!component.members.contains(key)) component.members[key] = value;
+        }
+        return;
+    }
+    spec.components.push_back({"Sprite", sprite, {}, nullptr});
+}
+
+void TiledObjectReader::ReadProperties(const Merged& merged, ObjectSpec& spec) const {
+    for (const Property& property : merged.properties) {
+        const json& p = property.json;
+        const std::string name = Text(p, "name");
+        const std::string type = p.value("type", "string");
+        if (type == "class") {
+            AddComponent(spec, property);
+        } else if (name == "layer" && type == "string") {
+            spec.layer = p.value("value", "");
+        } else if (name == "parent" && (type == "string" || type == "object")) {
+            spec.parentName = p["value"].is_string() ? p["value"].get<std::string>() : "";
+        } else if (name == "children" && (type == "file" || type == "string")) {
+            const auto file = AssetLibrary::Resolve(property.source, p.value("value", ""));
+            spec.children = *assets_.Children(file, frame_.ui, depth_ + 1);
+        } else if (name == "anchor" && type == "string") {
+            spec.components.push_back({"UiElement", {{"anchor", p.value("value", "")}}, {}, nullptr});
+        } else {
+            throw LoadError(spec.Where() + ": unknown property '" + name + "' of type " + type +
+                            " (components are class properties)");
+        }
+    }
+}
+
+void TiledObjectReader::PlaceObject(const Merged& merged, ObjectSpec& spec) const {
+    const json& o = merged.object;
+    const Vec2 sizePx{Number(o, "width"), Number(o, "height")};
+    spec.size = frame_.ToSize(sizePx);
+    Vec2 centerPx{Number(o, "x"), Number(o, "y")};
+    if (!o.value("point", false)) {
+        // Tile objects hang from their bottom-left corner, others from their top-left.
+        const float down = o.contains("gid") ? -sizePx.y * 0.5f : sizePx.y * 0.5f;
+        centerPx = centerPx + Vec2{sizePx.x * 0.5f, down};
+    }
+    const Vec2 local = frame_.ToLocal(centerPx);
+    spec.position = {local.x, local.y, 0.0f};
+    const float rotation = Number(o, "rotation");
+    spec.rotation = {0.0f, 0.0f, frame_.ui ? rotation : -rotation};
+}
+
+ObjectSpec TiledObjectReader::Read(const json& object) const {
+    if (!object.is_object()) throw LoadError(assets_.Display(file_) + ": an object is not a JSON object");
+    for (const char* kind : {"polygon", "polyline", "text"}) {
+        if (object.contains(kind)) throw LoadError(Where(object) + ": " + kind + " objects are not supported");
+    }
+    const Merged merged = MergeWithTemplate(object);
+    ObjectSpec spec;
+    spec.source = assets_.Display(file_);
+    spec.file = file_.string();
+    spec.fileId = object.value("id", 0);
+    spec.name = Text(merged.object, "name");
+    const std::string tag = ClassOf(merged.object);
+    if (!tag.empty()) spec.tag = tag;
+    spec.active = merged.object.value("visible", true);
+    spec.ui = frame_.ui;
+    ReadProperties(merged, spec);
+    if (merged.object.contains("gid")) AddSprite(merged, spec);
+    PlaceObject(merged, spec);
+    return spec;
+}
+
+std::vector<ObjectSpec> TiledObjectReader::ReadAllObjects(const json& map) const {
+    std::vector<ObjectSpec> objects;
+    std::vector<const json*> layers;
+    for (const json& layer : json_fields::ArrayOf(map, "layers")) layers.push_back(&layer);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const json& layer = *layers[i];
+        if (Text(layer, "type") == "group") {
+            for (const json& inner : json_fields::ArrayOf(layer, "layers")) layers.push_back(&inner);
+            continue;
+        }
+        if (!IsObjectLayer(layer)) continue;
+        for (const json& object : json_fields::ArrayOf(layer, "objects")) {
+            objects.push_back(Read(object));
+            if (!layer.value("visible", true)) objects.back().active = false;
+        }
+    }
+    return objects;
+}
+
+}  // namespace engine

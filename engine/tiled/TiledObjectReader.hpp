@@ -1,0 +1,72 @@
+#pragma once
+// Turns Tiled objects into object specs: merges a placed object over its template,
+// reads class properties as components, sizes and positions into world units (or canvas
+// pixels on user-interface layers), and reads a template's children map.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/ObjectSpec.hpp"
+#include "engine/tiled/SceneDescription.hpp"
+
+namespace engine {
+
+class AssetLibrary;
+
+// How a file's pixel coordinates map onto an object's local coordinates.
+struct CoordinateFrame {
+    bool ui = false;
+    Vec2 originPx;  // the file's point that becomes (0, 0)
+    float pixelsPerUnit = 128.0f;
+
+    Vec2 ToLocal(Vec2 px) const;
+    Vec2 ToSize(Vec2 px) const;
+};
+
+class TiledObjectReader {
+public:
+    TiledObjectReader(AssetLibrary& assets, std::filesystem::path file,
+                      std::vector<TileLayerData::TilesetUse> tilesets, CoordinateFrame frame,
+                      int depth);
+
+    ObjectSpec Read(const nlohmann::json& object) const;
+    // Every object of every object layer of a small map, e.g. a template's children.
+    std::vector<ObjectSpec> ReadAllObjects(const nlohmann::json& map) const;
+
+    // The tilesets a map or template file lists, with their first tile numbers.
+    static std::vector<TileLayerData::TilesetUse> ReadTilesets(AssetLibrary& assets,
+                                                               const std::filesystem::path& file,
+                                                               const nlohmann::json& list);
+
+private:
+    struct Property {
+        nlohmann::json json;
+        std::filesystem::path source;
+        // Class members overridden by a placed object come from its file, not the template's.
+        std::map<std::string, std::string> memberSources;
+    };
+    struct Merged {
+        nlohmann::json object;  // the placed object's own fields over the template's
+        std::vector<Property> properties;
+        std::vector<TileLayerData::TilesetUse> gidTilesets;
+        std::filesystem::path gidSource;
+    };
+
+    Merged MergeWithTemplate(const nlohmann::json& object) const;
+    void ReadProperties(const Merged& merged, ObjectSpec& spec) const;
+    void AddComponent(ObjectSpec& spec, const Property& property) const;
+    void AddSprite(const Merged& merged, ObjectSpec& spec) const;
+    void PlaceObject(const Merged& merged, ObjectSpec& spec) const;
+    std::string Where(const nlohmann::json& object) const;
+
+    AssetLibrary& assets_;
+    std::filesystem::path file_;
+    std::vector<TileLayerData::TilesetUse> tilesets_;
+    CoordinateFrame frame_;
+    int depth_;
+};
+
+}  // namespace engine
