@@ -1,0 +1,34 @@
+"""Regenerates every piece of Leapling's art into assets/.
+
+    python3 tools/art/build.py            # everything
+    python3 tools/art/build.py characters # only some groups
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import characters  # noqa: E402
+import items  # noqa: E402
+import reviews  # noqa: E402
+
+GROUPS = {
+    "characters": characters.build,
+    "items": items.build,
+    "reviews": reviews.build,
+}
+
+
+def main(argv):
+    names = argv or list(GROUPS)
+    unknown = [n for n in names if n not in GROUPS]
+    if unknown:
+        sys.exit(f"unknown art group(s): {', '.join(unknown)}; known: {', '.join(GROUPS)}")
+    for name in names:
+        made = GROUPS[name]()
+        print(f"{name}: {len(made)} images")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

@@ -1,0 +1,48 @@
+"""Review sheets in assets/art-preview/: every group laid out for a look, the
+items worn by a human and an animal, and a terrain test patch."""
+
+import characters
+import items
+import output
+import preview
+from svg import rect, text
+
+A = output.asset_path
+
+
+def items_fit():
+    entries = []
+    names = [f"item{n:02d}" for n in items.ITEMS] + ["sprout", "aura"]
+    for name in names:
+        overlay = A(f"sprites/items/{name}.png")
+        cells = [rect(0, 0, 300, 150, fill="#bfe6ff", rx=10)]
+        for i, who in enumerate(("boy", "panda")):
+            cells.append(preview.frame_of(A(f"sprites/characters/{who}.png"), 192, 192, 0,
+                                          i * 150 - 10, -14, 0.88))
+            cells.append(preview.frame_of(overlay, 192, 192, 0, i * 150 - 10, -14, 0.88))
+        label = name if name.startswith(("sprout", "aura")) else \
+            f"{name} {items.ITEMS[int(name[4:])][0]}"
+        entries.append((label, cells, 300, 150))
+    return preview.contact("art-preview/items_on_boy_and_panda.png", entries, 1600)
+
+
+def items_frames(names, who="boy", out="art-preview/items_frames.png"):
+    entries = []
+    for name in names:
+        cells = [rect(0, 0, 16 * 96, 96, fill="#bfe6ff")]
+        for f in range(16):
+            cells.append(preview.frame_of(A(f"sprites/characters/{who}.png"), 192, 192, f,
+                                          f * 96, 0, 0.5))
+            cells.append(preview.frame_of(A(f"sprites/items/{name}_frames.png"), 192, 192, f,
+                                          f * 96, 0, 0.5))
+        entries.append((f"{name} on {who}", cells, 16 * 96, 96))
+    return preview.contact(out, entries, 16 * 96 + 40)
+
+
+def build():
+    made = [items_fit()]
+    made.append(items_frames([f"item{n:02d}" for n in range(1, 12)] + ["sprout"],
+                             out="art-preview/items_frames_a.png"))
+    made.append(items_frames([f"item{n:02d}" for n in range(12, 22)], "girl",
+                             out="art-preview/items_frames_b.png"))
+    return made
