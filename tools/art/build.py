@@ -10,12 +10,14 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import characters  # noqa: E402
+import enemies  # noqa: E402
 import items  # noqa: E402
 import reviews  # noqa: E402
 
 GROUPS = {
     "characters": characters.build,
     "items": items.build,
+    "enemies": enemies.build,
     "reviews": reviews.build,
 }
 

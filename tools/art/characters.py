@@ -41,17 +41,17 @@ SKINS = {
                   "#ffffff", "#2b2830", tail="#f8f7f3"),
 }
 
-# Torso outlines relative to the hip centre; y grows downwards, the neck is at -32.
+# Torso outlines relative to the hip centre; y grows downwards, the neck is at -28.
 BODY_SHAPES = {
-    "plain": [(-13, -32), (12, -32), (18, -19), (19, -4), (16, 4), (0, 6), (-16, 4), (-18, -6),
+    "plain": [(-13, -28), (12, -28), (18, -19), (19, -4), (16, 4), (0, 6), (-16, 4), (-18, -6),
               (-17, -20)],
-    "dress": [(-12, -32), (11, -32), (16, -19), (17, -11), (25, 3), (22, 8), (0, 10), (-22, 8),
+    "dress": [(-12, -28), (11, -28), (16, -19), (17, -11), (25, 3), (22, 8), (0, 10), (-22, 8),
               (-25, 3), (-17, -11), (-16, -20)],
 }
 BACK_SHAPES = {
-    "plain": [(-15, -32), (15, -32), (20, -19), (20, -4), (17, 6), (0, 8), (-17, 6), (-20, -4),
+    "plain": [(-15, -28), (15, -28), (20, -19), (20, -4), (17, 6), (0, 8), (-17, 6), (-20, -4),
               (-20, -19)],
-    "dress": [(-14, -32), (14, -32), (19, -19), (19, -11), (26, 3), (23, 9), (0, 10), (-23, 9),
+    "dress": [(-14, -28), (14, -28), (19, -19), (19, -11), (26, 3), (23, 9), (0, 10), (-23, 9),
               (-26, 3), (-19, -11), (-19, -19)],
 }
 
@@ -67,7 +67,7 @@ def _shape_for(skin, back=False):
 def foot(doc, ankle, rot, color, back_view=False, paw=False):
     fill = doc.linear([(0, lighten(color, 0.18)), (1, darken(color, 0.08))])
     if back_view:
-        shape = lambda **a: ellipse(0, 2, 8.5, 5.5, **a)
+        shape = lambda **a: ellipse(0, 0, 8.5, 5.5, **a)
         parts = outlined(shape, fill)
     else:
         d = smooth_closed([(-7, -2), (-6, 5), (6, 5.5), (13, 4.5), (14.5, -1), (9, -6), (0, -7)],
@@ -120,7 +120,7 @@ def torso(doc, skin, skel):
     back = pose.view == "back"
     hx, hy = skel.hip
     squash = 0 if back else pose.squash
-    pts = [(hx + x, hy + y + (squash * (1 - (y + 32) / 40) if y < 0 else 0))
+    pts = [(hx + x, hy + y + (squash * (1 - (y + 28) / 36) if y < 0 else 0))
            for x, y in _shape_for(skin, back)]
     d = smooth_closed(pts, 0.85)
     fill = doc.linear([(0, lighten(skin.body, 0.16)), (0.6, skin.body),
@@ -136,7 +136,7 @@ def torso(doc, skin, skel):
                           stroke=darken(skin.body_low, 0.3), stroke_width=2.5))
         if not back:
             extra.append(path(
-                rounded_star(hx + 7, hy - 20 + squash * 0.5, 7.5, 3.6),
+                rounded_star(hx + 7, hy - 17 + squash * 0.5, 7.5, 3.6),
                 fill="#ffffff", stroke=darken(skin.body, 0.25), stroke_width=1.5))
     elif skin.name == "girl":
         extra.append(path(f"M{num(hx - 30)},{num(hy - 13)} L{num(hx + 30)},{num(hy - 13)} "
@@ -147,7 +147,7 @@ def torso(doc, skin, skel):
                        for i in range(7))
         extra.append(path(hem, fill="none", stroke="#ffffff", stroke_width=3, opacity=0.9))
         if not back:
-            extra.append(heart_button(hx + 6, hy - 21 + squash * 0.5))
+            extra.append(heart_button(hx + 6, hy - 18 + squash * 0.5))
     elif skin.kind == "animal":
         cx = hx if back else hx + 5
         if not back:
@@ -161,7 +161,7 @@ def torso(doc, skin, skel):
                    stroke_linejoin="round")
     group = [outline] + inner
     if skin.kind == "kid" and not back:
-        group.append(collar(hx, hy - 31 + squash, skin))
+        group.append(collar(hx, hy - 27 + squash, skin))
     if back:
         return group
     return [xform(group, rot=pose.lean, ox=hx, oy=hy)]
@@ -222,9 +222,12 @@ def figure(doc, skin, pose):
 # ---------------------------------------------------------------- dead bodies
 
 
-def dead_pose():
-    return rig.Pose(front_leg=(70, 40, 0), back_leg=(40, 10, 10), front_arm=(95, 30),
-                    back_arm=(125, 20), eyes="x", mouth="wavy")
+def dead_pose(skin):
+    # the ponytail and the koala's far ear would point into the ground once
+    # the figure is laid down, so they are turned to lie along it
+    return rig.Pose(front_leg=(70, 40, 0), back_leg=(40, 10, 10), front_arm=(62, 40),
+                    back_arm=(125, 20), eyes="x" if skin.kind == "kid" else "spiral",
+                    mouth="wavy", swing=150, head_rot=32 if skin.name == "koala" else 0)
 
 
 def dizzy_stars(cx, cy, count=3, spread=26):
@@ -244,13 +247,12 @@ def dizzy_stars(cx, cy, count=3, spread=26):
 def dead_body(doc, skin):
     """Lying on the back: the side-view figure turned a quarter anticlockwise,
     its back resting on the baseline."""
-    pose = dead_pose()
-    if skin.kind == "animal":
-        pose.eyes = "spiral"
+    pose = dead_pose(skin)
     body = figure(doc, skin, pose)
-    # after the turn the figure's back (x ~ 58) becomes the bottom
-    turned = g(body, transform="translate(14 252) rotate(-90)")
-    return [turned] + dizzy_stars(52, 88)
+    # after the quarter turn frame x becomes height: the back (x ~ 60) rests on
+    # the baseline and the figure is centred on the pivot
+    turned = g(body, transform="translate(-11 232) rotate(-90)")
+    return [turned] + dizzy_stars(64, 84)
 
 
 # ---------------------------------------------------------------- output

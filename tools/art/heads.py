@@ -10,14 +10,14 @@ from svg import (OUTLINE, circle, darken, ellipse, g, lighten, num, outlined, pa
 
 RX, RY = rig.HEAD_RX, rig.HEAD_RY
 
-BOY_HAIR = [(-33, 18), (-39.5, 0), (-38, -18), (-31, -31), (-20, -39), (-15, -48), (-5, -40),
-            (4, -48), (12, -39), (25, -42), (29, -31), (37, -22), (42, -12), (32, -16), (26, -10),
+BOY_HAIR = [(-33, 18), (-39.5, 0), (-38, -18), (-31, -31), (-20, -39), (-15, -45), (-5, -40),
+            (4, -45), (12, -39), (24, -40), (29, -31), (37, -22), (42, -12), (32, -16), (26, -10),
             (19, -17), (11, -11), (3, -18), (-6, -14), (-14, -15), (-19, -4), (-25, 12), (-28, 21)]
 GIRL_HAIR = [(-32, 22), (-40, 2), (-39, -18), (-29, -34), (-11, -42), (10, -41), (27, -34),
              (37, -23), (41, -10), (36, -6), (31, -13), (25, -7), (19, -15), (12, -9), (5, -16),
              (-3, -13), (-12, -15), (-18, -6), (-22, 10), (-26, 22)]
-BOY_HAIR_BACK = [(-38, 14), (-40, -4), (-35, -24), (-22, -37), (-14, -47), (-4, -39), (4, -48),
-                 (12, -39), (22, -44), (26, -33), (36, -22), (40, -4), (38, 14), (30, 22),
+BOY_HAIR_BACK = [(-38, 14), (-40, -4), (-35, -24), (-22, -37), (-14, -44), (-4, -39), (4, -45),
+                 (12, -39), (22, -42), (26, -33), (36, -22), (40, -4), (38, 14), (30, 22),
                  (22, 16), (12, 24), (0, 17), (-12, 24), (-22, 16), (-30, 22)]
 GIRL_HAIR_BACK = [(-38, 20), (-41, -2), (-36, -24), (-22, -38), (0, -43), (22, -38), (36, -24),
                   (41, -2), (38, 20), (28, 26), (14, 22), (0, 27), (-14, 22), (-28, 26)]
@@ -37,8 +37,13 @@ def fluffy(cx, cy, r, bumps=12, depth=0.12, rot=0.0):
     return smooth_closed(pts, 0.9)
 
 
+def fit_head(points):
+    """Hair outlines are drawn for a 37 x 35 head; scale them to the rig's."""
+    return [(x * RX / 37.0, y * RY / 35.0) for x, y in points]
+
+
 def hair_cap(doc, points, color, tension=0.55):
-    d = smooth_closed(points, tension)
+    d = smooth_closed(fit_head(points), tension)
     fill = doc.linear([(0, lighten(color, 0.22)), (0.6, color), (1, darken(color, 0.12))])
     out = outlined(lambda **a: path(d, **a), fill)
     return out
@@ -75,8 +80,8 @@ def kid_side(doc, skin, pose):
     if skin.name == "girl":
         front += hair_cap(doc, GIRL_HAIR, skin.hair, 0.6)
         front.append(hair_shine("M-24,-24 Q-10,-34 8,-33"))
-        front += outlined(lambda **a: circle(-31, -18, 6.5, **a), "#ff5c9d", width=3)
-        front.append(circle(-33, -20, 2, fill="#ffffff", opacity=0.7))
+        front += outlined(lambda **a: circle(-30, -17, 6.5, **a), "#ff5c9d", width=3)
+        front.append(circle(-32, -19, 2, fill="#ffffff", opacity=0.7))
     else:
         front += hair_cap(doc, BOY_HAIR, skin.hair, 0.5)
         front.append(hair_shine("M-26,-22 Q-14,-33 2,-34"))
@@ -84,18 +89,18 @@ def kid_side(doc, skin, pose):
 
 
 def ponytail(doc, color, swing):
-    d = smooth_closed([(0, -7), (-13, -9), (-25, -2), (-30, 12), (-27, 28), (-17, 41), (-15, 28),
-                       (-9, 14), (1, 6)], 0.8)
+    d = smooth_closed([(0, -6), (-11, -8), (-21, -2), (-26, 10), (-23, 24), (-15, 36), (-13, 24),
+                       (-8, 12), (1, 5)], 0.8)
     fill = doc.linear([(0, lighten(color, 0.2)), (1, darken(color, 0.12))])
     return [xform(outlined(lambda **a: path(d, **a), fill) +
-                  [hair_shine("M-12,-3 Q-22,4 -22,18")], tx=-31, ty=-17, rot=swing)]
+                  [hair_shine("M-10,-3 Q-19,4 -19,16")], tx=-30, ty=-16, rot=swing)]
 
 
 def round_ears(doc, fur, inner, spots):
     out = []
     for x, y in spots:
-        out += outlined(lambda **a: circle(x, y, 11.5, **a), fur)
-        out.append(circle(x + 0.5, y + 1, 6, fill=inner))
+        out += outlined(lambda **a: circle(x, y, 11, **a), fur)
+        out.append(circle(x + 0.5, y + 1, 5.8, fill=inner))
     return out
 
 
@@ -118,7 +123,7 @@ def animal_eyes(pose, spots, rx=5.4, ry=7.0):
 
 
 def bear_side(doc, skin, pose):
-    behind = round_ears(doc, skin.arm, skin.body_low, [(-18, -29), (15, -31)])
+    behind = round_ears(doc, skin.arm, skin.body_low, [(-18, -27), (15, -29)])
     front = head_shape(doc, skin.skin)
     front += outlined(lambda **a: ellipse(17, 12, 15, 11.5, **a), skin.body_low, width=2.5)
     front += animal_eyes(pose, [(1, -7), (27, -8)])
@@ -135,9 +140,9 @@ def koala_ear(doc, x, y, r, fur, inner):
 
 
 def koala_side(doc, skin, pose):
-    behind = koala_ear(doc, -31, -17, 19, skin.arm, "#f6e6ee")
+    behind = koala_ear(doc, -31, -15, 18.5, skin.arm, "#f6e6ee")
     front = head_shape(doc, skin.skin)
-    front += koala_ear(doc, 25, -27, 16.5, skin.arm, "#f6e6ee")
+    front += koala_ear(doc, 25, -25, 16, skin.arm, "#f6e6ee")
     face_clip = doc.clip([ellipse(0, 0, RX, RY)])
     front.append(g([ellipse(20, 18, 20, 13, fill="#eef0f4", opacity=0.9)], clip_path=face_clip))
     front += animal_eyes(pose, [(2, -5), (33, -6)], 5.2, 6.8)
@@ -153,7 +158,7 @@ def koala_side(doc, skin, pose):
 
 
 def panda_side(doc, skin, pose):
-    behind = round_ears(doc, "#34303a", "#4a4552", [(-18, -29), (15, -31)])
+    behind = round_ears(doc, "#34303a", "#4a4552", [(-18, -27), (15, -29)])
     front = head_shape(doc, skin.skin)
     front += [xform([ellipse(0, 0, 8.5, 10.5, fill="#34303a")], tx=3, ty=-3, rot=28),
               xform([ellipse(0, 0, 7.5, 10, fill="#34303a")], tx=27, ty=-4, rot=-28)]
@@ -196,9 +201,9 @@ def animal_back(doc, skin, pose):
         behind = koala_ear(doc, -34, -15, 18.5, skin.arm, skin.arm) + \
             koala_ear(doc, 34, -15, 18.5, skin.arm, skin.arm)
     elif skin.name == "panda":
-        behind = round_ears(doc, "#34303a", "#34303a", [(-22, -28), (22, -28)])
+        behind = round_ears(doc, "#34303a", "#34303a", [(-22, -26), (22, -26)])
     else:
-        behind = round_ears(doc, skin.arm, skin.arm, [(-22, -28), (22, -28)])
+        behind = round_ears(doc, skin.arm, skin.arm, [(-22, -26), (22, -26)])
     front = head_shape(doc, skin.skin)
     front.append(ellipse(0, 20, 20, 9, fill=darken(skin.skin, 0.08), opacity=0.6))
     return behind, front

@@ -13,14 +13,14 @@ from dataclasses import dataclass, field, replace
 PIVOT_X = 96.0
 BASELINE_Y = 172.0
 HEAD = (100.0, 78.0)
-HEAD_RX = 37.0
-HEAD_RY = 35.0
-HIP_Y = 139.0
+HEAD_RX = 36.0
+HEAD_RY = 33.0
+HIP_Y = 134.5
 THIGH = 14.0
 SHIN = 14.0
 UPPER_ARM = 12.0
 FOREARM = 11.0
-SOLE = 5.0  # from the ankle joint down to the sole of the foot
+SOLE = 9.5  # from the ankle joint down to the outside of the sole's outline
 
 
 @dataclass
@@ -106,23 +106,23 @@ def build(pose):
     hip = (PIVOT_X, HIP_Y + pose.bob)
     if pose.view == "back":
         hip_front, hip_back = (PIVOT_X + 8, hip[1]), (PIVOT_X - 8, hip[1])
-        sh_front, sh_back = (PIVOT_X + 15, 117 + pose.bob), (PIVOT_X - 15, 117 + pose.bob)
+        sh_front, sh_back = (PIVOT_X + 15, 113 + pose.bob), (PIVOT_X - 15, 113 + pose.bob)
         head = (PIVOT_X + 3 + pose.head_dx, HEAD[1] + pose.bob + pose.head_dy)
     else:
         hip_front, hip_back = (PIVOT_X + 5, hip[1]), (PIVOT_X - 5, hip[1])
         top = pose.squash
-        sh_front = rotate_point((PIVOT_X + 5, 118 + top + pose.bob), hip, pose.lean)
-        sh_back = rotate_point((PIVOT_X - 4, 118 + top + pose.bob), hip, pose.lean)
+        sh_front = rotate_point((PIVOT_X + 5, 114 + top + pose.bob), hip, pose.lean)
+        sh_back = rotate_point((PIVOT_X - 4, 114 + top + pose.bob), hip, pose.lean)
         head = (HEAD[0] + pose.head_dx, HEAD[1] + pose.bob + pose.squash + pose.head_dy)
-    neck = rotate_point((PIVOT_X + 1, 110 + pose.squash + pose.bob), hip, pose.lean)
+    neck = rotate_point((PIVOT_X + 1, 106 + pose.squash + pose.bob), hip, pose.lean)
     if pose.view == "back":
-        back_point = (PIVOT_X, 126 + pose.bob)
+        back_point = (PIVOT_X, 122 + pose.bob)
         return Skeleton(pose, hip, neck, head,
                         _back_leg_lift(hip_front, pose.extras.get("lift_right", 0.0)),
                         _back_leg_lift(hip_back, pose.extras.get("lift_left", 0.0)),
                         _arm(sh_front, pose.front_arm, 15, 14),
                         _arm(sh_back, pose.back_arm, 15, 14), back_point)
-    back_point = rotate_point((PIVOT_X - 17, 126 + pose.squash + pose.bob), hip, pose.lean)
+    back_point = rotate_point((PIVOT_X - 17, 122 + pose.squash + pose.bob), hip, pose.lean)
     upper, fore = (15, 14) if pose.extras.get("long_arms") else (UPPER_ARM, FOREARM)
     return Skeleton(pose, hip, neck, head,
                     _leg(hip_front, pose.front_leg), _leg(hip_back, pose.back_leg),
