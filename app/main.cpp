@@ -1,9 +1,10 @@
 #include <cstdio>
 
+#include "app/Application.hpp"
 #include "app/CommandLine.hpp"
 
 int main(int argc, char* argv[]) {
-    app::ParseResult parsed = app::ParseCommandLine(argc, argv);
+    const app::ParseResult parsed = app::ParseCommandLine(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "leapling: %s\n", parsed.error.c_str());
         return 2;
@@ -12,5 +13,5 @@ int main(int argc, char* argv[]) {
         std::fputs(app::UsageText().c_str(), stdout);
         return 0;
     }
-    return 0;
+    return app::RunApplication(parsed.options);
 }

@@ -1,0 +1,154 @@
+#include "app/Application.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/DesktopPlatform.hpp"
+#include "app/GameSession.hpp"
+#include "app/ScriptedInput.hpp"
+#include "app/Screenshot.hpp"
+#include "app/WindowLoop.hpp"
+#include "engine/audio/ClipLibrary.hpp"
+#include "engine/audio/MixerAudio.hpp"
+#include "engine/audio/RecordingAudio.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/RecordingPlatform.hpp"
+#include "game/sound/SynthesizedClips.hpp"
+
+namespace app {
+
+namespace {
+
+// Headless runs start at a fixed local time, so that they repeat exactly:
+// 2026-01-01 12:00, in clock ticks.
+constexpr std::int64_t kHeadlessClockStart =
+    (739616LL * 86400 + 12 * 3600) * engine::WallClock::kTicksPerSecond;
+constexpr double kDefaultHeadlessSeconds = 1.0;
+
+const char* const kFontCandidates[] = {
+    "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+};
+
+std::string FindFont() {
+    for (const char* candidate : kFontCandidates) {
+        if (std::filesystem::exists(candidate)) return candidate;
+    }
+    return kFontCandidates[0];
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "leapling: %s\n", message.c_str());
+    return 2;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::filesystem::path StoreFolder(const Options& options, engine::Log& log) {
+    if (options.storeDir) return *options.storeDir;
+    std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath("Leapling", "Leapling"), SDL_free);
+    if (pref) return pref.get();
+    log.Warning(std::string("no per-user data folder (") + SDL_GetError() + "); saving next to the game");
+    return "leapling-save";
+}
+
+long HeadlessFrames(const Options& options) {
+    if (options.frames) return *options.frames;
+    const double seconds = options.seconds.value_or(kDefaultHeadlessSeconds);
+    return static_cast<long>(std::ceil(seconds / options.frameLength - 1e-9));
+}
+
+// SDL's libraries for the run; the video part only for a window.
+struct SdlLibraries {
+    explicit SdlLibraries(bool window) {
+        ok = SDL_Init(window ? SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS : 0) == 0;
+        IMG_Init(IMG_INIT_PNG);
+        TTF_Init();
+    }
+    ~SdlLibraries() {
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+    bool ok = false;
+};
+
+void RunHeadless(GameSession& session, ScriptedInput& script, engine::ManualWallClock& clock,
+                 const Options& options) {
+    const long frames = HeadlessFrames(options);
+    for (long i = 0; i < frames && !session.engine().quitRequested(); ++i) {
+        script.Apply(session.time(), session.input());
+        session.RunFrame(static_cast<float>(options.frameLength));
+        clock.Advance(options.frameLength);
+    }
+}
+
+}  // namespace
+
+int RunApplication(const Options& options) {
+    const std::filesystem::path assets = options.assetDir.value_or(LEAPLING_ASSET_DIR);
+    if (!std::filesystem::is_directory(assets)) return Fail("no assets folder at " + assets.string());
+    ScriptedInput script;
+    if (options.inputFile) {
+        auto text = ReadFile(*options.inputFile);
+        if (!text) return Fail("cannot read the input file " + *options.inputFile);
+        std::string error;
+        script = ScriptedInput::Parse(*text, *options.inputFile, error);
+        if (!error.empty()) return Fail(error);
+    }
+
+    SdlLibraries sdl(!options.headless);
+    if (!sdl.ok) return Fail(std::string("SDL cannot start: ") + SDL_GetError());
+    engine::StderrLog log;
+    engine::ClipLibrary clips;
+    game::RegisterSynthesizedClips(clips);
+    std::unique_ptr<engine::AudioOutput> audio;
+    std::unique_ptr<engine::Platform> platform;
+    std::unique_ptr<engine::WallClock> clock;
+    if (options.headless) {
+        audio = std::make_unique<engine::RecordingAudio>();
+        platform = std::make_unique<engine::RecordingPlatform>(log);
+        clock = std::make_unique<engine::ManualWallClock>(kHeadlessClockStart);
+    } else {
+        audio = std::make_unique<engine::MixerAudio>(clips, log);
+        platform = std::make_unique<DesktopPlatform>(log);
+        clock = std::make_unique<engine::SystemWallClock>();
+    }
+
+    SessionSettings settings{assets, StoreFolder(options, log)};
+    GameSession session(settings, log, *audio, *platform, *clock);
+    const bool started = session.Start(options.scene);
+    const std::string font = FindFont();
+    if (options.headless) {
+        RunHeadless(session, script, static_cast<engine::ManualWallClock&>(*clock), options);
+    } else if (std::string problem = WindowLoop(session, options, font, *audio).Run(); !problem.empty()) {
+        log.Error(problem);
+        return 1;
+    }
+    if (options.screenshotFile) {
+        if (std::string problem = WriteScreenshot(session, *options.screenshotFile, options.width,
+                                                  options.height, font);
+            !problem.empty()) {
+            log.Error(problem);
+            return 1;
+        }
+    }
+    if (options.dumpState) std::cout << session.StateDump().dump(2) << std::endl;
+    return started ? 0 : 1;
+}
+
+}  // namespace app

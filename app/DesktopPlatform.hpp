@@ -1,0 +1,17 @@
+#pragma once
+// The desktop's platform: links open in the system browser through SDL, never a shell.
+#include "engine/core/Log.hpp"
+#include "engine/platform/Platform.hpp"
+
+namespace app {
+
+class DesktopPlatform : public engine::Platform {
+public:
+    explicit DesktopPlatform(engine::Log& log) : log_(log) {}
+    bool OpenLink(const std::string& address) override;
+
+private:
+    engine::Log& log_;
+};
+
+}  // namespace app

@@ -1,0 +1,71 @@
+#pragma once
+// One run of the game without its window: the engine with the game's components, the
+// store, input and the services, stepped frame by frame. The desktop build draws it in a
+// window; headless runs and scenario tests drive it directly.
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioOutput.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Services.hpp"
+#include "engine/core/WallClock.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/physics/LayerTable.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/scene/ComponentFactory.hpp"
+#include "engine/store/PreferenceStore.hpp"
+#include "engine/tiled/AssetLibrary.hpp"
+#include "game/menus/GameSceneCatalog.hpp"
+
+namespace app {
+
+struct SessionSettings {
+    std::filesystem::path assetDir;
+    std::optional<std::filesystem::path> storeDir;  // none: the store lives in memory only
+    std::uint32_t seed = 20261223u;
+};
+
+class GameSession {
+public:
+    GameSession(const SessionSettings& settings, engine::Log& log, engine::AudioOutput& audio,
+                engine::Platform& platform, engine::WallClock& clock);
+    ~GameSession();
+
+    // Loads the first scene; false when it cannot be loaded (the error is logged).
+    bool Start(int sceneNumber);
+    void RunFrame(float seconds);
+
+    engine::Engine& engine() { return *engine_; }
+    engine::PreferenceStore& store() { return store_; }
+    engine::Input& input() { return input_; }
+    engine::AssetLibrary& assets() { return assets_; }
+    engine::Services& services() { return services_; }
+    double time() const { return time_; }
+    long frames() const { return frames_; }
+
+    // The scene number, the shared game state, every key with its value, the keys that
+    // differ from the saved file, and every object's name, tag, shown flag and position.
+    nlohmann::json StateDump() const;
+
+private:
+    static engine::PreferenceStore OpenStore(const SessionSettings& settings, engine::Log& log);
+
+    engine::Log& log_;
+    engine::PreferenceStore store_;
+    engine::Input input_;
+    engine::SeededRandom random_;
+    engine::LayerTable layers_;
+    engine::Services services_;
+    engine::AssetLibrary assets_;
+    engine::ComponentFactory factory_;
+    game::GameSceneCatalog catalog_;
+    std::unique_ptr<engine::Engine> engine_;
+    double time_ = 0.0;
+    long frames_ = 0;
+};
+
+}  // namespace app

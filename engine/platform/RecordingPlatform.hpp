@@ -1,0 +1,32 @@
+#pragma once
+// The platform of headless runs and tests: links are checked like on a device, then
+// noted and logged instead of opened.
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.hpp"
+#include "engine/platform/Platform.hpp"
+
+namespace engine {
+
+class RecordingPlatform : public Platform {
+public:
+    explicit RecordingPlatform(Log& log) : log_(log) {}
+
+    bool OpenLink(const std::string& address) override {
+        if (!IsWebAddress(address)) {
+            log_.Warning("refused to open '" + address + "': only http and https links are opened");
+            return false;
+        }
+        opened.push_back(address);
+        log_.Info("link opened: " + address);
+        return true;
+    }
+
+    std::vector<std::string> opened;
+
+private:
+    Log& log_;
+};
+
+}  // namespace engine

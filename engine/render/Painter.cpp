@@ -1,0 +1,177 @@
+#include "engine/render/Painter.hpp"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/core/Log.hpp"
+
+namespace engine {
+
+namespace {
+
+SDL_Vertex Vertex(Vec2 at, float u, float v, Color tint) {
+    return {{at.x, at.y}, {tint.r, tint.g, tint.b, tint.a}, {u, v}};
+}
+
+std::string TextKey(const std::string& text, int pixels, Color c, int outline, Color o) {
+    char key[96];
+    std::snprintf(key, sizeof key, "%d/%d/%02x%02x%02x%02x/%02x%02x%02x%02x/", pixels, outline, c.r,
+                  c.g, c.b, c.a, o.r, o.g, o.b, o.a);
+    return key + text;
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, Log& log, std::string fontFile)
+    : renderer_(renderer), log_(log), fontFile_(std::move(fontFile)) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Painter::~Painter() {
+    for (auto& [file, texture] : textures_) {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+    for (auto& [key, picture] : texts_) SDL_DestroyTexture(picture.texture);
+    for (auto& [size, font] : fonts_) {
+        if (font) TTF_CloseFont(font);
+    }
+}
+
+SDL_Texture* Painter::Texture(const std::string& file) {
+    auto found = textures_.find(file);
+    if (found != textures_.end()) return found->second;
+    SDL_Texture* texture = IMG_LoadTexture(renderer_, file.c_str());
+    if (!texture) log_.Warning("image " + file + " cannot be read: " + IMG_GetError());
+    else SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return textures_[file] = texture;
+}
+
+Vec2 Painter::TextureSize(SDL_Texture* texture) const {
+    int w = 0, h = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Painter::Clear(Color color) {
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void Painter::FillRect(float x, float y, float w, float h, Color color) {
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    const SDL_FRect rect{x, y, w, h};
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void Painter::FillRoundedRect(float x, float y, float w, float h, float radius, Color color) {
+    radius = std::min(radius, std::min(w * 0.5f, h * 0.5f));
+    if (radius < 1.0f) {
+        FillRect(x, y, w, h, color);
+        return;
+    }
+    // A fan of triangles: the middle cross plus four quarter circles.
+    std::vector<SDL_Vertex> vertices;
+    const Vec2 centers[4] = {{x + w - radius, y + radius}, {x + w - radius, y + h - radius},
+                             {x + radius, y + h - radius}, {x + radius, y + radius}};
+    const Vec2 middle{x + w * 0.5f, y + h * 0.5f};
+    std::vector<Vec2> outline;
+    constexpr int kSteps = 6;
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step <= kSteps; ++step) {
+            const float angle = (-90.0f + 90.0f * corner + 90.0f * step / kSteps) * 3.14159265f / 180.0f;
+            outline.push_back(centers[corner] + Vec2{std::cos(angle) * radius, std::sin(angle) * radius});
+        }
+    }
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        vertices.push_back(Vertex(middle, 0, 0, color));
+        vertices.push_back(Vertex(outline[i], 0, 0, color));
+        vertices.push_back(Vertex(outline[(i + 1) % outline.size()], 0, 0, color));
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void Painter::Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1,
+                   float v1, Color tint) {
+    const SDL_Vertex vertices[4] = {Vertex(corners[0], u0, v0, tint), Vertex(corners[1], u1, v0, tint),
+                                    Vertex(corners[2], u1, v1, tint), Vertex(corners[3], u0, v1, tint)};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+}
+
+void Painter::Image(SDL_Texture* texture, float x, float y, float w, float h, Color tint) {
+    const Vec2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    Quad(texture, corners, 0, 0, 1, 1, tint);
+}
+
+TTF_Font* Painter::Font(int pixels, int outline) {
+    const auto key = std::make_pair(pixels, outline);
+    auto found = fonts_.find(key);
+    if (found != fonts_.end()) return found->second;
+    TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), pixels);
+    if (!font && !fontReported_) {
+        fontReported_ = true;
+        log_.Warning("font " + fontFile_ + " cannot be opened: " + TTF_GetError());
+    }
+    if (font && outline > 0) TTF_SetFontOutline(font, outline);
+    return fonts_[key] = font;
+}
+
+Painter::TextPicture* Painter::TextTexture(const std::string& text, int pixels, Color color,
+                                           int outline, Color outlineColor) {
+    const std::string key = TextKey(text, pixels, color, outline, outlineColor);
+    auto found = texts_.find(key);
+    if (found != texts_.end()) {
+        found->second.lastUsed = frame_;
+        return &found->second;
+    }
+    TTF_Font* font = Font(pixels, 0);
+    if (!font) return nullptr;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), {color.r, color.g, color.b, color.a});
+    if (!surface) return nullptr;
+    if (outline > 0) {
+        // The outline is the same text drawn fatter beneath it.
+        TTF_Font* fat = Font(pixels, outline);
+        SDL_Surface* under = fat ? TTF_RenderUTF8_Blended(fat, text.c_str(),
+                                                         {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a})
+                                 : nullptr;
+        if (under) {
+            SDL_Rect at{outline, outline, surface->w, surface->h};
+            SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(surface, nullptr, under, &at);
+            SDL_FreeSurface(surface);
+            surface = under;
+        }
+    }
+    TextPicture picture{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, frame_};
+    SDL_FreeSurface(surface);
+    if (!picture.texture) return nullptr;
+    return &(texts_[key] = picture);
+}
+
+void Painter::Text(const std::string& text, float x, float y, float w, float h, float sizePx,
+                   Color color, const std::string& align, float outlinePx, Color outlineColor) {
+    if (text.empty() || sizePx < 2.0f) return;
+    TextPicture* picture = TextTexture(text, static_cast<int>(std::lround(sizePx)), color,
+                                       static_cast<int>(std::lround(outlinePx)), outlineColor);
+    if (!picture) return;
+    float left = x + (w - picture->width) * 0.5f;
+    if (align == "left") left = x;
+    if (align == "right") left = x + w - picture->width;
+    const SDL_FRect to{std::round(left), std::round(y + (h - picture->height) * 0.5f),
+                       static_cast<float>(picture->width), static_cast<float>(picture->height)};
+    SDL_RenderCopyF(renderer_, picture->texture, nullptr, &to);
+}
+
+void Painter::EndFrame() {
+    ++frame_;
+    if (texts_.size() < 256) return;
+    std::erase_if(texts_, [this](auto& entry) {
+        if (frame_ - entry.second.lastUsed < 120) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+}  // namespace engine

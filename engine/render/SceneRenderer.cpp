@@ -1,0 +1,253 @@
+#include "engine/render/SceneRenderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/ParticleEffect.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Backdrop.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/TileLayer.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/tiled/AssetLibrary.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "engine/ui/UiElement.hpp"
+#include "engine/ui/UiImage.hpp"
+#include "engine/ui/UiText.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr std::uint32_t kGidMask = 0x1FFFFFFFu;
+constexpr std::uint32_t kFlipHorizontal = 0x80000000u;
+
+Color WithAlpha(Color color, float alpha) {
+    color.a = static_cast<unsigned char>(std::clamp(color.a * alpha, 0.0f, 255.0f));
+    return color;
+}
+
+Color Darker(Color color, float factor) {
+    return {static_cast<unsigned char>(color.r * factor), static_cast<unsigned char>(color.g * factor),
+            static_cast<unsigned char>(color.b * factor), color.a};
+}
+
+struct WorldItem {
+    int order;
+    std::size_t index;
+    const Component* component;
+};
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(Painter& painter, const Input& input) : painter_(painter), input_(input) {}
+
+SceneRenderer::View SceneRenderer::ViewOf(const Scene& scene, int width, int height) const {
+    const Camera* camera = nullptr;
+    for (Camera* candidate : scene.FindComponents<Camera>()) {
+        if (candidate->object().activeInHierarchy()) {
+            camera = candidate;
+            break;
+        }
+    }
+    const float size = camera ? camera->size() : 5.0f;
+    const Vec2 center = camera ? camera->object().position().xy() : Vec2{};
+    return {center, static_cast<float>(height) / (2.0f * size), width, height};
+}
+
+void SceneRenderer::Draw(const Scene& scene, int width, int height) {
+    painter_.Clear(scene.background());
+    DrawWorld(scene, ViewOf(scene, width, height));
+    DrawInterface(scene, Canvas::ForScreen(width, height));
+    painter_.EndFrame();
+}
+
+void SceneRenderer::DrawMessage(const std::string& message, int width, int height) {
+    painter_.Clear({40, 44, 60, 255});
+    const Canvas canvas = Canvas::ForScreen(width, height);
+    painter_.Text(message, 20 * canvas.scale, 0, width - 40 * canvas.scale, static_cast<float>(height),
+                  22 * canvas.scale, {255, 255, 255, 255}, "center", 0, {});
+    painter_.EndFrame();
+}
+
+void SceneRenderer::DrawWorld(const Scene& scene, const View& view) {
+    std::vector<WorldItem> items;
+    const auto& objects = scene.objects();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const SceneObject& object = *objects[i];
+        if (!object.activeInHierarchy() || object.GetComponent<UiElement>()) continue;
+        for (const auto& component : object.components()) {
+            const Component* c = component.get();
+            if (dynamic_cast<const Backdrop*>(c)) items.push_back({-1000, i, c});
+            else if (dynamic_cast<const TileLayer*>(c)) items.push_back({0, i, c});
+            else if (auto* sprite = dynamic_cast<const Sprite*>(c)) items.push_back({sprite->sortingOrder(), i, c});
+            else if (auto* effect = dynamic_cast<const ParticleEffect*>(c)) items.push_back({effect->sortingOrder(), i, c});
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.order != b.order ? a.order < b.order : a.index < b.index;
+    });
+    for (const WorldItem& item : items) {
+        if (auto* backdrop = dynamic_cast<const Backdrop*>(item.component)) DrawBackdrop(*backdrop, view);
+        else if (auto* tiles = dynamic_cast<const TileLayer*>(item.component)) DrawTiles(*tiles, view);
+        else if (auto* sprite = dynamic_cast<const Sprite*>(item.component)) DrawSprite(*sprite, view);
+        else if (auto* effect = dynamic_cast<const ParticleEffect*>(item.component)) DrawParticles(*effect, view);
+    }
+}
+
+void SceneRenderer::DrawTiles(const TileLayer& layer, const View& view) {
+    const TileLayerData* tiles = layer.tiles();
+    if (!tiles) return;
+    const Vec2 origin = layer.object().position().xy();
+    // Only the tiles the camera sees.
+    const float halfW = view.width * 0.5f / view.pixelsPerUnit + 1;
+    const float halfH = view.height * 0.5f / view.pixelsPerUnit + 1;
+    const int firstColumn = std::max(0, static_cast<int>(std::floor(view.center.x - halfW - origin.x)));
+    const int lastColumn = std::min(tiles->width - 1, static_cast<int>(std::ceil(view.center.x + halfW - origin.x)));
+    const int firstRow = std::max(0, static_cast<int>(std::floor(tiles->height - (view.center.y + halfH - origin.y))));
+    const int lastRow = std::min(tiles->height - 1, static_cast<int>(std::ceil(tiles->height - (view.center.y - halfH - origin.y))));
+    const Color tint = WithAlpha({255, 255, 255, 255}, tiles->opacity);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const std::uint32_t raw = tiles->gids[row * tiles->width + column];
+            const std::uint32_t gid = raw & kGidMask;
+            if (gid == 0) continue;
+            const TileLayerData::TilesetUse* use = nullptr;
+            for (const auto& candidate : tiles->tilesets) {
+                if (candidate.firstGid <= gid) use = &candidate;
+            }
+            if (!use) continue;
+            SDL_Texture* texture = painter_.Texture(use->tileset->image.string());
+            if (!texture) continue;
+            const Vec2 size = painter_.TextureSize(texture);
+            const auto rect = use->tileset->FrameRect(static_cast<int>(gid - use->firstGid));
+            // Whole-pixel edges shared by neighbours, and a half-texel inset, keep seams shut.
+            const Vec2 topLeft = view.ToScreen(origin + Vec2{float(column), float(tiles->height - row)});
+            const Vec2 bottomRight = view.ToScreen(origin + Vec2{float(column + 1), float(tiles->height - row - 1)});
+            const float x0 = std::round(topLeft.x), y0 = std::round(topLeft.y);
+            const float x1 = std::round(bottomRight.x), y1 = std::round(bottomRight.y);
+            float u0 = (rect.x + 0.5f) / size.x, u1 = (rect.x + rect.w - 0.5f) / size.x;
+            const float v0 = (rect.y + 0.5f) / size.y, v1 = (rect.y + rect.h - 0.5f) / size.y;
+            if (raw & kFlipHorizontal) std::swap(u0, u1);
+            const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+            painter_.Quad(texture, corners, u0, v0, u1, v1, tint);
+        }
+    }
+}
+
+void SceneRenderer::DrawBackdrop(const Backdrop& backdrop, const View& view) {
+    SDL_Texture* texture = painter_.Texture(backdrop.image());
+    if (!texture) return;
+    const Vec2 px = painter_.TextureSize(texture);
+    const float scale = backdrop.scale() / AssetLibrary::kPixelsPerUnit;
+    const Vec2 size{px.x * scale, px.y * scale};
+    const Vec2 anchor = backdrop.object().position().xy();
+    // Layers further away follow the camera more, so they seem to move less.
+    const Vec2 topLeft{anchor.x + view.center.x * (1.0f - backdrop.parallaxX()),
+                       anchor.y + view.center.y * (1.0f - backdrop.parallaxY())};
+    const Color tint = WithAlpha({255, 255, 255, 255}, backdrop.opacity());
+    const float viewLeft = view.center.x - view.width * 0.5f / view.pixelsPerUnit;
+    const float viewRight = view.center.x + view.width * 0.5f / view.pixelsPerUnit;
+    float left = topLeft.x;
+    if (backdrop.repeatX()) left -= std::ceil((left - viewLeft) / size.x) * size.x;
+    do {
+        const Vec2 a = view.ToScreen({left, topLeft.y});
+        const Vec2 b = view.ToScreen({left + size.x, topLeft.y - size.y});
+        // Overlap copies by a pixel so no gap opens between them.
+        painter_.Image(texture, std::floor(a.x), a.y, std::ceil(b.x - a.x) + 1, b.y - a.y, tint);
+        left += size.x;
+    } while (backdrop.repeatX() && left < viewRight);
+}
+
+void SceneRenderer::DrawSprite(const Sprite& sprite, const View& view) {
+    const Tileset* tileset = sprite.tileset();
+    SDL_Texture* texture = painter_.Texture(tileset ? tileset->image.string() : sprite.image());
+    if (!texture) return;
+    const SceneObject& object = sprite.object();
+    const Transform2D transform = object.WorldTransform();
+    const Vec2 half = object.size() * 0.5f;
+    const Vec2 local[4] = {{-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}, {-half.x, -half.y}};
+    Vec2 corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = view.ToScreen(transform.Apply(local[i]));
+    const Vec2 size = painter_.TextureSize(texture);
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (tileset) {
+        const auto rect = tileset->FrameRect(sprite.frame());
+        u0 = rect.x / size.x;
+        v0 = rect.y / size.y;
+        u1 = (rect.x + rect.w) / size.x;
+        v1 = (rect.y + rect.h) / size.y;
+    }
+    if (sprite.flipX()) std::swap(u0, u1);
+    painter_.Quad(texture, corners, u0, v0, u1, v1, WithAlpha(sprite.color(), sprite.alpha()));
+}
+
+void SceneRenderer::DrawParticles(const ParticleEffect& effect, const View& view) {
+    SDL_Texture* texture = painter_.Texture(effect.texture());
+    if (!texture) return;
+    for (const auto& particle : effect.particles()) {
+        const float t = std::min(1.0f, particle.age / particle.life);
+        const float half = effect.SizeAt(t) * 0.5f * view.pixelsPerUnit;
+        const Vec2 center = view.ToScreen(particle.position);
+        const float c = std::cos(particle.angle), s = std::sin(particle.angle);
+        const Vec2 offsets[4] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+        Vec2 corners[4];
+        for (int i = 0; i < 4; ++i) {
+            corners[i] = center + Vec2{offsets[i].x * c - offsets[i].y * s, offsets[i].x * s + offsets[i].y * c};
+        }
+        painter_.Quad(texture, corners, 0, 0, 1, 1, effect.ColorAt(t));
+    }
+}
+
+void SceneRenderer::DrawInterface(const Scene& scene, const Canvas& canvas) {
+    for (const auto& object : scene.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        const UiElement* element = object->GetComponent<UiElement>();
+        if (!element) continue;
+        if (element->touchControl() && !input_.touchControlsShown()) continue;
+        DrawElement(*object, *element, canvas);
+    }
+}
+
+void SceneRenderer::DrawElement(const SceneObject& object, const UiElement& element, const Canvas& canvas) {
+    UiElement::Rect rect = element.CanvasRect(canvas);
+    const float k = canvas.scale;
+    const float x = rect.x * k, y = rect.y * k, w = rect.w * k, h = rect.h * k;
+    if (const auto* image = object.GetComponent<UiImage>()) {
+        const Color tint = WithAlpha(image->color(), image->alpha());
+        if (image->image().empty()) {
+            painter_.FillRoundedRect(x, y, w, h, image->cornerRadius() * k, tint);
+        } else if (SDL_Texture* texture = painter_.Texture(image->image())) {
+            float drawW = w, drawH = h;
+            if (image->preserveAspect()) {
+                const Vec2 px = painter_.TextureSize(texture);
+                const float fit = std::min(w / px.x, h / px.y);
+                drawW = px.x * fit;
+                drawH = px.y * fit;
+            }
+            painter_.Image(texture, x + (w - drawW) * 0.5f, y + (h - drawH) * 0.5f, drawW, drawH, tint);
+        }
+    }
+    if (const auto* button = object.GetComponent<UiButton>()) {
+        std::string file = button->image();
+        Color tint{255, 255, 255, 255};
+        if (!button->interactable()) {
+            if (!button->disabledImage().empty()) file = button->disabledImage();
+            else tint = {150, 150, 150, 200};
+        } else if (button->pressed()) {
+            if (!button->pressedImage().empty()) file = button->pressedImage();
+            else tint = Darker(tint, 0.8f);
+        }
+        if (!file.empty()) {
+            if (SDL_Texture* texture = painter_.Texture(file)) painter_.Image(texture, x, y, w, h, tint);
+        }
+    }
+    if (const auto* text = object.GetComponent<UiText>()) {
+        painter_.Text(text->text(), x, y, w, h, text->fontSize() * k, text->color(), text->align(),
+                      text->outline() * k, text->outlineColor());
+    }
+}
+
+}  // namespace engine

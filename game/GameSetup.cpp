@@ -1,0 +1,35 @@
+#include "game/GameSetup.hpp"
+
+#include "engine/scene/ComponentFactory.hpp"
+#include "game/player/CharacterController.hpp"
+#include "game/sound/AudioManager.hpp"
+#include "game/sound/Sound.hpp"
+
+namespace game {
+
+std::vector<std::string> PhysicsLayers() {
+    return {"Default", "Ground", "Dirt", "Player", "Enemy", "Pickup", "Trigger", "Effect"};
+}
+
+void RegisterGameComponents(engine::ComponentFactory& factory) {
+    engine::RegisterEngineComponents(factory);
+    factory.Register<AudioManager>("AudioManager");
+    factory.Register<Sound>("Sound");
+}
+
+}  // namespace game
+
+namespace game {
+
+nlohmann::json SharedStateJson() {
+    using C = CharacterController;
+    nlohmann::json sparkles = nlohmann::json::array();
+    for (bool on : C::sparkle) sparkles.push_back(on);
+    return {{"characterType", C::characterType}, {"level", C::level},
+            {"totalCoins", C::totalCoins},       {"totalDiamonds", C::totalDiamonds},
+            {"totalHearts", C::totalHearts},     {"gatheredCoins", C::gatheredCoins},
+            {"gatheredDiamonds", C::gatheredDiamonds}, {"gatheredHearts", C::gatheredHearts},
+            {"sparkle", sparkles}};
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// What the engine needs to know of the game: its physics layers, its components under
+// their scene-file names, and its sounds.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class ComponentFactory;
+class ClipLibrary;
+}  // namespace engine
+
+namespace game {
+
+// The physics layers scene files may name, in order.
+std::vector<std::string> PhysicsLayers();
+void RegisterGameComponents(engine::ComponentFactory& factory);
+// The shared game state, for state dumps.
+nlohmann::json SharedStateJson();
+
+}  // namespace game

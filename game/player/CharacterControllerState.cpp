@@ -1,0 +1,33 @@
+#include "engine/core/Log.hpp"
+#include "engine/store/PreferenceStore.hpp"
+#include "game/player/CharacterController.hpp"
+#include "game/state/Keys.hpp"
+
+namespace game {
+
+void CharacterController::ResetSharedState() {
+    characterType = 3;
+    level = 1;
+    totalCoins = totalDiamonds = totalHearts = 0;
+    gatheredCoins = gatheredDiamonds = gatheredHearts = 0;
+    sparkle.fill(false);
+}
+
+void CharacterController::LoadBankedState(const engine::PreferenceStore& store, engine::Log& log) {
+    const std::pair<const char*, int*> totals[] = {{keys::kTotalCoins, &totalCoins},
+                                                   {keys::kTotalDiamonds, &totalDiamonds},
+                                                   {keys::kTotalHearts, &totalHearts}};
+    for (const auto& [key, field] : totals) {
+        if (store.HasKey(key)) *field = store.GetInt(key);
+    }
+    if (!store.HasKey(keys::kPlayerLevel)) return;
+    const int stored = store.GetInt(keys::kPlayerLevel);
+    if (stored >= 1) {
+        level = stored;
+    } else {
+        log.Warning("the store's PlayerLevel holds " + std::to_string(stored) +
+                    ", which is no level; playing from level " + std::to_string(level));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "game/sound/AudioManager.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/scene/Scene.hpp"
+#include "game/sound/Sound.hpp"
+
+namespace game {
+
+void AudioManager::Awake() {
+    engine::AudioOutput& audio = services().audio;
+    for (engine::SceneObject* child : object().children()) {
+        Sound* sound = child->GetComponent<Sound>();
+        if (!sound) continue;
+        sound->source = audio.CreateChannel(sound->name);
+        audio.SetClip(sound->source, sound->clip);
+        audio.SetVolume(sound->source, sound->volume);
+        audio.SetPitch(sound->source, sound->pitch);
+        audio.SetLoop(sound->source, sound->loop);
+        sounds_.push_back(sound);
+    }
+}
+
+void AudioManager::OnDestroy() {
+    // Sounds end with their scene.
+    for (Sound* sound : sounds_) services().audio.DestroyChannel(sound->source);
+    sounds_.clear();
+}
+
+Sound* AudioManager::Find(const std::string& name) const {
+    for (Sound* sound : sounds_) {
+        if (sound->name == name) return sound;
+    }
+    return nullptr;
+}
+
+void AudioManager::Play(const std::string& name) {
+    if (Sound* sound = Find(name)) {
+        services().audio.Play(sound->source);
+    } else {
+        services().log.Warning("no sound named '" + name + "' in this scene");
+    }
+}
+
+void AudioManager::Stop(const std::string& name) {
+    if (Sound* sound = Find(name)) services().audio.Stop(sound->source);
+}
+
+AudioManager* AudioManager::Of(engine::Scene& scene) { return scene.FindComponent<AudioManager>(); }
+
+void AudioManager::PlayIn(engine::Scene& scene, const std::string& name) {
+    if (AudioManager* registry = Of(scene)) registry->Play(name);
+}
+
+void AudioManager::StopIn(engine::Scene& scene, const std::string& name) {
+    if (AudioManager* registry = Of(scene)) registry->Stop(name);
+}
+
+}  // namespace game
