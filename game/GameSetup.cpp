@@ -1,9 +1,8 @@
 #include "game/GameSetup.hpp"
 
 #include "engine/scene/ComponentFactory.hpp"
+#include "game/ComponentRegistration.hpp"
 #include "game/player/CharacterController.hpp"
-#include "game/sound/AudioManager.hpp"
-#include "game/sound/Sound.hpp"
 
 namespace game {
 
@@ -13,8 +12,8 @@ std::vector<std::string> PhysicsLayers() {
 
 void RegisterGameComponents(engine::ComponentFactory& factory) {
     engine::RegisterEngineComponents(factory);
-    factory.Register<AudioManager>("AudioManager");
-    factory.Register<Sound>("Sound");
+    RegisterSoundComponents(factory);
+    RegisterPlayerComponents(factory);
 }
 
 }  // namespace game

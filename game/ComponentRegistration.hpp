@@ -1,0 +1,18 @@
+#pragma once
+// Each subsystem registers its components under their scene-file names in its own
+// <Subsystem>Components.cpp; RegisterGameComponents calls them all.
+namespace engine {
+class ComponentFactory;
+}
+
+namespace game {
+
+void RegisterSoundComponents(engine::ComponentFactory& factory);
+void RegisterPlayerComponents(engine::ComponentFactory& factory);
+void RegisterPickupComponents(engine::ComponentFactory& factory);
+void RegisterActorComponents(engine::ComponentFactory& factory);
+void RegisterMenuComponents(engine::ComponentFactory& factory);
+void RegisterAdComponents(engine::ComponentFactory& factory);
+void RegisterPlatformComponents(engine::ComponentFactory& factory);
+
+}  // namespace game
