@@ -9,15 +9,25 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import actors  # noqa: E402
 import characters  # noqa: E402
 import enemies  # noqa: E402
 import items  # noqa: E402
+import particles  # noqa: E402
+import pickups  # noqa: E402
+import props  # noqa: E402
+import terrain  # noqa: E402
 import reviews  # noqa: E402
 
 GROUPS = {
     "characters": characters.build,
     "items": items.build,
     "enemies": enemies.build,
+    "actors": actors.build,
+    "pickups": pickups.build,
+    "props": props.build,
+    "terrain": terrain.build,
+    "particles": particles.build,
     "reviews": reviews.build,
 }
 

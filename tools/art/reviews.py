@@ -39,8 +39,36 @@ def items_frames(names, who="boy", out="art-preview/items_frames.png"):
     return preview.contact(out, entries, 16 * 96 + 40)
 
 
+PATCH = [
+    "  .  .  .  .  .  .  .  .  .  .  .  .  .",
+    "  .  .  .  .  .  .  .  4  5  5  6  .  .",
+    "  .  .  .  .  .  .  .  .  .  .  .  .  .",
+    " 30 25  . 26 28  .  .  . 24  7  . 29 29",
+    "  0  1  1  1  2  . 16 17 18  .  3  0  2",
+    "  8  9 15  9 10  . 20 21 22  . 11  8 10",
+    " 12 13 13 13 14  . 20 21 22  . 11 12 14",
+    " 31 27 23 23  .  . 19  .  .  .  .  .  .",
+    "  1  1  1  1  2  . 21  .  .  .  .  .  .",
+]
+
+
+def terrain_patch(scale=0.5):
+    """Tiles laid out as a level would use them, to see that neighbours join."""
+    size = 128 * scale
+    rows = [r.split() for r in PATCH]
+    w, h = len(rows[0]) * size, len(rows) * size
+    cells = [rect(0, 0, w, h, fill="#bfe6ff")]
+    for ty, row in enumerate(rows):
+        for tx, cell in enumerate(row):
+            if cell != ".":
+                cells.append(preview.frame_of(A("tiles/terrain.png"), 128, 128, int(cell),
+                                              tx * size, ty * size, scale))
+    return preview.contact("art-preview/terrain_patch.png",
+                           [("terrain test patch", cells, w, h)], int(w + 32))
+
+
 def build():
-    made = [items_fit()]
+    made = [items_fit(), terrain_patch()]
     made.append(items_frames([f"item{n:02d}" for n in range(1, 12)] + ["sprout"],
                              out="art-preview/items_frames_a.png"))
     made.append(items_frames([f"item{n:02d}" for n in range(12, 22)], "girl",
