@@ -1,0 +1,94 @@
+#pragma once
+// Runs the game's components on scene files chosen by a test (small fixture scenes or
+// the real ones), with silent, repeatable services: tests load a scene, step frames,
+// press things and look at the state, the store and the sounds.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/RecordingAudio.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/SceneCatalog.hpp"
+#include "engine/core/WallClock.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/physics/LayerTable.hpp"
+#include "engine/platform/RecordingPlatform.hpp"
+#include "engine/scene/ComponentFactory.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/store/PreferenceStore.hpp"
+#include "engine/tiled/AssetLibrary.hpp"
+#include "game/GameSetup.hpp"
+#include "game/player/CharacterController.hpp"
+
+namespace test {
+
+inline std::filesystem::path GameAssets() { return std::filesystem::path(LEAPLING_TEST_FIXTURES) / ".." / ".." / "assets"; }
+inline std::filesystem::path GameFixtures() { return std::filesystem::path(LEAPLING_TEST_FIXTURES) / "game"; }
+
+class GameHarness {
+public:
+    class Catalog : public engine::SceneCatalog {
+    public:
+        std::map<int, std::filesystem::path> files;
+        std::optional<std::filesystem::path> FileFor(int number) const override {
+            auto found = files.find(number);
+            if (found == files.end()) return std::nullopt;
+            return found->second;
+        }
+    };
+
+    // `assets` is the folder scene paths are shown relative to.
+    explicit GameHarness(const std::filesystem::path& assets = GameAssets())
+        : store(log),
+          clock(0),
+          platform(log),
+          layers(game::PhysicsLayers()),
+          services{log, store, audio, random, clock, platform, input, layers},
+          library(assets) {
+        game::CharacterController::ResetSharedState();
+        game::RegisterGameComponents(factory);
+        engine = std::make_unique<engine::Engine>(services, factory, library, catalog);
+    }
+
+    // Loads `file` as scene `number` and runs its creation steps.
+    bool Load(int number, const std::filesystem::path& file) {
+        catalog.files[number] = file;
+        return engine->LoadScene(number);
+    }
+
+    engine::Scene& scene() { return *engine->scene(); }
+    engine::SceneObject* Find(const std::string& name) { return scene().Find(name); }
+    template <class T>
+    T* ComponentOf(const std::string& name) {
+        engine::SceneObject* object = Find(name);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    void Frames(int count, float seconds = 1.0f / 60.0f) {
+        for (int i = 0; i < count; ++i) {
+            engine->RunFrame(seconds);
+            clock.Advance(seconds);
+        }
+    }
+    void Seconds(float seconds, float frame = 1.0f / 60.0f) {
+        Frames(static_cast<int>(seconds / frame + 0.5f), frame);
+    }
+
+    engine::MemoryLog log;
+    engine::PreferenceStore store;
+    engine::RecordingAudio audio;
+    engine::SeededRandom random;
+    engine::ManualWallClock clock;
+    engine::RecordingPlatform platform;
+    engine::Input input;
+    engine::LayerTable layers;
+    engine::Services services;
+    engine::AssetLibrary library;
+    engine::ComponentFactory factory;
+    Catalog catalog;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+}  // namespace test
