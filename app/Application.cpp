@@ -21,6 +21,9 @@
 #include "engine/audio/RecordingAudio.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/RecordingPlatform.hpp"
+#include "engine/scene/ComponentFactory.hpp"
+#include "engine/tiled/TiledProjectWriter.hpp"
+#include "game/GameSetup.hpp"
 #include "game/sound/SynthesizedClips.hpp"
 
 namespace app {
@@ -97,9 +100,19 @@ void RunHeadless(GameSession& session, ScriptedInput& script, engine::ManualWall
     }
 }
 
+int WriteTiledProject(const std::string& file) {
+    engine::ComponentFactory factory;
+    game::RegisterGameComponents(factory);
+    std::ofstream out(file);
+    out << engine::TiledProject(factory).dump(2) << "\n";
+    if (!out) return Fail("cannot write " + file);
+    return 0;
+}
+
 }  // namespace
 
 int RunApplication(const Options& options) {
+    if (options.tiledProjectFile) return WriteTiledProject(*options.tiledProjectFile);
     const std::filesystem::path assets = options.assetDir.value_or(LEAPLING_ASSET_DIR);
     if (!std::filesystem::is_directory(assets)) return Fail("no assets folder at " + assets.string());
     ScriptedInput script;

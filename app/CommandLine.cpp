@@ -99,6 +99,10 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
              o.assetDir = v;
              return v.empty() ? "needs a folder" : "";
          }},
+        {"--write-tiled-project", [](const std::string& v, Options& o) {
+             o.tiledProjectFile = v;
+             return v.empty() ? "needs a file" : "";
+         }},
     };
     return handlers;
 }
@@ -153,6 +157,8 @@ std::string UsageText() {
   --dump-state          at exit, print the scene, game state, store and objects as JSON
   --ads MODE            house ads: fill (load after 1 s), none, or delay=S
   --assets DIR          read the game's assets from DIR
+  --write-tiled-project FILE
+                        write the Tiled project that describes every component, then stop
   --help                show this text
 )";
 }

@@ -23,6 +23,7 @@ struct Options {
     AdFill ads = AdFill::Fill;
     double adDelaySeconds = 1.0;      // how long a house ad takes to load
     std::optional<std::string> assetDir;
+    std::optional<std::string> tiledProjectFile;  // write Tiled's project file and stop
 };
 
 struct ParseResult {
