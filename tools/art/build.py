@@ -10,13 +10,16 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import actors  # noqa: E402
+import backdrop  # noqa: E402
 import characters  # noqa: E402
 import enemies  # noqa: E402
 import items  # noqa: E402
 import particles  # noqa: E402
 import pickups  # noqa: E402
 import props  # noqa: E402
+import screens  # noqa: E402
 import terrain  # noqa: E402
+import ui  # noqa: E402
 import reviews  # noqa: E402
 
 GROUPS = {
@@ -28,6 +31,9 @@ GROUPS = {
     "props": props.build,
     "terrain": terrain.build,
     "particles": particles.build,
+    "backdrop": backdrop.build,
+    "ui": ui.build,
+    "screens": screens.build,
     "reviews": reviews.build,
 }
 

@@ -261,6 +261,30 @@ class Doc:
                                 height="120%"))
         return f"url(#{self._black_id})"
 
+    def outline_filter(self, color=OUTLINE, radius=3.5, soften=1.2, opacity=0.8, drop=0.0):
+        """A filter that rings any shape with a soft dark outline (for glyphs)."""
+        fid = self.uid("ol")
+        self.defs.append(el("filter", [
+            el("feMorphology", in_="SourceAlpha", operator="dilate", radius=radius, result="grow"),
+            el("feGaussianBlur", in_="grow", stdDeviation=soften, result="soft"),
+            el("feOffset", in_="soft", dx=0, dy=drop, result="moved"),
+            el("feFlood", flood_color=color, flood_opacity=opacity),
+            el("feComposite", in2="moved", operator="in", result="ring"),
+            el("feMerge", [el("feMergeNode", in_="ring"), el("feMergeNode", in_="SourceGraphic")]),
+        ], id=fid, x="-25%", y="-25%", width="150%", height="150%"))
+        return f"url(#{fid})"
+
+    def shadow_filter(self, dx=0, dy=8, std=8, opacity=0.3, color="#2a1420"):
+        fid = self.uid("sh")
+        self.defs.append(el("filter", [
+            el("feGaussianBlur", in_="SourceAlpha", stdDeviation=std, result="b"),
+            el("feOffset", in_="b", dx=dx, dy=dy, result="o"),
+            el("feFlood", flood_color=color, flood_opacity=opacity),
+            el("feComposite", in2="o", operator="in", result="s"),
+            el("feMerge", [el("feMergeNode", in_="s"), el("feMergeNode", in_="SourceGraphic")]),
+        ], id=fid, x="-30%", y="-30%", width="160%", height="160%"))
+        return f"url(#{fid})"
+
     def clip(self, children):
         cid = self.uid("cp")
         self.defs.append(el("clipPath", list(children), id=cid))
