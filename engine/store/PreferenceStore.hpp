@@ -56,13 +56,24 @@ public:
     nlohmann::json ToJson() const { return ToJson(entries_); }
 
 private:
+    using EntryMap = std::map<std::string, Value>;
+
     void Load();
+    void LoadBackup();
+    // The entries of a store file, or nothing when the file as a whole cannot be read
+    // (then `problem` says why). Single odd entries are skipped with a warning.
+    std::optional<EntryMap> ReadStoreFile(const std::filesystem::path& path, std::string& problem);
+    EntryMap ParseKeys(const nlohmann::json& keys, const std::filesystem::path& path);
+    void MoveAside(const std::filesystem::path& path, const std::string& problem);
+    bool WriteFiles(const std::string& text);
     void Set(const std::string& key, Value value);
 
     Log& log_;
     std::optional<std::filesystem::path> file_;
-    std::map<std::string, Value> entries_;
-    std::map<std::string, Value> saved_;
+    EntryMap entries_;
+    EntryMap saved_;
+    // False while entries_ is known to equal saved_.
+    bool mayHaveChanged_ = false;
 };
 
 }  // namespace engine

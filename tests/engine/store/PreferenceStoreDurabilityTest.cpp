@@ -1,0 +1,170 @@
+// Kill-safety of the preference store: a child process saves whole generations of keys
+// over and over and is killed at random moments; every kill must leave one whole
+// generation on disk, never a torn or mixed one, never an empty store.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "engine/store/PreferenceStore.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kKeys = 200;
+constexpr int kKills = 200;
+constexpr int kTimedSaves = 3;
+// Kills fall up to this many save durations (and at least 3 ms) after the child is ready,
+// so that they land in every stage of a save however fast or slow saving is here.
+constexpr int kDelaySpanInSaves = 2;
+constexpr std::chrono::microseconds kMinDelaySpan{3000};
+// The child gives up by itself should the test die before killing it.
+constexpr unsigned kChildLifetimeSeconds = 20;
+
+std::string KeyName(int index) {
+    return "Key" + std::to_string(index);
+}
+
+// Every third key of each kind, all carrying `generation`.
+void WriteGeneration(PreferenceStore& store, int generation) {
+    for (int i = 0; i < kKeys; ++i) {
+        switch (i % 3) {
+            case 0:
+                store.SetInt(KeyName(i), generation);
+                break;
+            case 1:
+                store.SetFloat(KeyName(i), static_cast<float>(generation));
+                break;
+            default:
+                store.SetString(KeyName(i), std::to_string(generation));
+                break;
+        }
+    }
+}
+
+// The generation that all keys agree on, or -1 when keys are missing, torn or mixed.
+int CommonGeneration(const PreferenceStore& store) {
+    if (store.Entries().size() != static_cast<std::size_t>(kKeys)) return -1;
+    const int generation = store.GetInt(KeyName(0));
+    for (int i = 0; i < kKeys; ++i) {
+        const bool agrees =
+            (i % 3 == 0 && store.GetInt(KeyName(i)) == generation) ||
+            (i % 3 == 1 && store.GetFloat(KeyName(i)) == static_cast<float>(generation)) ||
+            (i % 3 == 2 && store.GetString(KeyName(i)) == std::to_string(generation));
+        if (!agrees) return -1;
+    }
+    return generation;
+}
+
+// What a freshly started store found on disk after the previous kill.
+struct Found {
+    int generation;   // -1: torn, mixed or missing keys
+    bool unreadable;  // a half-written file was taken for the store file
+};
+
+Found Inspect(const PreferenceStore& store, const MemoryLog& log) {
+    return {CommonGeneration(store), log.Contains(LogLevel::Warning, "cannot be read")};
+}
+
+// In the child: loads the store, reports what it found, then saves newer generations
+// until killed. Loading here, in the process about to be killed, spares a second load.
+[[noreturn]] void ReportThenSaveUntilKilled(const fs::path& folder, int reportPipe) {
+    ::alarm(kChildLifetimeSeconds);
+    MemoryLog log;
+    PreferenceStore store(folder, log);
+    const Found found = Inspect(store, log);
+    if (::write(reportPipe, &found, sizeof found) != sizeof found) ::_exit(1);
+    for (int generation = found.generation + 1;; ++generation) {
+        WriteGeneration(store, generation);
+        if (!store.Save()) ::_exit(2);
+    }
+}
+
+class StoreDurabilityTest : public ::testing::Test {
+  protected:
+    StoreDurabilityTest()
+        : folder_(fs::temp_directory_path() /
+                  ("leapling-store-durability-" + std::to_string(::getpid()))) {
+        fs::remove_all(folder_);
+    }
+    ~StoreDurabilityTest() override {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    // Saves the first generations and tells how long one save took.
+    std::chrono::microseconds TimeFirstSaves() {
+        PreferenceStore store(folder_, log_);
+        const auto start = std::chrono::steady_clock::now();
+        for (int generation = 1; generation <= kTimedSaves; ++generation) {
+            WriteGeneration(store, generation);
+            EXPECT_TRUE(store.Save());
+        }
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        return std::chrono::duration_cast<std::chrono::microseconds>(elapsed) / kTimedSaves;
+    }
+
+    // Starts a saving child and kills it `delay` after its report; nothing if it failed.
+    std::optional<Found> StartThenKill(std::chrono::microseconds delay) {
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) return std::nullopt;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            ReportThenSaveUntilKilled(folder_, pipeEnds[1]);
+        }
+        ::close(pipeEnds[1]);
+        Found found{};
+        const bool reported =
+            child > 0 && ::read(pipeEnds[0], &found, sizeof found) == sizeof found;
+        ::close(pipeEnds[0]);
+        if (child < 0) return std::nullopt;
+        if (reported) std::this_thread::sleep_for(delay);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        return reported && killed ? std::optional<Found>(found) : std::nullopt;
+    }
+
+    fs::path folder_;
+    MemoryLog log_;
+};
+
+TEST_F(StoreDurabilityTest, KillAtAnyMomentLeavesOneWholeGeneration) {
+    const auto span = std::max(kMinDelaySpan, TimeFirstSaves() * kDelaySpanInSaves);
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<std::int64_t> delays(0, span.count());
+    int lastGeneration = kTimedSaves;
+    // Each child reports the state the previous kill left; the last one is loaded here.
+    for (int kill = 0; kill <= kKills; ++kill) {
+        std::optional<Found> found;
+        if (kill < kKills) {
+            found = StartThenKill(std::chrono::microseconds(delays(random)));
+            ASSERT_TRUE(found) << "the saving child failed or stopped by itself";
+        } else {
+            MemoryLog log;
+            found = Inspect(PreferenceStore(folder_, log), log);
+        }
+        ASSERT_NE(found->generation, -1) << "torn or mixed state after " << kill << " kills";
+        ASSERT_GE(found->generation, lastGeneration)
+            << "an older state came back after " << kill << " kills";
+        ASSERT_FALSE(found->unreadable)
+            << "a half-written file was read after " << kill << " kills";
+        lastGeneration = found->generation;
+    }
+    // Otherwise the kills all fell before the children's first saves and proved nothing.
+    EXPECT_GE(lastGeneration - kTimedSaves, kKills / 10);
+}
+
+}  // namespace
+}  // namespace engine

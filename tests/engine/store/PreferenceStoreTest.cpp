@@ -1,0 +1,634 @@
+// The preference store: values and defaults, the file form, unchanged saves, unreadable
+// files and backups, odd entries and failed saves. Kill-safety lives in its own file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <tuple>
+
+#include "engine/store/PreferenceStore.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the system's temp folder, removed with everything in it.
+class TempFolder {
+  public:
+    TempFolder() : path_(fs::temp_directory_path() / UniqueName()) {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const fs::path& Path() const { return path_; }
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+
+    // Files whose names contain `fragment`, such as the moved-aside unreadable ones.
+    std::vector<fs::path> FilesNamedWith(const std::string& fragment) const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(path_)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(fragment) != std::string::npos) found.push_back(entry.path());
+        }
+        return found;
+    }
+
+  private:
+    static std::string UniqueName() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("leapling-store-") + test->test_suite_name() + "-" +
+                           test->name() + "-" + std::to_string(::getpid());
+        for (char& c : name) {
+            if (c == '/') c = '_';
+        }
+        return name;
+    }
+
+    fs::path path_;
+};
+
+void WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string StoreText(const std::map<std::string, PreferenceStore::Value>& entries) {
+    return PreferenceStore::ToJson(entries).dump(2) + "\n";
+}
+
+std::string StoreTextWithKeys(const std::string& keys) {
+    return R"({"format": "leapling-store", "version": 1, "keys": )" + keys + "}";
+}
+
+bool HasWarningContaining(const MemoryLog& log, const std::vector<std::string>& fragments) {
+    for (const auto& line : log.lines) {
+        if (line.level != LogLevel::Warning) continue;
+        bool all = true;
+        for (const auto& fragment : fragments) {
+            all = all && line.text.find(fragment) != std::string::npos;
+        }
+        if (all) return true;
+    }
+    return false;
+}
+
+std::string WarningsOf(const MemoryLog& log) {
+    std::string text;
+    for (const auto& line : log.lines) text += line.text + "\n";
+    return text;
+}
+
+// Every table row below has a name; failures print it instead of the row's bytes.
+template <typename Row>
+concept NamedRow = requires(const Row& row) {
+    row.name;
+};
+
+template <NamedRow Row>
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// ---- Values, kinds and defaults ----
+
+struct ValueCase {
+    const char* name;
+    std::function<void(PreferenceStore&)> write;  // writes the key "Key"
+    std::int32_t asInt;
+    float asFloat;
+    std::string asText;
+};
+
+class StoreValueTest : public ::testing::TestWithParam<ValueCase> {
+  protected:
+    static void ExpectReads(const PreferenceStore& store, const ValueCase& value) {
+        EXPECT_TRUE(store.HasKey("Key"));
+        EXPECT_EQ(store.GetInt("Key"), value.asInt);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(store.GetFloat("Key")),
+                  std::bit_cast<std::uint32_t>(value.asFloat));
+        EXPECT_EQ(store.GetString("Key"), value.asText);
+    }
+
+    TempFolder folder_;
+    MemoryLog log_;
+};
+
+TEST_P(StoreValueTest, EachGetterReadsItsKindOrTheDefaultBeforeAndAfterReload) {
+    const ValueCase& value = GetParam();
+    {
+        PreferenceStore store(folder_.Path(), log_);
+        value.write(store);
+        ExpectReads(store, value);
+        ASSERT_TRUE(store.Save());
+    }
+    PreferenceStore reloaded(folder_.Path(), log_);
+    ExpectReads(reloaded, value);
+    EXPECT_TRUE(log_.lines.empty()) << WarningsOf(log_);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StoreValueTest,
+    ::testing::Values(
+        ValueCase{"Int", [](auto& s) { s.SetInt("Key", 12); }, 12, 0.0f, ""},
+        ValueCase{"IntMin", [](auto& s) { s.SetInt("Key", INT32_MIN); }, INT32_MIN, 0.0f, ""},
+        ValueCase{"IntMax", [](auto& s) { s.SetInt("Key", INT32_MAX); }, INT32_MAX, 0.0f, ""},
+        ValueCase{"Float", [](auto& s) { s.SetFloat("Key", 3.5f); }, 0, 3.5f, ""},
+        ValueCase{"NegativeFloat", [](auto& s) { s.SetFloat("Key", -0.25f); }, 0, -0.25f, ""},
+        ValueCase{"Text", [](auto& s) { s.SetString("Key", "6385"); }, 0, 0.0f, "6385"},
+        ValueCase{"EmptyText", [](auto& s) { s.SetString("Key", ""); }, 0, 0.0f, ""},
+        ValueCase{"TextNeedingEscapes", [](auto& s) { s.SetString("Key", "Ünï \"q\"\n\t\\ ✓"); }, 0,
+                  0.0f, "Ünï \"q\"\n\t\\ ✓"},
+        ValueCase{"IntReplacedByText",
+                  [](auto& s) {
+                      s.SetInt("Key", 5);
+                      s.SetString("Key", "five");
+                  },
+                  0, 0.0f, "five"},
+        ValueCase{"TextReplacedByFloat",
+                  [](auto& s) {
+                      s.SetString("Key", "five");
+                      s.SetFloat("Key", 5.0f);
+                  },
+                  0, 5.0f, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StoreDefaultsTest, AbsentKeyReadsAsDefaultsAndDoesNotExist) {
+    MemoryLog log;
+    PreferenceStore store(log);
+    store.SetInt("Other", 3);
+    EXPECT_FALSE(store.HasKey("Missing"));
+    EXPECT_EQ(store.GetInt("Missing"), 0);
+    EXPECT_EQ(store.GetFloat("Missing"), 0.0f);
+    EXPECT_EQ(store.GetString("Missing"), "");
+    EXPECT_FALSE(store.HasKey("Missing")) << "reading must not create the key";
+}
+
+TEST(StoreDefaultsTest, MemoryOnlyStoreSavesWithoutAFile) {
+    MemoryLog log;
+    PreferenceStore store(log);
+    store.SetInt("Coins", 3);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.FilePath().has_value());
+    EXPECT_EQ(store.GetInt("Coins"), 3);
+}
+
+TEST(StoreDefaultsTest, RefusesValuesTheFileCannotHold) {
+    MemoryLog log;
+    PreferenceStore store(log);
+    store.SetFloat("Speed", 2.0f);
+    store.SetFloat("Speed", std::numeric_limits<float>::infinity());
+    store.SetFloat("Speed", std::numeric_limits<float>::quiet_NaN());
+    store.SetString("Name", "bad \xff byte");
+    store.SetInt("bad \xc3 key", 1);
+    EXPECT_EQ(store.GetFloat("Speed"), 2.0f);
+    EXPECT_FALSE(store.HasKey("Name"));
+    EXPECT_EQ(store.Entries().size(), 1u);
+    EXPECT_TRUE(HasWarningContaining(log, {"\"Speed\"", "non-finite"}));
+    EXPECT_TRUE(HasWarningContaining(log, {"\"Name\"", "UTF-8"}));
+}
+
+// ---- The file ----
+
+class StoreFileTest : public ::testing::Test {
+  protected:
+    fs::path MainFile() const { return folder_ / PreferenceStore::kFileName; }
+
+    TempFolder folder_;
+    MemoryLog log_;
+};
+
+TEST_F(StoreFileTest, WritesTheDocumentedSortedPrettyForm) {
+    PreferenceStore store(folder_.Path(), log_);
+    store.SetInt("TotalCoins", 12);
+    store.SetFloat("CheckpointX", 3.2f);
+    store.SetString("LastChestOpen", "638512");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadText(MainFile()), R"({
+  "format": "leapling-store",
+  "keys": {
+    "CheckpointX": {
+      "kind": "float",
+      "value": 3.2
+    },
+    "LastChestOpen": {
+      "kind": "text",
+      "value": "638512"
+    },
+    "TotalCoins": {
+      "kind": "int",
+      "value": 12
+    }
+  },
+  "version": 1
+}
+)");
+}
+
+// Appended rather than `"F" + std::to_string(i)`, which trips a false -Wrestrict in g++ 12.
+std::string FloatKey(std::size_t index) {
+    std::string key = "F";
+    key += std::to_string(index);
+    return key;
+}
+
+TEST_F(StoreFileTest, FloatsComeBackBitForBit) {
+    std::vector<float> floats = {3.2f,         0.1f,         1.0f / 3.0f, -0.0f,
+                                 16777217.0f,  FLT_MAX,      -FLT_MAX,    FLT_MIN,
+                                 FLT_TRUE_MIN, 7.038531e-26f};  // a plain double-to-float cast
+                                                                // misreads it
+    std::mt19937 random(20261223);
+    while (floats.size() < 5000) {
+        const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+        if (std::isfinite(value)) floats.push_back(value);
+    }
+    {
+        PreferenceStore store(folder_.Path(), log_);
+        for (std::size_t i = 0; i < floats.size(); ++i) {
+            store.SetFloat(FloatKey(i), floats[i]);
+        }
+        ASSERT_TRUE(store.Save());
+    }
+    PreferenceStore reloaded(folder_.Path(), log_);
+    for (std::size_t i = 0; i < floats.size(); ++i) {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(reloaded.GetFloat(FloatKey(i))),
+                  std::bit_cast<std::uint32_t>(floats[i]))
+            << "float " << floats[i];
+    }
+    EXPECT_TRUE(log_.lines.empty()) << WarningsOf(log_);
+}
+
+TEST_F(StoreFileTest, UnsavedKeysAreThoseThatDifferFromTheFile) {
+    WriteText(MainFile(), StoreText({{"Same", 1}, {"Changed", 2}}));
+    PreferenceStore store(folder_.Path(), log_);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    store.SetInt("Same", 1);
+    store.SetInt("Changed", 3);
+    store.SetString("Added", "x");
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_EQ(store.UnsavedKeys(), (std::vector<std::string>{"Added", "Changed"}));
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_TRUE(store.UnsavedKeys().empty());
+}
+
+// ---- Saves that change nothing ----
+
+struct NoChangeCase {
+    const char* name;
+    std::function<void(PreferenceStore&)> touch;  // after "Coins" = 5 was saved
+};
+
+class UnchangedSaveTest : public ::testing::TestWithParam<NoChangeCase> {
+  protected:
+    TempFolder folder_;
+    MemoryLog log_;
+};
+
+TEST_P(UnchangedSaveTest, TouchesNoFile) {
+    const fs::path main = folder_ / PreferenceStore::kFileName;
+    PreferenceStore store(folder_.Path(), log_);
+    store.SetInt("Coins", 5);
+    ASSERT_TRUE(store.Save());
+    struct stat before {};
+    ASSERT_EQ(::stat(main.c_str(), &before), 0);
+    // Any attempt to write the temp file now fails, so success shows nothing was written.
+    fs::create_directory(folder_ / "store.json.tmp");
+
+    GetParam().touch(store);
+    EXPECT_TRUE(store.Save());
+    PreferenceStore reloaded(folder_.Path(), log_);
+    EXPECT_TRUE(reloaded.Save());
+
+    struct stat after {};
+    ASSERT_EQ(::stat(main.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(std::tie(after.st_mtim.tv_sec, after.st_mtim.tv_nsec),
+              std::tie(before.st_mtim.tv_sec, before.st_mtim.tv_nsec));
+    EXPECT_FALSE(fs::exists(folder_ / PreferenceStore::kBackupName));
+    EXPECT_TRUE(log_.lines.empty()) << WarningsOf(log_);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoChange, UnchangedSaveTest,
+    ::testing::Values(NoChangeCase{"Nothing", [](auto&) {}},
+                      NoChangeCase{"SameValueAgain", [](auto& s) { s.SetInt("Coins", 5); }},
+                      NoChangeCase{"ChangedAndChangedBack",
+                                   [](auto& s) {
+                                       s.SetInt("Coins", 6);
+                                       s.SetString("Coins", "six");
+                                       s.SetInt("Coins", 5);
+                                   }},
+                      NoChangeCase{"OnlyReads",
+                                   [](auto& s) {
+                                       static_cast<void>(s.GetInt("Coins"));
+                                       static_cast<void>(s.GetString("Absent"));
+                                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Files that cannot be read ----
+
+struct UnreadableCase {
+    const char* name;
+    std::string contents;
+    const char* reason;  // a fragment the warning must carry
+};
+
+class UnreadableFileTest : public ::testing::TestWithParam<UnreadableCase> {
+  protected:
+    TempFolder folder_;
+    MemoryLog log_;
+};
+
+TEST_P(UnreadableFileTest, IsMovedAsideUnchangedAndTheStoreStartsEmpty) {
+    const UnreadableCase& bad = GetParam();
+    const fs::path main = folder_ / PreferenceStore::kFileName;
+    WriteText(main, bad.contents);
+
+    PreferenceStore store(folder_.Path(), log_);
+    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_FALSE(fs::exists(main));
+    const auto aside = folder_.FilesNamedWith("store.json.unreadable-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadText(aside[0]), bad.contents);
+    EXPECT_TRUE(HasWarningContaining(log_, {main.string(), aside[0].string(), bad.reason}))
+        << WarningsOf(log_);
+
+    store.SetInt("Coins", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(ReadText(aside[0]), bad.contents);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corruptions, UnreadableFileTest,
+    ::testing::Values(
+        UnreadableCase{"NotJson", "coins=12\n", "not valid JSON"},
+        UnreadableCase{"Empty", "", "not valid JSON"},
+        UnreadableCase{"Truncated", StoreTextWithKeys(R"({"A": {"kind": "int", "val)"),
+                       "not valid JSON"},
+        UnreadableCase{"BinaryGarbage", std::string("\x00\xff\xfe{\x01", 5), "not valid JSON"},
+        UnreadableCase{"NumberTooLarge",
+                       StoreTextWithKeys(R"({"A": {"kind": "float", "value": 1e999}})"),
+                       "not valid JSON"},
+        UnreadableCase{"TopLevelArray", "[1, 2, 3]", "not a JSON object"},
+        UnreadableCase{"WrongFormat", R"({"format": "other-game", "version": 1, "keys": {}})",
+                       "\"format\""},
+        UnreadableCase{"NoFormat", R"({"version": 1, "keys": {}})", "\"format\""},
+        UnreadableCase{"NewerVersion", R"({"format": "leapling-store", "version": 2, "keys": {}})",
+                       "version 2 is not supported"},
+        UnreadableCase{"VersionAsText",
+                       R"({"format": "leapling-store", "version": "1", "keys": {}})",
+                       "\"version\""},
+        UnreadableCase{"KeysNotAnObject", StoreTextWithKeys("[]"), "\"keys\""},
+        UnreadableCase{"NoKeys", R"({"format": "leapling-store", "version": 1})", "\"keys\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreFileTest, EveryUnreadableFileGetsItsOwnName) {
+    for (const char* contents : {"first", "second", "third"}) {
+        WriteText(MainFile(), contents);
+        PreferenceStore store(folder_.Path(), log_);
+    }
+    std::vector<std::string> kept;
+    for (const auto& path : folder_.FilesNamedWith("store.json.unreadable-")) {
+        kept.push_back(ReadText(path));
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"first", "second", "third"}));
+}
+
+TEST_F(StoreFileTest, MainFileThatIsAFolderIsMovedAside) {
+    fs::create_directory(MainFile());
+    PreferenceStore store(folder_.Path(), log_);
+    EXPECT_EQ(folder_.FilesNamedWith("store.json.unreadable-").size(), 1u);
+    store.SetInt("Coins", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(folder_.Path(), log_).GetInt("Coins"), 1);
+}
+
+// ---- The backup ----
+
+struct BackupCase {
+    const char* name;
+    std::optional<std::string> main;  // nothing: no store.json
+    std::string backup;
+    std::int32_t coins;      // what the store then reads
+    std::size_t movedAside;  // unreadable files set aside
+    const char* warning;     // a fragment of the warning
+};
+
+class BackupTest : public ::testing::TestWithParam<BackupCase> {
+  protected:
+    TempFolder folder_;
+    MemoryLog log_;
+};
+
+TEST_P(BackupTest, IsUsedWhenTheMainFileIsMissingOrUnreadable) {
+    const BackupCase& files = GetParam();
+    const fs::path backup = folder_ / PreferenceStore::kBackupName;
+    if (files.main) WriteText(folder_ / PreferenceStore::kFileName, *files.main);
+    WriteText(backup, files.backup);
+
+    PreferenceStore store(folder_.Path(), log_);
+    EXPECT_EQ(store.GetInt("Coins"), files.coins);
+    EXPECT_EQ(folder_.FilesNamedWith(".unreadable-").size(), files.movedAside);
+    EXPECT_TRUE(HasWarningContaining(log_, {files.warning})) << WarningsOf(log_);
+
+    store.SetInt("Coins", 99);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(folder_.Path(), log_).GetInt("Coins"), 99);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BackupTest,
+    ::testing::Values(
+        BackupCase{"MainMissing", std::nullopt, StoreText({{"Coins", 7}}), 7, 0,
+                   "using the backup"},
+        BackupCase{"MainCorrupt", "{oops", StoreText({{"Coins", 7}}), 7, 1, "using the backup"},
+        BackupCase{"BothCorrupt", "{oops", "{also oops", 0, 2, "starting with an empty store"},
+        BackupCase{"MainMissingBackupCorrupt", std::nullopt, "{oops", 0, 1,
+                   "starting with an empty store"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Single odd entries ----
+
+struct OddEntryCase {
+    const char* name;
+    const char* entry;
+    const char* reason;
+};
+
+class OddEntryTest : public ::testing::TestWithParam<OddEntryCase> {
+  protected:
+    TempFolder folder_;
+    MemoryLog log_;
+};
+
+TEST_P(OddEntryTest, IsSkippedAndTheOtherKeysLoad) {
+    const fs::path main = folder_ / PreferenceStore::kFileName;
+    const std::string text = StoreTextWithKeys(
+        std::string(R"({"Good": {"kind": "int", "value": 5}, "Odd": )") + GetParam().entry + "}");
+    WriteText(main, text);
+
+    PreferenceStore store(folder_.Path(), log_);
+    EXPECT_EQ(store.GetInt("Good"), 5);
+    EXPECT_FALSE(store.HasKey("Odd"));
+    EXPECT_TRUE(HasWarningContaining(log_, {"\"Odd\"", main.string(), GetParam().reason}))
+        << WarningsOf(log_);
+    EXPECT_EQ(ReadText(main), text) << "loading must leave the file alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, OddEntryTest,
+    ::testing::Values(
+        OddEntryCase{"UnknownKind", R"({"kind": "bool", "value": true})", "unknown kind"},
+        OddEntryCase{"NoKind", R"({"value": 1})", "\"kind\""},
+        OddEntryCase{"NoValue", R"({"kind": "int"})", "\"value\""},
+        OddEntryCase{"NotAnObject", "42", "not an object"},
+        OddEntryCase{"IntTooLarge", R"({"kind": "int", "value": 2147483648})", "32 bits"},
+        OddEntryCase{"IntTooSmall", R"({"kind": "int", "value": -2147483649})", "32 bits"},
+        OddEntryCase{"IntWithFraction", R"({"kind": "int", "value": 1.5})", "whole number"},
+        OddEntryCase{"IntAsText", R"({"kind": "int", "value": "12"})", "whole number"},
+        OddEntryCase{"FloatAsText", R"({"kind": "float", "value": "3.5"})", "not a number"},
+        OddEntryCase{"FloatTooLarge", R"({"kind": "float", "value": 1e39})", "too large"},
+        OddEntryCase{"TextAsNumber", R"({"kind": "text", "value": 5})", "not a JSON string"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct EdgeEntryCase {
+    const char* name;
+    const char* entry;
+    PreferenceStore::Value value;
+};
+
+class EdgeEntryTest : public ::testing::TestWithParam<EdgeEntryCase> {
+  protected:
+    TempFolder folder_;
+    MemoryLog log_;
+};
+
+TEST_P(EdgeEntryTest, LoadsAtTheLimits) {
+    WriteText(folder_ / PreferenceStore::kFileName,
+              StoreTextWithKeys(std::string(R"({"Edge": )") + GetParam().entry + "}"));
+    PreferenceStore store(folder_.Path(), log_);
+    ASSERT_TRUE(store.HasKey("Edge"));
+    EXPECT_EQ(store.Entries().at("Edge"), GetParam().value);
+    EXPECT_TRUE(log_.lines.empty()) << WarningsOf(log_);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, EdgeEntryTest,
+    ::testing::Values(
+        EdgeEntryCase{"IntMax", R"({"kind": "int", "value": 2147483647})", INT32_MAX},
+        EdgeEntryCase{"IntMin", R"({"kind": "int", "value": -2147483648})", INT32_MIN},
+        EdgeEntryCase{"FloatWrittenAsWholeNumber", R"({"kind": "float", "value": 3})", 3.0f},
+        EdgeEntryCase{"FloatMax", R"({"kind": "float", "value": 3.4028235e38})", FLT_MAX},
+        EdgeEntryCase{"ExtraMembersIgnored", R"({"kind": "text", "value": "x", "note": "by hand"})",
+                      std::string("x")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Failed saves ----
+
+struct FailureCase {
+    const char* name;
+    // Makes the next save fail; false when that cannot be done on this machine.
+    std::function<bool(const TempFolder&)> provoke;
+    std::function<void(const TempFolder&)> undo;
+    const char* file;    // the file the warning names
+    const char* reason;  // the OS reason it gives
+};
+
+bool FolderRejectsWrites(const TempFolder& folder) {
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path probe = folder / "probe";
+    if (!std::ofstream(probe)) return true;
+    // Root writes anyway: this failure cannot be provoked here.
+    fs::remove(probe);
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    return false;
+}
+
+class FailedSaveTest : public ::testing::TestWithParam<FailureCase> {
+  protected:
+    TempFolder folder_;
+    MemoryLog log_;
+};
+
+TEST_P(FailedSaveTest, KeepsTheOldFileAndTheChangesAndRetriesLater) {
+    const FailureCase& failure = GetParam();
+    const fs::path main = folder_ / PreferenceStore::kFileName;
+    PreferenceStore store(folder_.Path(), log_);
+    store.SetInt("Coins", 1);
+    ASSERT_TRUE(store.Save());
+    const std::string oldText = ReadText(main);
+    if (!failure.provoke(folder_)) GTEST_SKIP() << "this failure cannot be provoked as root";
+
+    store.SetInt("Coins", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(HasWarningContaining(log_, {(folder_ / failure.file).string(), failure.reason}))
+        << WarningsOf(log_);
+    EXPECT_EQ(store.GetInt("Coins"), 2);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    if (fs::exists(folder_.Path())) {
+        EXPECT_EQ(ReadText(main), oldText);
+        EXPECT_FALSE(fs::is_regular_file(folder_ / "store.json.tmp"));
+    }
+
+    failure.undo(folder_);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(folder_.Path(), log_).GetInt("Coins"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedSaveTest,
+    ::testing::Values(
+        FailureCase{"TempFileIsAFolder",
+                    [](const auto& f) { return fs::create_directory(f / "store.json.tmp"); },
+                    [](const auto& f) { fs::remove(f / "store.json.tmp"); }, "store.json.tmp",
+                    "Is a directory"},
+        FailureCase{"DiskFull",
+                    [](const auto& f) {
+                        if (!fs::exists("/dev/full")) return false;
+                        fs::create_symlink("/dev/full", f / "store.json.tmp");
+                        return true;
+                    },
+                    [](const auto& f) { fs::remove(f / "store.json.tmp"); }, "store.json.tmp",
+                    "No space left on device"},
+        FailureCase{"BackupSlotIsABusyFolder",
+                    [](const auto& f) {
+                        fs::create_directories(f / "store.json.bak" / "busy");
+                        return true;
+                    },
+                    [](const auto& f) { fs::remove_all(f / "store.json.bak"); }, "store.json",
+                    "Is a directory"},
+        FailureCase{"ReadOnlyFolder", FolderRejectsWrites,
+                    [](const auto& f) { fs::permissions(f.Path(), fs::perms::owner_all); },
+                    "store.json.tmp", "Permission denied"},
+        FailureCase{"FolderGone", [](const auto& f) { return fs::remove_all(f.Path()) > 0; },
+                    [](const auto& f) { fs::create_directories(f.Path()); }, "store.json.tmp",
+                    "No such file or directory"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace engine
