@@ -14,6 +14,7 @@ void RegisterGameComponents(engine::ComponentFactory& factory) {
     engine::RegisterEngineComponents(factory);
     RegisterSoundComponents(factory);
     RegisterPlayerComponents(factory);
+    RegisterMenuComponents(factory);
 }
 
 }  // namespace game

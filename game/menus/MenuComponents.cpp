@@ -1,0 +1,11 @@
+#include "engine/scene/ComponentFactory.hpp"
+#include "game/ComponentRegistration.hpp"
+#include "game/menus/PlayerDeath.hpp"
+
+namespace game {
+
+void RegisterMenuComponents(engine::ComponentFactory& factory) {
+    factory.Register<PlayerDeath>("PlayerDeath");
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+// The death screen of a level scene: once the level's death handling has removed the
+// player's object for good, it closes the screen and loads the same level scene afresh,
+// so the level restarts from its beginning. It offers no button; the restart is automatic.
+#include "engine/anim/Animator.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/ObjectRef.hpp"
+
+namespace game {
+
+class PlayerDeath : public engine::Component {
+public:
+    void Describe(engine::Schema& schema) override;
+    void Awake() override;
+    void Update() override;
+
+    // The screen's closing animation, with the trigger "Close".
+    engine::ComponentRef<engine::Animator> sceneClose;
+
+private:
+    void BeginRestart();
+    engine::Sequence ReloadScene();
+
+    // The player's object, found by name at creation; empty once it has been removed.
+    engine::ObjectRef playerObject;
+    bool restarting_ = false;
+};
+
+}  // namespace game
