@@ -15,6 +15,7 @@ void RegisterGameComponents(engine::ComponentFactory& factory) {
     RegisterSoundComponents(factory);
     RegisterPlayerComponents(factory);
     RegisterMenuComponents(factory);
+    RegisterPlatformComponents(factory);
 }
 
 }  // namespace game

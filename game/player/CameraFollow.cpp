@@ -14,7 +14,8 @@ void CameraFollow::Describe(engine::Schema& schema) {
 }
 
 void CameraFollow::Awake() {
-    if (engine::SceneObject* character = scene().Find("Character")) target = scene().RefTo(*character);
+    if (engine::SceneObject* character = scene().Find("Character"))
+        target = scene().RefTo(*character);
 }
 
 void CameraFollow::LateUpdate() {

@@ -7,7 +7,7 @@
 namespace game {
 
 class CameraFollow : public engine::Component {
-public:
+  public:
     void Describe(engine::Schema& schema) override;
     void Awake() override;
     void LateUpdate() override;

@@ -8,7 +8,7 @@
 namespace game {
 
 class CameraShake : public engine::Component {
-public:
+  public:
     static constexpr float kStepSeconds = 0.005f;
 
     void Describe(engine::Schema& schema) override;

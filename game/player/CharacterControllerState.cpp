@@ -20,6 +20,10 @@ void CharacterController::LoadBankedState(const engine::PreferenceStore& store, 
     for (const auto& [key, field] : totals) {
         if (store.HasKey(key)) *field = store.GetInt(key);
     }
+    LoadStoredLevel(store, log);
+}
+
+void CharacterController::LoadStoredLevel(const engine::PreferenceStore& store, engine::Log& log) {
     if (!store.HasKey(keys::kPlayerLevel)) return;
     const int stored = store.GetInt(keys::kPlayerLevel);
     if (stored >= 1) {

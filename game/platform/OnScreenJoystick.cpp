@@ -1,0 +1,124 @@
+#include "game/platform/OnScreenJoystick.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Log.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Schema.hpp"
+
+namespace game {
+
+void OnScreenJoystick::Describe(engine::Schema& schema) {
+    schema.Field("radius", radius);
+    schema.Field("deadZone", deadZone);
+    schema.Field("base", base);
+    schema.Field("knob", knob);
+    schema.Field("area", area, engine::Need::Optional);
+}
+
+std::string OnScreenJoystick::CheckFields() const {
+    if (radius <= 0.0f) return "radius must be above 0";
+    if (deadZone < 0.0f || deadZone >= 1.0f) return "deadZone must lie in [0, 1)";
+    return "";
+}
+
+void OnScreenJoystick::Awake() {
+    const engine::SceneObject* areaObject = area ? area.get() : object().parent();
+    usable_ = object().GetComponent<engine::UiElement>() && areaObject &&
+              areaObject->GetComponent<engine::UiElement>();
+    if (!usable_) {
+        services().log.Error("OnScreenJoystick on '" + object().name() +
+                             "' needs a user-interface screen area (its area field or its parent); "
+                             "it reads only the keys and the gamepad");
+    }
+    baseRest_ = base->localPosition();
+    knobRest_ = knob->localPosition();
+}
+
+engine::Vec2 OnScreenJoystick::Axes() const {
+    if (finger_) return touchAxes_;
+    return services().input.ControllerAxes();
+}
+
+void OnScreenJoystick::Update() {
+    // Without a finger the knob shows what the keys or the pad are doing.
+    if (finger_ || !knob) return;
+    const engine::Vec2 axes = services().input.ControllerAxes();
+    knob->SetLocalPosition(
+        {knobRest_.x + axes.x * radius, knobRest_.y - axes.y * radius, knobRest_.z});
+}
+
+void OnScreenJoystick::OnActiveChanged(bool active) {
+    if (!active) Release();
+}
+
+engine::UiElement::Rect OnScreenJoystick::AreaRect(const engine::Canvas& canvas) const {
+    const engine::SceneObject* areaObject = area ? area.get() : object().parent();
+    return areaObject->GetComponent<engine::UiElement>()->CanvasRect(canvas);
+}
+
+engine::Vec2 OnScreenJoystick::OwnCenter(const engine::Canvas& canvas) const {
+    return object().GetComponent<engine::UiElement>()->CanvasRect(canvas).Center();
+}
+
+bool OnScreenJoystick::WantsPointer(engine::Vec2 point, const engine::Canvas& canvas) const {
+    return usable_ && !finger_ && object().activeInHierarchy() && AreaRect(canvas).Contains(point);
+}
+
+void OnScreenJoystick::PointerDown(std::int64_t pointer, engine::Vec2 point,
+                                   const engine::Canvas& canvas) {
+    // The stick centres under the thumb, pulled in just enough to stay whole in its area.
+    const engine::UiElement::Rect rect = AreaRect(canvas);
+    const engine::Vec2 half = base ? base->size() * 0.5f : engine::Vec2{};
+    const auto inside = [](float v, float lo, float hi) {
+        return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) * 0.5f;
+    };
+    const engine::Vec2 landed{inside(point.x, rect.x + half.x, rect.x + rect.w - half.x),
+                              inside(point.y, rect.y + half.y, rect.y + rect.h - half.y)};
+    finger_ = pointer;
+    centre_ = landed - OwnCenter(canvas);
+    touchAxes_ = {};
+    PlaceStick(centre_, {});
+    PointerMove(pointer, point, canvas);
+}
+
+void OnScreenJoystick::PointerMove(std::int64_t pointer, engine::Vec2 point,
+                                   const engine::Canvas& canvas) {
+    if (finger_ != pointer) return;
+    engine::Vec2 offset = point - OwnCenter(canvas) - centre_;
+    const float length = offset.Length();
+    if (length > radius) offset = offset * (radius / length);
+    touchAxes_ = AxesFromOffset(offset);
+    PlaceStick(centre_, offset);
+}
+
+void OnScreenJoystick::PointerUp(std::int64_t pointer, engine::Vec2, const engine::Canvas&) {
+    if (finger_ == pointer) Release();
+}
+
+engine::Vec2 OnScreenJoystick::AxesFromOffset(engine::Vec2 offset) const {
+    const float travel = offset.Length() / radius;
+    if (travel <= deadZone) return {};
+    // Past the dead zone the axes grow from 0 again, so small pushes stay gentle.
+    const float scale = std::min(1.0f, (travel - deadZone) / (1.0f - deadZone)) / travel;
+    const engine::Vec2 axes{offset.x / radius * scale, -offset.y / radius * scale};
+    return {std::clamp(axes.x, -1.0f, 1.0f), std::clamp(axes.y, -1.0f, 1.0f)};
+}
+
+void OnScreenJoystick::PlaceStick(engine::Vec2 localCenter, engine::Vec2 knobOffset) {
+    if (base) base->SetLocalPosition({localCenter.x, localCenter.y, baseRest_.z});
+    if (knob) {
+        knob->SetLocalPosition(
+            {localCenter.x + knobOffset.x, localCenter.y + knobOffset.y, knobRest_.z});
+    }
+}
+
+void OnScreenJoystick::Release() {
+    finger_.reset();
+    touchAxes_ = {};
+    if (base) base->SetLocalPosition(baseRest_);
+    if (knob) knob->SetLocalPosition(knobRest_);
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+// A floating thumb stick on the user interface: a touch anywhere in its screen area
+// centres the stick under the thumb, and dragging gives axes in [−1, 1] past a small dead
+// zone. While no finger holds it, it reports the virtual controller (keys, gamepad,
+// scripted input), so the player's movement reads one stick whatever the device.
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/Math.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/ObjectRef.hpp"
+#include "engine/ui/PointerTarget.hpp"
+#include "engine/ui/UiElement.hpp"
+
+namespace game {
+
+class OnScreenJoystick : public engine::Component, public engine::PointerTarget {
+  public:
+    void Describe(engine::Schema& schema) override;
+    std::string CheckFields() const override;
+    void Awake() override;
+    void Update() override;
+    void OnActiveChanged(bool active) override;
+
+    // The stick's axes, each in [−1, 1]; up is positive.
+    float Horizontal() const { return Axes().x; }
+    float Vertical() const { return Axes().y; }
+    engine::Vec2 Axes() const;
+    bool held() const { return finger_.has_value(); }
+
+    bool WantsPointer(engine::Vec2 point, const engine::Canvas& canvas) const override;
+    void PointerDown(std::int64_t pointer, engine::Vec2 point,
+                     const engine::Canvas& canvas) override;
+    void PointerMove(std::int64_t pointer, engine::Vec2 point,
+                     const engine::Canvas& canvas) override;
+    void PointerUp(std::int64_t pointer, engine::Vec2 point, const engine::Canvas& canvas) override;
+
+  private:
+    engine::UiElement::Rect AreaRect(const engine::Canvas& canvas) const;
+    engine::Vec2 OwnCenter(const engine::Canvas& canvas) const;
+    // Canvas offset of the knob from the stick's centre → axes, dead zone applied.
+    engine::Vec2 AxesFromOffset(engine::Vec2 offset) const;
+    void PlaceStick(engine::Vec2 localCenter, engine::Vec2 knobOffset);
+    void Release();
+
+    // Knob travel from the centre, in canvas units.
+    float radius = 75.0f;
+    // Part of the travel that still reads as 0.
+    float deadZone = 0.18f;
+    engine::ObjectRef base;
+    engine::ObjectRef knob;
+    // The screen area a thumb may land in; the stick's parent when not given.
+    engine::ObjectRef area;
+
+    bool usable_ = false;
+    engine::Vec3 baseRest_;
+    engine::Vec3 knobRest_;
+    std::optional<std::int64_t> finger_;
+    engine::Vec2 centre_;  // where the thumb landed, relative to this object's centre
+    engine::Vec2 touchAxes_;
+};
+
+}  // namespace game

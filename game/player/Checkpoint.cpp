@@ -1,0 +1,41 @@
+#include "game/player/Checkpoint.hpp"
+
+#include "engine/physics/Collider.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/store/PreferenceStore.hpp"
+#include "game/player/CharacterController.hpp"
+#include "game/state/Keys.hpp"
+
+namespace game {
+
+void Checkpoint::Awake() {
+    ShowRaised(IsStoredRespawnPoint());
+}
+
+void Checkpoint::OnTriggerEnter(engine::Collider& other) {
+    if (other.tag() != "Player") return;
+    engine::PreferenceStore& store = services().store;
+    const engine::Vec3 at = object().position();
+    store.SetFloat(keys::kCheckpointX, at.x);
+    store.SetFloat(keys::kCheckpointY, at.y);
+    store.SetInt(keys::kCheckpointLevel, CharacterController::level);
+    store.Save();
+    ShowRaised(true);
+}
+
+bool Checkpoint::IsStoredRespawnPoint() const {
+    const engine::PreferenceStore& store = services().store;
+    const engine::Vec3 at = object().position();
+    return store.HasKey(keys::kCheckpointLevel) &&
+           store.GetInt(keys::kCheckpointLevel) == CharacterController::level &&
+           store.GetFloat(keys::kCheckpointX) == at.x && store.GetFloat(keys::kCheckpointY) == at.y;
+}
+
+void Checkpoint::ShowRaised(bool raised) {
+    if (auto* sprite = object().GetComponent<engine::Sprite>()) {
+        sprite->SetFrame(raised ? kRaisedFrame : kLoweredFrame);
+    }
+}
+
+}  // namespace game
