@@ -73,13 +73,14 @@ std::shared_ptr<const SceneDescription> AssetLibrary::Scene(const std::filesyste
     return scenes_.emplace(key, scene).first->second;
 }
 
-std::shared_ptr<const ObjectSpec> AssetLibrary::Template(const std::filesystem::path& file) {
-    const auto key = file.lexically_normal();
+std::shared_ptr<const ObjectSpec> AssetLibrary::Template(const std::filesystem::path& file, bool ui) {
+    const auto key = std::make_pair(file.lexically_normal(), ui);
     if (auto cached = templates_.find(key); cached != templates_.end()) return cached->second;
-    // A template is read as an object placed at the origin of an empty world.
+    // A template is read as an object placed at the origin of an empty world or canvas.
     CoordinateFrame frame;
-    const json placed = {{"template", key.string()}, {"x", 0}, {"y", 0}};
-    TiledObjectReader reader(*this, key, {}, frame, 0);
+    frame.ui = ui;
+    const json placed = {{"template", key.first.string()}, {"x", 0}, {"y", 0}};
+    TiledObjectReader reader(*this, key.first, {}, frame, 0);
     ObjectSpec spec = reader.Read(placed);
     spec.position = {};
     return templates_.emplace(key, std::make_shared<ObjectSpec>(std::move(spec))).first->second;

@@ -32,8 +32,9 @@ public:
     std::string Display(const std::filesystem::path& path) const;
 
     std::shared_ptr<const SceneDescription> Scene(const std::filesystem::path& file);
-    // A template's object tree, centred on the origin, in world units.
-    std::shared_ptr<const ObjectSpec> Template(const std::filesystem::path& file);
+    // A template's object tree, centred on the origin, in world units — or, for `ui`, in
+    // canvas pixels, to be created in a scene's user interface.
+    std::shared_ptr<const ObjectSpec> Template(const std::filesystem::path& file, bool ui = false);
     std::shared_ptr<const Tileset> TilesetFile(const std::filesystem::path& file);
     std::shared_ptr<const AnimationSet> Animation(const std::filesystem::path& file);
 
@@ -48,7 +49,7 @@ private:
     std::filesystem::path root_;
     std::map<std::filesystem::path, nlohmann::json> json_;
     std::map<std::filesystem::path, std::shared_ptr<const SceneDescription>> scenes_;
-    std::map<std::filesystem::path, std::shared_ptr<const ObjectSpec>> templates_;
+    std::map<std::pair<std::filesystem::path, bool>, std::shared_ptr<const ObjectSpec>> templates_;
     std::map<std::pair<std::filesystem::path, bool>, std::shared_ptr<const std::vector<ObjectSpec>>>
         children_;
     std::map<std::filesystem::path, std::shared_ptr<const Tileset>> tilesets_;
