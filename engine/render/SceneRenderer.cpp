@@ -11,6 +11,7 @@
 #include "engine/render/TileLayer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/tiled/AssetLibrary.hpp"
+#include "engine/tiled/Tileset.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "engine/ui/UiElement.hpp"
@@ -215,21 +216,7 @@ void SceneRenderer::DrawElement(const SceneObject& object, const UiElement& elem
     UiElement::Rect rect = element.CanvasRect(canvas);
     const float k = canvas.scale;
     const float x = rect.x * k, y = rect.y * k, w = rect.w * k, h = rect.h * k;
-    if (const auto* image = object.GetComponent<UiImage>()) {
-        const Color tint = WithAlpha(image->color(), image->alpha());
-        if (image->image().empty()) {
-            painter_.FillRoundedRect(x, y, w, h, image->cornerRadius() * k, tint);
-        } else if (SDL_Texture* texture = painter_.Texture(image->image())) {
-            float drawW = w, drawH = h;
-            if (image->preserveAspect()) {
-                const Vec2 px = painter_.TextureSize(texture);
-                const float fit = std::min(w / px.x, h / px.y);
-                drawW = px.x * fit;
-                drawH = px.y * fit;
-            }
-            painter_.Image(texture, x + (w - drawW) * 0.5f, y + (h - drawH) * 0.5f, drawW, drawH, tint);
-        }
-    }
+    if (const auto* image = object.GetComponent<UiImage>()) DrawUiImage(*image, x, y, w, h, k);
     if (const auto* button = object.GetComponent<UiButton>()) {
         std::string file = button->image();
         Color tint{255, 255, 255, 255};
@@ -248,6 +235,37 @@ void SceneRenderer::DrawElement(const SceneObject& object, const UiElement& elem
         painter_.Text(text->text(), x, y, w, h, text->fontSize() * k, text->color(), text->align(),
                       text->outline() * k, text->outlineColor());
     }
+}
+
+void SceneRenderer::DrawUiImage(const UiImage& image, float x, float y, float w, float h, float scale) {
+    const Color tint = WithAlpha(image.color(), image.alpha());
+    const Tileset* tileset = image.tileset();
+    if (!tileset && image.image().empty()) {
+        painter_.FillRoundedRect(x, y, w, h, image.cornerRadius() * scale, tint);
+        return;
+    }
+    SDL_Texture* texture = painter_.Texture(tileset ? tileset->image.string() : image.image());
+    if (!texture) return;
+    const Vec2 px = painter_.TextureSize(texture);
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    Vec2 shown = px;
+    if (tileset) {
+        const auto rect = tileset->FrameRect(image.frame());
+        u0 = rect.x / px.x;
+        v0 = rect.y / px.y;
+        u1 = (rect.x + rect.w) / px.x;
+        v1 = (rect.y + rect.h) / px.y;
+        shown = {static_cast<float>(rect.w), static_cast<float>(rect.h)};
+    }
+    float drawW = w, drawH = h;
+    if (image.preserveAspect()) {
+        const float fit = std::min(w / shown.x, h / shown.y);
+        drawW = shown.x * fit;
+        drawH = shown.y * fit;
+    }
+    const float left = x + (w - drawW) * 0.5f, top = y + (h - drawH) * 0.5f;
+    const Vec2 corners[4] = {{left, top}, {left + drawW, top}, {left + drawW, top + drawH}, {left, top + drawH}};
+    painter_.Quad(texture, corners, u0, v0, u1, v1, tint);
 }
 
 }  // namespace engine

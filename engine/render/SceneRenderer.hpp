@@ -16,6 +16,7 @@ class Backdrop;
 class Sprite;
 class ParticleEffect;
 class UiElement;
+class UiImage;
 struct Canvas;
 
 class SceneRenderer {
@@ -45,6 +46,7 @@ private:
     void DrawParticles(const ParticleEffect& effect, const View& view);
     void DrawInterface(const Scene& scene, const Canvas& canvas);
     void DrawElement(const SceneObject& object, const UiElement& element, const Canvas& canvas);
+    void DrawUiImage(const UiImage& image, float x, float y, float w, float h, float scale);
 
     Painter& painter_;
     const Input& input_;

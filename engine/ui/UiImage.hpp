@@ -1,5 +1,7 @@
 #pragma once
-// A picture or a plain coloured panel on the user interface.
+// A picture or a plain coloured panel on the user interface. The picture is an image file,
+// or one frame of a tileset (a character's pose, a butterfly's wing beat).
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.hpp"
@@ -8,12 +10,18 @@
 
 namespace engine {
 
+struct Tileset;
+
 class UiImage : public Component {
 public:
     void Describe(Schema& schema) override;
+    std::string CheckFields() const override;
 
     const std::string& image() const { return image_.path; }
     void SetImage(const std::string& path) { image_.path = path; }
+    // The tileset whose frame is shown instead of `image`, or null.
+    const Tileset* tileset() const { return tileset_.get(); }
+    int frame() const { return frame_; }
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     float alpha() const { return alpha_; }
@@ -23,6 +31,8 @@ public:
 
 private:
     FilePath image_;
+    std::shared_ptr<const Tileset> tileset_;
+    int frame_ = 0;
     Color color_;
     float alpha_ = 1.0f;
     bool preserveAspect_ = false;
