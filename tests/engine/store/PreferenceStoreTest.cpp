@@ -302,13 +302,13 @@ struct NoChangeCase {
     std::function<void(PreferenceStore&)> touch;  // after "Coins" = 5 was saved
 };
 
-class UnchangedSaveTest : public ::testing::TestWithParam<NoChangeCase> {
+class StoreUnchangedSaveTest : public ::testing::TestWithParam<NoChangeCase> {
   protected:
     TempFolder folder_;
     MemoryLog log_;
 };
 
-TEST_P(UnchangedSaveTest, TouchesNoFile) {
+TEST_P(StoreUnchangedSaveTest, TouchesNoFile) {
     const fs::path main = folder_ / PreferenceStore::kFileName;
     PreferenceStore store(folder_.Path(), log_);
     store.SetInt("Coins", 5);
@@ -333,7 +333,7 @@ TEST_P(UnchangedSaveTest, TouchesNoFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    NoChange, UnchangedSaveTest,
+    NoChange, StoreUnchangedSaveTest,
     ::testing::Values(NoChangeCase{"Nothing", [](auto&) {}},
                       NoChangeCase{"SameValueAgain", [](auto& s) { s.SetInt("Coins", 5); }},
                       NoChangeCase{"ChangedAndChangedBack",
@@ -357,13 +357,13 @@ struct UnreadableCase {
     const char* reason;  // a fragment the warning must carry
 };
 
-class UnreadableFileTest : public ::testing::TestWithParam<UnreadableCase> {
+class StoreUnreadableFileTest : public ::testing::TestWithParam<UnreadableCase> {
   protected:
     TempFolder folder_;
     MemoryLog log_;
 };
 
-TEST_P(UnreadableFileTest, IsMovedAsideUnchangedAndTheStoreStartsEmpty) {
+TEST_P(StoreUnreadableFileTest, IsMovedAsideUnchangedAndTheStoreStartsEmpty) {
     const UnreadableCase& bad = GetParam();
     const fs::path main = folder_ / PreferenceStore::kFileName;
     WriteText(main, bad.contents);
@@ -383,7 +383,7 @@ TEST_P(UnreadableFileTest, IsMovedAsideUnchangedAndTheStoreStartsEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Corruptions, UnreadableFileTest,
+    Corruptions, StoreUnreadableFileTest,
     ::testing::Values(
         UnreadableCase{"NotJson", "coins=12\n", "not valid JSON"},
         UnreadableCase{"Empty", "", "not valid JSON"},
@@ -439,13 +439,13 @@ struct BackupCase {
     const char* warning;     // a fragment of the warning
 };
 
-class BackupTest : public ::testing::TestWithParam<BackupCase> {
+class StoreBackupTest : public ::testing::TestWithParam<BackupCase> {
   protected:
     TempFolder folder_;
     MemoryLog log_;
 };
 
-TEST_P(BackupTest, IsUsedWhenTheMainFileIsMissingOrUnreadable) {
+TEST_P(StoreBackupTest, IsUsedWhenTheMainFileIsMissingOrUnreadable) {
     const BackupCase& files = GetParam();
     const fs::path backup = folder_ / PreferenceStore::kBackupName;
     if (files.main) WriteText(folder_ / PreferenceStore::kFileName, *files.main);
@@ -462,7 +462,7 @@ TEST_P(BackupTest, IsUsedWhenTheMainFileIsMissingOrUnreadable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BackupTest,
+    Cases, StoreBackupTest,
     ::testing::Values(
         BackupCase{"MainMissing", std::nullopt, StoreText({{"Coins", 7}}), 7, 0,
                    "using the backup"},
@@ -480,13 +480,13 @@ struct OddEntryCase {
     const char* reason;
 };
 
-class OddEntryTest : public ::testing::TestWithParam<OddEntryCase> {
+class StoreOddEntryTest : public ::testing::TestWithParam<OddEntryCase> {
   protected:
     TempFolder folder_;
     MemoryLog log_;
 };
 
-TEST_P(OddEntryTest, IsSkippedAndTheOtherKeysLoad) {
+TEST_P(StoreOddEntryTest, IsSkippedAndTheOtherKeysLoad) {
     const fs::path main = folder_ / PreferenceStore::kFileName;
     const std::string text = StoreTextWithKeys(
         std::string(R"({"Good": {"kind": "int", "value": 5}, "Odd": )") + GetParam().entry + "}");
@@ -501,7 +501,7 @@ TEST_P(OddEntryTest, IsSkippedAndTheOtherKeysLoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Entries, OddEntryTest,
+    Entries, StoreOddEntryTest,
     ::testing::Values(
         OddEntryCase{"UnknownKind", R"({"kind": "bool", "value": true})", "unknown kind"},
         OddEntryCase{"NoKind", R"({"value": 1})", "\"kind\""},
@@ -522,13 +522,13 @@ struct EdgeEntryCase {
     PreferenceStore::Value value;
 };
 
-class EdgeEntryTest : public ::testing::TestWithParam<EdgeEntryCase> {
+class StoreEdgeEntryTest : public ::testing::TestWithParam<EdgeEntryCase> {
   protected:
     TempFolder folder_;
     MemoryLog log_;
 };
 
-TEST_P(EdgeEntryTest, LoadsAtTheLimits) {
+TEST_P(StoreEdgeEntryTest, LoadsAtTheLimits) {
     WriteText(folder_ / PreferenceStore::kFileName,
               StoreTextWithKeys(std::string(R"({"Edge": )") + GetParam().entry + "}"));
     PreferenceStore store(folder_.Path(), log_);
@@ -538,7 +538,7 @@ TEST_P(EdgeEntryTest, LoadsAtTheLimits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Entries, EdgeEntryTest,
+    Entries, StoreEdgeEntryTest,
     ::testing::Values(
         EdgeEntryCase{"IntMax", R"({"kind": "int", "value": 2147483647})", INT32_MAX},
         EdgeEntryCase{"IntMin", R"({"kind": "int", "value": -2147483648})", INT32_MIN},
@@ -569,13 +569,13 @@ bool FolderRejectsWrites(const TempFolder& folder) {
     return false;
 }
 
-class FailedSaveTest : public ::testing::TestWithParam<FailureCase> {
+class StoreFailedSaveTest : public ::testing::TestWithParam<FailureCase> {
   protected:
     TempFolder folder_;
     MemoryLog log_;
 };
 
-TEST_P(FailedSaveTest, KeepsTheOldFileAndTheChangesAndRetriesLater) {
+TEST_P(StoreFailedSaveTest, KeepsTheOldFileAndTheChangesAndRetriesLater) {
     const FailureCase& failure = GetParam();
     const fs::path main = folder_ / PreferenceStore::kFileName;
     PreferenceStore store(folder_.Path(), log_);
@@ -601,7 +601,7 @@ TEST_P(FailedSaveTest, KeepsTheOldFileAndTheChangesAndRetriesLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Failures, FailedSaveTest,
+    Failures, StoreFailedSaveTest,
     ::testing::Values(
         FailureCase{"TempFileIsAFolder",
                     [](const auto& f) { return fs::create_directory(f / "store.json.tmp"); },
