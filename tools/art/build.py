@@ -12,8 +12,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import actors  # noqa: E402
 import backdrop  # noqa: E402
 import characters  # noqa: E402
+import check  # noqa: E402
 import enemies  # noqa: E402
 import items  # noqa: E402
+import mock  # noqa: E402
 import particles  # noqa: E402
 import pickups  # noqa: E402
 import props  # noqa: E402
@@ -35,6 +37,7 @@ GROUPS = {
     "ui": ui.build,
     "screens": screens.build,
     "reviews": reviews.build,
+    "mock": mock.build,
 }
 
 
@@ -46,6 +49,12 @@ def main(argv):
     for name in names:
         made = GROUPS[name]()
         print(f"{name}: {len(made)} images")
+    problems = check.run()
+    for problem in problems:
+        print(f"problem: {problem}", file=sys.stderr)
+    if problems:
+        sys.exit(1)
+    print("checks passed")
 
 
 if __name__ == "__main__":

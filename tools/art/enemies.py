@@ -46,7 +46,7 @@ def walk_poses(kind):
                             front_arm=(-28 * math.sin(p) + 10, 36),
                             back_arm=(28 * math.sin(p) + 10, 36),
                             mouth="grin" if i % 2 == 0 else "flat")
-        out.append(rig.grounded(pose, 1.5 + 1.5 * math.cos(2 * p)))
+        out.append(rig.grounded(pose, 0.8 + 0.8 * math.cos(2 * p)))
     return out
 
 
@@ -106,7 +106,7 @@ def rib_cage(doc, skel):
 
 
 def bone_foot(lm, shade):
-    d = smooth_closed([(-5, -3), (-5, 4.5), (8, 5), (14, 3.5), (13, -2), (4, -4)], 0.8)
+    d = smooth_closed([(-5, -3), (-5, 5.5), (8, 6), (14, 4.5), (13, -2), (4, -4)], 0.8)
     return xform(outlined(lambda **a: path(d, **a), darken(BONE, shade), width=3.5),
                  tx=lm.end[0], ty=lm.end[1], rot=lm.foot_rot)
 

@@ -1,11 +1,13 @@
 """Review sheets in assets/art-preview/: every group laid out for a look, the
 items worn by a human and an animal, and a terrain test patch."""
 
-import characters
+import glob
+import os
+
 import items
 import output
 import preview
-from svg import rect, text
+from svg import embed_png, rect
 
 A = output.asset_path
 
@@ -67,8 +69,76 @@ def terrain_patch(scale=0.5):
                            [("terrain test patch", cells, w, h)], int(w + 32))
 
 
+SKY = "#bfe6ff"
+PIVOT_GUIDES = [("h", 172), ("v", 96), ("dot", 100, 78)]
+
+
+def sheet_entry(rel, fw, fh, scale, guides=None, backing=SKY):
+    items_, w, h = preview.sheet_with_guides(A(rel), fw, fh, scale, guides)
+    return (rel, [rect(0, 0, w, h, fill=backing)] + items_, w, h)
+
+
+def images(rels, scale=1.0, backing=SKY):
+    return [preview.image_entry(A(r), os.path.basename(r), scale, backing) for r in rels]
+
+
+def group_sheets():
+    chars = ["boy", "girl", "bear", "koala", "panda"]
+    made = [preview.contact("art-preview/characters.png",
+                            [sheet_entry(f"sprites/characters/{c}.png", 192, 192, 0.6,
+                                         PIVOT_GUIDES) for c in chars] +
+                            images([f"sprites/characters/dead_{c}.png" for c in chars], 0.6),
+                            1900)]
+    made.append(preview.contact("art-preview/enemies.png",
+                                [sheet_entry(f"sprites/enemies/{e}.png", 192, 192, 1.0,
+                                             PIVOT_GUIDES) for e in ("skeleton", "zombie")] +
+                                images(["sprites/enemies/dead_skeleton.png",
+                                        "sprites/enemies/dead_zombie.png"]), 1300))
+    made.append(preview.contact("art-preview/companions_and_pickups.png",
+                                images(["sprites/actors/bird.png",
+                                        "sprites/actors/butterfly_red.png",
+                                        "sprites/actors/butterfly_blue.png",
+                                        "sprites/actors/butterfly_yellow.png",
+                                        "sprites/pickups/coin.png", "sprites/pickups/diamond.png",
+                                        "sprites/pickups/heart.png"], 1.5), 1500))
+    made.append(preview.contact("art-preview/props.png",
+                                images(["sprites/props/spikes.png", "sprites/props/ladder.png",
+                                        "sprites/props/sign_arrow.png",
+                                        "sprites/props/checkpoint.png",
+                                        "sprites/props/goal_flag.png"]), 1300))
+    made.append(preview.contact("art-preview/terrain_tileset.png",
+                                [sheet_entry("tiles/terrain.png", 128, 128, 1.0)], 1100))
+    made.append(preview.contact("art-preview/particles.png",
+                                images([f"sprites/particles/{p}.png" for p in
+                                        ("dot", "star", "spark", "heart", "drop", "leaf",
+                                         "snowflake", "bubble", "flame", "confetti", "note",
+                                         "ring")], 3.0, "#5d6b80"), 1500))
+    made.append(backdrop_strip())
+    ui_files = sorted(os.path.basename(p) for p in glob.glob(A("sprites/ui/*.png")))
+    small = [f"sprites/ui/{f}" for f in ui_files if f not in ("menu_bg.png", "logo.png")]
+    made.append(preview.contact("art-preview/ui.png",
+                                images(small, 1.0, "#7fb8e6") +
+                                images(["sprites/ui/logo.png"], 1.0, "#7fb8e6") +
+                                images(["sprites/ui/menu_bg.png"], 0.5), 1700))
+    return made
+
+
+def backdrop_strip(scale=0.5):
+    items_ = [embed_png(A("sprites/backdrop/sky.png"), 0, 0, 4096 * scale, 1024 * scale)]
+    for dx in (0, 2048 * scale):
+        items_.append(embed_png(A("sprites/backdrop/clouds.png"), dx, 40 * scale,
+                                2048 * scale, 512 * scale))
+        items_.append(embed_png(A("sprites/backdrop/mountains.png"), dx, 260 * scale,
+                                2048 * scale, 640 * scale))
+        items_.append(embed_png(A("sprites/backdrop/hills.png"), dx, 512 * scale,
+                                2048 * scale, 512 * scale))
+    return preview.contact("art-preview/backdrop.png",
+                           [("backdrop layers, two repeats side by side", items_, 4096 * scale,
+                             1024 * scale)], int(4096 * scale + 32))
+
+
 def build():
-    made = [items_fit(), terrain_patch()]
+    made = [items_fit(), terrain_patch()] + group_sheets()
     made.append(items_frames([f"item{n:02d}" for n in range(1, 12)] + ["sprout"],
                              out="art-preview/items_frames_a.png"))
     made.append(items_frames([f"item{n:02d}" for n in range(12, 22)], "girl",

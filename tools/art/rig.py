@@ -156,7 +156,7 @@ def idle_poses():
 # Run keys for one stride: (front leg, back leg, front arm, back arm, lift).
 # The second stride is the same with the legs and arms swapped.
 RUN_KEYS = [
-    ((52, 8, -14), (-44, 44, 30), (-40, 80), (52, 80), 1.5),   # contact
+    ((40, 10, -12), (-44, 44, 30), (-40, 80), (52, 80), 2.5),  # contact
     ((26, 34, 0), (-20, 92, 40), (-18, 80), (30, 80), 0.0),    # down
     ((-14, 8, 8), (66, 100, 0), (30, 80), (-22, 80), 4.0),     # passing, up
 ]
@@ -171,7 +171,9 @@ def run_poses():
             pose = Pose(lean=7, head_dx=2, front_leg=front, back_leg=back, front_arm=arm_f,
                         back_arm=arm_b, mouth="grin", swing=16 + 5 * lift,
                         extras={"cape": 48 + 4 * lift})
-            out.append(grounded(pose, lift))
+            pose = grounded(pose, lift)
+            # the head may bob only a little, items ride on it; a foot may float instead
+            out.append(replace(pose, bob=max(-3.5, min(3.5, pose.bob))))
     return out
 
 

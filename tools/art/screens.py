@@ -176,10 +176,10 @@ def ellipse_shadow(x, y, rx):
 
 def build():
     return [
-        output.picture("sprites/ui/logo.png", 1000, 300, logo),
-        output.picture("sprites/ui/menu_bg.png", 1920, 1080, menu_background),
-        output.picture("sprites/ui/portrait_boy.png", 360, 360,
-                       lambda d: portrait(d, "boy", "#5cb8f5")),
-        output.picture("sprites/ui/portrait_girl.png", 360, 360,
-                       lambda d: portrait(d, "girl", "#ff8fc0")),
+        output.single("sprites/ui/logo.png", 1000, 300, logo),
+        output.single("sprites/ui/menu_bg.png", 1920, 1080, menu_background),
+        output.single("sprites/ui/portrait_boy.png", 360, 360,
+                      lambda d: portrait(d, "boy", "#5cb8f5")),
+        output.single("sprites/ui/portrait_girl.png", 360, 360,
+                      lambda d: portrait(d, "girl", "#ff8fc0")),
     ]
