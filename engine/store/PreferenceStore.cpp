@@ -378,7 +378,9 @@ bool PreferenceStore::WriteFiles(const std::string& text) {
         return false;
     }
     if (!FlushFolder(folder, reason)) {
-        log_.Warning(SaveFailure(folder, "the folder could not be flushed to disk: " + reason));
+        // The new file is in place but might not outlive a power cut: save it again later.
+        log_.Warning("store: saved " + file_->string() + " but could not flush the folder " +
+                     folder.string() + " to disk: " + reason + "; it will be saved again");
         return false;
     }
     return true;
@@ -395,6 +397,9 @@ void PreferenceStore::Load() {
         }
         MoveAside(*file_, problem);
         LoadBackup();
+    } else if (error) {
+        log_.Warning("store: could not look for " + file_->string() + ": " + error.message() +
+                     "; starting with an empty store");
     } else if (fs::exists(backup, error)) {
         log_.Warning("store: " + file_->string() + " is missing (an earlier save was cut off)");
         LoadBackup();
@@ -416,7 +421,7 @@ void PreferenceStore::LoadBackup() {
         return;
     }
     MoveAside(backup, problem);
-    log_.Warning("store: the backup is unreadable too; starting with an empty store");
+    log_.Warning("store: no readable store file is left; starting with an empty store");
 }
 
 std::optional<PreferenceStore::EntryMap> PreferenceStore::ReadStoreFile(

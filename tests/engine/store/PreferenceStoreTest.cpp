@@ -582,7 +582,8 @@ TEST_P(StoreFailedSaveTest, KeepsTheOldFileAndTheChangesAndRetriesLater) {
     store.SetInt("Coins", 1);
     ASSERT_TRUE(store.Save());
     const std::string oldText = ReadText(main);
-    if (!failure.provoke(folder_)) GTEST_SKIP() << "this failure cannot be provoked as root";
+    if (!failure.provoke(folder_))
+        GTEST_SKIP() << "this failure cannot be provoked here (as root, or without /dev/full)";
 
     store.SetInt("Coins", 2);
     EXPECT_FALSE(store.Save());
