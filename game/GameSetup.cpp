@@ -14,6 +14,8 @@ void RegisterGameComponents(engine::ComponentFactory& factory) {
     engine::RegisterEngineComponents(factory);
     RegisterSoundComponents(factory);
     RegisterPlayerComponents(factory);
+    RegisterPickupComponents(factory);
+    RegisterActorComponents(factory);
     RegisterMenuComponents(factory);
     RegisterPlatformComponents(factory);
 }

@@ -1,0 +1,71 @@
+#include "game/actors/WalkingEnemy.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Schema.hpp"
+#include "game/actors/PatrolSteps.hpp"
+#include "game/player/CameraShake.hpp"
+#include "game/sound/AudioManager.hpp"
+#include "game/state/SoundConditions.hpp"
+
+namespace game {
+
+void WalkingEnemy::Describe(engine::Schema& schema) {
+    schema.Field("speed", speed);
+    schema.Field("pathCheck", pathCheck);
+    schema.Field("headCheck", headCheck);
+    schema.Field("whatIsPlayer", whatIsPlayer);
+    schema.Field("whatIsPath", whatIsPath);
+    schema.Field("checkRadius", checkRadius);
+    schema.Field(kind_.effectField, effect);
+    schema.Field(kind_.bodyField, deadBody);
+}
+
+std::string WalkingEnemy::CheckFields() const {
+    if (checkRadius <= 0.0f) return "checkRadius must be above 0";
+    if (whatIsPath.bits == 0) return "whatIsPath names no layer, so it would never find ground";
+    if (whatIsPlayer.bits == 0) return "whatIsPlayer names no layer, so it could never be stomped";
+    return "";
+}
+
+void WalkingEnemy::Awake() {
+    engine::SceneObject* holder = scene().FindWithTag("Shake");
+    CameraShake* found = holder ? holder->GetComponent<CameraShake>() : nullptr;
+    if (found) {
+        shake = engine::ComponentRef<CameraShake>(scene().RefTo(*holder), found);
+    } else {
+        services().log.Warning(std::string(kind_.component) + " on '" + object().name() +
+                               "': the scene has no object tagged \"Shake\" with a CameraShake, "
+                               "so its death will not shake the camera");
+    }
+}
+
+bool WalkingEnemy::Overlaps(const engine::ObjectRef& point, engine::LayerMask mask) {
+    const engine::SceneObject* at = point.get();
+    return at && scene().physics().OverlapCircle(at->position().xy(), checkRadius, mask);
+}
+
+void WalkingEnemy::FixedUpdate() {
+    onPath = Overlaps(pathCheck, whatIsPath);
+    onHead = Overlaps(headCheck, whatIsPlayer);
+}
+
+void WalkingEnemy::Update() {
+    if (onHead) Hurt();
+    MoveForward(object(), speed * DeltaTime());
+    if (onPath) return;
+    movingRight = TurnAround(object(), movingRight);
+}
+
+void WalkingEnemy::Hurt() {
+    // The removal takes effect at the end of the frame; what it leaves behind comes now.
+    scene().Remove(object());
+    if (SoundEffectsOn(services().store)) AudioManager::PlayIn(scene(), "DeathSound");
+    const engine::Vec3 at = object().position();
+    scene().Instantiate(deadBody, at);
+    scene().Instantiate(effect, at);
+    if (shake) shake->ShakeCam();
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/pickups/Pickup.hpp"
+
+#include "engine/physics/Collider.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Schema.hpp"
+#include "game/sound/AudioManager.hpp"
+#include "game/state/SoundConditions.hpp"
+
+namespace game {
+
+void Pickup::Describe(engine::Schema& schema) { schema.Field(kind_.effectField, effect); }
+
+void Pickup::OnTriggerEnter(engine::Collider& other) {
+    if (other.object().tag() != "Player") return;
+    // A player with several colliders can enter in one physics step: a pickup that is
+    // already on its way out has been counted.
+    if (object().removalPending()) return;
+    if (SoundEffectsOn(services().store)) AudioManager::PlayIn(scene(), kind_.sound);
+    scene().Instantiate(effect, object().position());
+    ++*kind_.gathered;
+    ++*kind_.total;
+    scene().Remove(object());
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/pickups/PickupKind.hpp"
+
+#include "game/player/CharacterController.hpp"
+
+namespace game {
+
+const std::array<PickupKind, 3>& PickupKinds() {
+    using C = CharacterController;
+    static const std::array<PickupKind, 3> kinds{{
+        {"Coin", "coinPS", "CoinSound", &C::gatheredCoins, &C::totalCoins},
+        {"Diamond", "diamondPS", "DiamondSound", &C::gatheredDiamonds, &C::totalDiamonds},
+        {"Heart", "heartPS", "HeartSound", &C::gatheredHearts, &C::totalHearts},
+    }};
+    return kinds;
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// An on-screen counter: on every frame it writes one of the player's numbers (a total,
+// or the level) into its texts, so deductions and loaded totals show at once.
+// One class serves every counter; the kind decides the fields and the number.
+#include <vector>
+
+#include "engine/scene/Component.hpp"
+#include "engine/scene/ObjectRef.hpp"
+#include "game/pickups/ScoreCounterKind.hpp"
+
+namespace engine {
+class UiText;
+}
+
+namespace game {
+
+class ScoreCounter : public engine::Component {
+public:
+    explicit ScoreCounter(const ScoreCounterKind& kind)
+        : texts(kind.textFields.size()), kind_(kind) {}
+
+    void Describe(engine::Schema& schema) override;
+    void Update() override;
+
+    const ScoreCounterKind& kind() const { return kind_; }
+
+    // The texts, in the order of the kind's field names.
+    std::vector<engine::ComponentRef<engine::UiText>> texts;
+
+private:
+    const ScoreCounterKind& kind_;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/pickups/ScoreCounterKind.hpp"
+
+#include "game/player/CharacterController.hpp"
+
+namespace game {
+
+const std::array<ScoreCounterKind, 4>& ScoreCounterKinds() {
+    using C = CharacterController;
+    static const std::array<ScoreCounterKind, 4> kinds{{
+        {"CoinScoreManager", {"text"}, &C::totalCoins},
+        {"DiamondScoreManager", {"text"}, &C::totalDiamonds},
+        {"HeartScoreManager", {"text"}, &C::totalHearts},
+        {"LevelScoreManager", {"text1", "text2", "text3"}, &C::level},
+    }};
+    return kinds;
+}
+
+}  // namespace game
