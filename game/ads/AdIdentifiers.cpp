@@ -1,0 +1,75 @@
+#include "game/ads/AdIdentifiers.hpp"
+
+#include <fstream>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.hpp"
+#include "game/platform/AdIdentifierForms.hpp"
+
+namespace game {
+
+namespace {
+
+struct Entry {
+    const char* key;
+    std::string AdIdentifiers::*field;
+    bool application;
+    const char* kind;  // what stops loading when it is bad
+};
+
+constexpr Entry kEntries[] = {
+    {"application", &AdIdentifiers::application, true, "no ads"},
+    {"interstitial", &AdIdentifiers::interstitial, false, "no interstitial ads"},
+    {"banner", &AdIdentifiers::banner, false, "no banner ads"},
+    {"rewarded", &AdIdentifiers::rewarded, false, "no rewarded ads"},
+};
+
+// "" when the value is a good identifier, else what is wrong with it.
+std::string Problem(const nlohmann::json& config, const Entry& entry) {
+    if (!config.contains(entry.key)) return "is missing";
+    const nlohmann::json& value = config[entry.key];
+    if (!value.is_string()) return "is not a text";
+    const std::string text = value.get<std::string>();
+    if (entry.application && !IsAdApplicationId(text)) {
+        return "is '" + text + "', not an application identifier (ca-app-pub-<digits>~<digits>)";
+    }
+    if (!entry.application && !IsAdUnitId(text)) {
+        return "is '" + text + "', not an ad unit identifier (ca-app-pub-<digits>/<digits>)";
+    }
+    return "";
+}
+
+std::optional<nlohmann::json> ReadConfig(const std::filesystem::path& file, engine::Log& log) {
+    std::ifstream in(file);
+    if (!in) {
+        log.Warning(file.generic_string() + ": cannot be read; no ads will load");
+        return std::nullopt;
+    }
+    nlohmann::json config = nlohmann::json::parse(in, nullptr, false);
+    if (!config.is_object()) {
+        log.Warning(file.generic_string() + ": not a JSON object of identifiers; no ads will load");
+        return std::nullopt;
+    }
+    return config;
+}
+
+}  // namespace
+
+AdIdentifiers AdIdentifiers::FromFile(const std::filesystem::path& file, engine::Log& log) {
+    AdIdentifiers ids;
+    const auto config = ReadConfig(file, log);
+    if (!config) return ids;
+    for (const Entry& entry : kEntries) {
+        if (std::string problem = Problem(*config, entry); !problem.empty()) {
+            log.Warning(file.generic_string() + ": \"" + entry.key + "\" " + problem + "; " +
+                        entry.kind + " will load");
+            continue;
+        }
+        ids.*entry.field = (*config)[entry.key].get<std::string>();
+    }
+    return ids;
+}
+
+}  // namespace game

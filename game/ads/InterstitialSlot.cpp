@@ -1,0 +1,59 @@
+#include "game/ads/InterstitialSlot.hpp"
+
+#include "game/platform/AdSdk.hpp"
+#include "game/sound/AudioManager.hpp"
+
+namespace game {
+
+namespace {
+constexpr float kClosingSeconds = 1.0f;
+}
+
+void InterstitialSlot::Start(std::function<void()> onClosed) {
+    onClosed_ = std::move(onClosed);
+    idApp_ = services_.adIds.application;
+    idInterstitial_ = services_.adIds.interstitial;
+    services_.ads.Initialize(idApp_);
+    RequestInterstitialAd();
+}
+
+// Only the closed event matters to a slot: loading is asked about when a transition
+// starts, and the opening needs nothing done.
+void InterstitialSlot::RequestInterstitialAd() {
+    End();
+    adInterstitial_ = services_.ads.CreateInterstitial(idInterstitial_);
+    adInterstitial_->LoadAd(AdRequest{});
+    closedSubscription_ = adInterstitial_->OnAdClosed.Subscribe([this] { HandleOnAdClosed(); });
+}
+
+void InterstitialSlot::ShowInterstitialAd() {
+    if (adInterstitial_) adInterstitial_->Show();
+}
+
+void InterstitialSlot::HandleOnAdClosed() {
+    Unsubscribe();
+    if (onClosed_) onClosed_();
+}
+
+void InterstitialSlot::Unsubscribe() {
+    if (adInterstitial_ && closedSubscription_) adInterstitial_->OnAdClosed.Unsubscribe(*closedSubscription_);
+    closedSubscription_.reset();
+}
+
+void InterstitialSlot::End() {
+    Unsubscribe();
+    if (adInterstitial_) adInterstitial_->Destroy();
+    adInterstitial_.reset();
+}
+
+engine::Sequence InterstitialSlot::LoadAd(engine::Component& owner,
+                                          engine::ComponentRef<engine::UiButton> button,
+                                          engine::ComponentRef<engine::Animator> sceneClose) {
+    button->SetInteractable(false);
+    AudioManager::PlayIn(owner.scene(), "ClickSound");
+    sceneClose->SetTrigger("Close");
+    co_await engine::Wait{kClosingSeconds};
+    ShowInterstitialAd();
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+// The interstitial ad slot of a screen: it asks for a full-screen ad as soon as the screen
+// is created, shows it when a screen change wants it, hands the ad's close on to the
+// screen's way forward, and destroys the ad with the screen. The components that carry
+// one (screen-changing buttons, the death screen, the rewards screen) hold it by value and
+// forward their creation and destruction to it.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/ObjectRef.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "game/GameServices.hpp"
+#include "game/platform/InterstitialAd.hpp"
+
+namespace game {
+
+class InterstitialSlot {
+public:
+    explicit InterstitialSlot(const GameServices& services) : services_(services) {}
+    ~InterstitialSlot() { End(); }
+    InterstitialSlot(const InterstitialSlot&) = delete;
+    InterstitialSlot& operator=(const InterstitialSlot&) = delete;
+
+    // At the owner's creation: the configured identifiers, the SDK initialised with the
+    // application identifier, then a request. `onClosed` is what happens once a shown ad
+    // has been closed.
+    void Start(std::function<void()> onClosed);
+    // A new ad object in place of any old one, asked to load.
+    void RequestInterstitialAd();
+    bool IsLoaded() const { return adInterstitial_ && adInterstitial_->IsLoaded(); }
+    void ShowInterstitialAd();
+    // At the owner's destruction: the subscription goes and the ad is destroyed.
+    void End();
+
+    // The ad way of a screen-changing button: the button is locked at once, the click
+    // sounds, the screen closes, and a second later the ad is shown.
+    engine::Sequence LoadAd(engine::Component& owner, engine::ComponentRef<engine::UiButton> button,
+                            engine::ComponentRef<engine::Animator> sceneClose);
+
+    const std::string& idApp() const { return idApp_; }
+    const std::string& idInterstitial() const { return idInterstitial_; }
+
+private:
+    void HandleOnAdClosed();
+    void Unsubscribe();
+
+    const GameServices& services_;
+    std::string idApp_;
+    std::string idInterstitial_;
+    std::unique_ptr<InterstitialAd> adInterstitial_;
+    std::optional<AdEvent::Token> closedSubscription_;
+    std::function<void()> onClosed_;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// The full-screen card of a house ad, the root of the house ad template: it shows one of
+// its posters (something from the game's shop), reveals its close button after a short
+// wait, and reports the player's tap on it to the ad that put the card up.
+#include <functional>
+
+#include "engine/scene/Component.hpp"
+#include "engine/scene/ObjectRef.hpp"
+
+namespace game {
+
+class HouseAdCard : public engine::Component {
+public:
+    void Describe(engine::Schema& schema) override;
+    std::string CheckFields() const override;
+    void Awake() override;
+
+    // Who hears of the player closing the card (null: nobody).
+    void OnClosed(std::function<void()> handler) { onClosed_ = std::move(handler); }
+    // The close button's handler: the card goes and the ad hears of it.
+    void Close();
+    // The card goes without a word (its ad is taken down).
+    void Dismiss();
+    // Which poster is on show, counted from 0.
+    int shownPoster() const { return shownPoster_; }
+
+    engine::ObjectRef closeButton;
+    engine::ObjectRef posters;  // one child per poster; one of them is shown
+    float closeDelay = 2.0f;
+
+private:
+    void ShowOnePoster();
+
+    std::function<void()> onClosed_;
+    int shownPoster_ = -1;
+    bool gone_ = false;
+};
+
+}  // namespace game

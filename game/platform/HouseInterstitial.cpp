@@ -1,0 +1,76 @@
+#include "game/platform/HouseInterstitial.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/scene/Scene.hpp"
+#include "game/platform/HouseAdCard.hpp"
+#include "game/platform/HouseAdNetwork.hpp"
+
+namespace game {
+
+HouseInterstitial::HouseInterstitial(HouseAdNetwork& network, std::uint64_t serial,
+                                     std::string unitId)
+    : network_(network), serial_(serial), unitId_(std::move(unitId)) {}
+
+HouseInterstitial::~HouseInterstitial() { Destroy(); }
+
+void HouseInterstitial::LoadAd(const AdRequest&) {
+    if (state_ != State::Created) return;
+    state_ = State::Loading;
+    loadTime_ = network_.LoadTimeFor(unitId_);
+}
+
+void HouseInterstitial::Show() {
+    if (state_ != State::Loaded) return;
+    HouseAdCard* card = network_.PutCardOnStage();
+    if (!card) {
+        // Nowhere to show it: closed at once, so that whoever waits on it goes on.
+        state_ = State::Closed;
+        network_.Queue(*this, &InterstitialAd::OnAdClosed);
+        return;
+    }
+    card_ = card;
+    cardObject_ = card->scene().RefTo(card->object());
+    card->OnClosed([this] { CardClosed(); });
+    state_ = State::Showing;
+    shownTime_ = network_.time();
+    network_.Queue(*this, &InterstitialAd::OnAdOpening);
+}
+
+void HouseInterstitial::Destroy() {
+    if (state_ == State::Destroyed) return;
+    TakeCardDown();
+    state_ = State::Destroyed;
+    network_.Forget(*this);
+}
+
+void HouseInterstitial::Advance(double now) {
+    if (state_ == State::Loading && loadTime_ && now + 1e-9 >= *loadTime_) {
+        state_ = State::Loaded;
+        network_.Queue(*this, &InterstitialAd::OnAdLoaded);
+    } else if (state_ == State::Showing && now - shownTime_ + 1e-9 >= network_.closeFallbackSeconds()) {
+        network_.log_.Warning("house ads: the ad for " + unitId_ + " was not closed within " +
+                              std::to_string(static_cast<int>(network_.closeFallbackSeconds())) +
+                              " s; treating it as closed");
+        TakeCardDown();
+        state_ = State::Closed;
+        network_.Queue(*this, &InterstitialAd::OnAdClosed);
+    }
+}
+
+void HouseInterstitial::CardClosed() {
+    if (state_ != State::Showing) return;
+    card_ = nullptr;
+    state_ = State::Closed;
+    network_.Queue(*this, &InterstitialAd::OnAdClosed);
+}
+
+void HouseInterstitial::TakeCardDown() {
+    if (card_ && cardObject_) {
+        card_->OnClosed(nullptr);
+        card_->Dismiss();
+    }
+    card_ = nullptr;
+    cardObject_ = {};
+}
+
+}  // namespace game

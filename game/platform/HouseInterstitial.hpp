@@ -1,0 +1,49 @@
+#pragma once
+// One interstitial of our house network: it loads when the network says so, is shown as a
+// house ad card in the scene on screen, and closes when the player taps the card's close
+// button — or, as a fallback, when it has been on screen too long without being closed.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/scene/ObjectRef.hpp"
+#include "game/platform/InterstitialAd.hpp"
+
+namespace game {
+
+class HouseAdNetwork;
+class HouseAdCard;
+
+class HouseInterstitial : public InterstitialAd {
+public:
+    HouseInterstitial(HouseAdNetwork& network, std::uint64_t serial, std::string unitId);
+    ~HouseInterstitial() override;
+    HouseInterstitial(const HouseInterstitial&) = delete;
+    HouseInterstitial& operator=(const HouseInterstitial&) = delete;
+
+    void LoadAd(const AdRequest& request) override;
+    bool IsLoaded() const override { return state_ == State::Loaded; }
+    void Show() override;
+    void Destroy() override;
+
+    // The network's frame start, at network time `now`.
+    void Advance(double now);
+    std::uint64_t serial() const { return serial_; }
+
+private:
+    enum class State { Created, Loading, Loaded, Showing, Closed, Destroyed };
+
+    void CardClosed();
+    void TakeCardDown();
+
+    HouseAdNetwork& network_;
+    std::uint64_t serial_;
+    std::string unitId_;
+    State state_ = State::Created;
+    std::optional<double> loadTime_;
+    double shownTime_ = 0.0;
+    engine::ObjectRef cardObject_;
+    HouseAdCard* card_ = nullptr;
+};
+
+}  // namespace game
