@@ -23,7 +23,9 @@
 #include "engine/platform/RecordingPlatform.hpp"
 #include "engine/scene/ComponentFactory.hpp"
 #include "engine/tiled/TiledProjectWriter.hpp"
+#include "game/GameServices.hpp"
 #include "game/GameSetup.hpp"
+#include "game/platform/HouseAdNetwork.hpp"
 #include "game/sound/SynthesizedClips.hpp"
 
 namespace app {
@@ -100,9 +102,26 @@ void RunHeadless(GameSession& session, ScriptedInput& script, engine::ManualWall
     }
 }
 
+// House ads as the command line asks: how long a request takes to load, or never.
+std::optional<double> AdLoadSeconds(const Options& options) {
+    constexpr double kFillSeconds = 1.0;
+    switch (options.ads) {
+        case AdFill::Fill:
+            return kFillSeconds;
+        case AdFill::None:
+            return std::nullopt;
+        case AdFill::Delay:
+            return options.adDelaySeconds;
+    }
+    return std::nullopt;
+}
+
 int WriteTiledProject(const std::string& file) {
+    engine::StderrLog log;
+    game::HouseAdNetwork ads({std::nullopt}, log);
+    const game::GameServices services{ads, {}};
     engine::ComponentFactory factory;
-    game::RegisterGameComponents(factory);
+    game::RegisterGameComponents(factory, services);
     std::ofstream out(file);
     out << engine::TiledProject(factory).dump(2) << "\n";
     if (!out) return Fail("cannot write " + file);
@@ -143,6 +162,7 @@ int RunApplication(const Options& options) {
     }
 
     SessionSettings settings{assets, StoreFolder(options, log)};
+    settings.adLoadSeconds = AdLoadSeconds(options);
     GameSession session(settings, log, *audio, *platform, *clock);
     const bool started = session.Start(options.scene);
     const std::string font = FindFont();

@@ -28,11 +28,15 @@ GameSession::GameSession(const SessionSettings& settings, engine::Log& log,
       layers_(game::PhysicsLayers()),
       services_{log, store_, audio, random_, clock, platform, input_, layers_},
       assets_(settings.assetDir),
+      ads_({settings.adLoadSeconds}, log),
+      gameServices_{ads_, game::AdIdentifiers::FromFile(assets_.root() / "config" / "ads.json", log)},
       catalog_(assets_.root()) {
-    game::RegisterGameComponents(factory_);
+    game::RegisterGameComponents(factory_, gameServices_);
     game::CharacterController::ResetSharedState();
     game::CharacterController::LoadBankedState(store_, log_);
     engine_ = std::make_unique<engine::Engine>(services_, factory_, assets_, catalog_);
+    ads_.SetStage([this] { return engine_->scene(); }, assets_,
+                  assets_.root() / "templates" / "house_ad.tx");
 }
 
 GameSession::~GameSession() { engine_.reset(); }
@@ -40,6 +44,7 @@ GameSession::~GameSession() { engine_.reset(); }
 bool GameSession::Start(int sceneNumber) { return engine_->LoadScene(sceneNumber); }
 
 void GameSession::RunFrame(float seconds) {
+    ads_.BeginFrame(seconds);
     engine_->RunFrame(seconds);
     time_ += seconds;
     ++frames_;

@@ -19,7 +19,9 @@
 #include "engine/scene/ComponentFactory.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "engine/tiled/AssetLibrary.hpp"
+#include "game/GameServices.hpp"
 #include "game/menus/GameSceneCatalog.hpp"
+#include "game/platform/HouseAdNetwork.hpp"
 
 namespace app {
 
@@ -27,6 +29,8 @@ struct SessionSettings {
     std::filesystem::path assetDir;
     std::optional<std::filesystem::path> storeDir;  // none: the store lives in memory only
     std::uint32_t seed = 20261223u;
+    // How long a house ad takes to load; none: ads never load (the game passes --ads).
+    std::optional<double> adLoadSeconds = std::nullopt;
 };
 
 class GameSession {
@@ -37,6 +41,7 @@ public:
 
     // Loads the first scene; false when it cannot be loaded (the error is logged).
     bool Start(int sceneNumber);
+    // One frame: the ad network's events first, then the engine's frame.
     void RunFrame(float seconds);
 
     engine::Engine& engine() { return *engine_; }
@@ -44,6 +49,7 @@ public:
     engine::Input& input() { return input_; }
     engine::AssetLibrary& assets() { return assets_; }
     engine::Services& services() { return services_; }
+    game::HouseAdNetwork& ads() { return ads_; }
     double time() const { return time_; }
     long frames() const { return frames_; }
 
@@ -61,6 +67,8 @@ private:
     engine::LayerTable layers_;
     engine::Services services_;
     engine::AssetLibrary assets_;
+    game::HouseAdNetwork ads_;
+    game::GameServices gameServices_;
     engine::ComponentFactory factory_;
     game::GameSceneCatalog catalog_;
     std::unique_ptr<engine::Engine> engine_;

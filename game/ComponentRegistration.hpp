@@ -7,12 +7,14 @@ class ComponentFactory;
 
 namespace game {
 
+struct GameServices;
+
 void RegisterSoundComponents(engine::ComponentFactory& factory);
 void RegisterPlayerComponents(engine::ComponentFactory& factory);
 void RegisterPickupComponents(engine::ComponentFactory& factory);
 void RegisterActorComponents(engine::ComponentFactory& factory);
-void RegisterMenuComponents(engine::ComponentFactory& factory);
-void RegisterAdComponents(engine::ComponentFactory& factory);
+void RegisterMenuComponents(engine::ComponentFactory& factory, const GameServices& services);
+void RegisterAdComponents(engine::ComponentFactory& factory, const GameServices& services);
 void RegisterPlatformComponents(engine::ComponentFactory& factory);
 
 }  // namespace game

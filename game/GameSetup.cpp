@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentFactory.hpp"
 #include "game/ComponentRegistration.hpp"
+#include "game/GameServices.hpp"
 #include "game/player/CharacterController.hpp"
 
 namespace game {
@@ -10,13 +11,14 @@ std::vector<std::string> PhysicsLayers() {
     return {"Default", "Ground", "Dirt", "Player", "Enemy", "Pickup", "Trigger", "Effect"};
 }
 
-void RegisterGameComponents(engine::ComponentFactory& factory) {
+void RegisterGameComponents(engine::ComponentFactory& factory, const GameServices& services) {
     engine::RegisterEngineComponents(factory);
     RegisterSoundComponents(factory);
     RegisterPlayerComponents(factory);
     RegisterPickupComponents(factory);
     RegisterActorComponents(factory);
-    RegisterMenuComponents(factory);
+    RegisterMenuComponents(factory, services);
+    RegisterAdComponents(factory, services);
     RegisterPlatformComponents(factory);
 }
 

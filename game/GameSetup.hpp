@@ -13,9 +13,12 @@ class ClipLibrary;
 
 namespace game {
 
+struct GameServices;
+
 // The physics layers scene files may name, in order.
 std::vector<std::string> PhysicsLayers();
-void RegisterGameComponents(engine::ComponentFactory& factory);
+// The components keep `services`, which must outlive the factory and what it makes.
+void RegisterGameComponents(engine::ComponentFactory& factory, const GameServices& services);
 // The shared game state, for state dumps.
 nlohmann::json SharedStateJson();
 

@@ -1,10 +1,11 @@
 #include "engine/scene/ComponentFactory.hpp"
 #include "game/ComponentRegistration.hpp"
+#include "game/GameServices.hpp"
 #include "game/menus/PlayerDeath.hpp"
 
 namespace game {
 
-void RegisterMenuComponents(engine::ComponentFactory& factory) {
+void RegisterMenuComponents(engine::ComponentFactory& factory, const GameServices&) {
     factory.Register<PlayerDeath>("PlayerDeath");
 }
 

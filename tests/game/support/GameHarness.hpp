@@ -20,7 +20,9 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "engine/tiled/AssetLibrary.hpp"
+#include "game/GameServices.hpp"
 #include "game/GameSetup.hpp"
+#include "game/platform/HouseAdNetwork.hpp"
 #include "game/player/CharacterController.hpp"
 
 namespace test {
@@ -40,17 +42,25 @@ public:
         }
     };
 
-    // `assets` is the folder scene paths are shown relative to.
-    explicit GameHarness(const std::filesystem::path& assets = GameAssets())
+    // `assets` is the folder scene paths are shown relative to. House ads load after
+    // `adLoadSeconds`, with the game's ad identifiers and card; by default never.
+    explicit GameHarness(const std::filesystem::path& assets = GameAssets(),
+                         std::optional<double> adLoadSeconds = std::nullopt)
         : store(log),
           clock(0),
           platform(log),
           layers(game::PhysicsLayers()),
           services{log, store, audio, random, clock, platform, input, layers},
-          library(assets) {
+          library(assets),
+          ads({adLoadSeconds}, log),
+          gameServices{ads, game::AdIdentifiers::FromFile(GameAssets() / "config" / "ads.json", log)} {
         game::CharacterController::ResetSharedState();
-        game::RegisterGameComponents(factory);
+        game::RegisterGameComponents(factory, gameServices);
         engine = std::make_unique<engine::Engine>(services, factory, library, catalog);
+        if (adLoadSeconds) {
+            ads.SetStage([this] { return engine->scene(); }, library,
+                         GameAssets() / "templates" / "house_ad.tx");
+        }
     }
 
     // Loads `file` as scene `number` and runs its creation steps.
@@ -66,8 +76,10 @@ public:
         engine::SceneObject* object = Find(name);
         return object ? object->GetComponent<T>() : nullptr;
     }
+    // Each frame starts with the ad network's events, as in the game.
     void Frames(int count, float seconds = 1.0f / 60.0f) {
         for (int i = 0; i < count; ++i) {
+            ads.BeginFrame(seconds);
             engine->RunFrame(seconds);
             clock.Advance(seconds);
         }
@@ -86,6 +98,8 @@ public:
     engine::LayerTable layers;
     engine::Services services;
     engine::AssetLibrary library;
+    game::HouseAdNetwork ads;
+    game::GameServices gameServices;
     engine::ComponentFactory factory;
     Catalog catalog;
     std::unique_ptr<engine::Engine> engine;

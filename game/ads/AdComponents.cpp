@@ -1,0 +1,12 @@
+#include "engine/scene/ComponentFactory.hpp"
+#include "game/ComponentRegistration.hpp"
+#include "game/GameServices.hpp"
+#include "game/platform/HouseAdCard.hpp"
+
+namespace game {
+
+void RegisterAdComponents(engine::ComponentFactory& factory, const GameServices&) {
+    factory.Register<HouseAdCard>("HouseAdCard");
+}
+
+}  // namespace game
