@@ -2,8 +2,7 @@
 four-frame wing flaps, facing right."""
 
 import output
-from svg import (OUTLINE, circle, darken, ellipse, g, lighten, num, outlined, path,
-                 smooth_closed, xform)
+from svg import OUTLINE, circle, darken, ellipse, lighten, outlined, path, smooth_closed, xform
 
 WING_ANGLE = (58, 14, -38, 14)   # wing up, middle, down, middle (degrees)
 BODY_BOB = (2, 0, -2, 0)
@@ -37,7 +36,8 @@ def bird(doc, frame):
     out += outlined(lambda **a: path(crest, transform=f"translate(0 {bob})", **a), "#ff5c8a",
                     width=3)
     beak = "M96,54 L112,58 L96,64Z"
-    out += outlined(lambda **a: path(beak, transform=f"translate(0 {bob})", **a), "#ffa62b", width=3)
+    out += outlined(lambda **a: path(beak, transform=f"translate(0 {bob})", **a), "#ffa62b",
+                    width=3)
     out += [circle(84, 52 + bob, 6, fill="#2b1a26"), circle(86, 50 + bob, 2.3, fill="#ffffff"),
             ellipse(82, 64 + bob, 5, 3, fill="#ff8fa3", opacity=0.6)]
     out.append(wing("#56c7ff", 0))
@@ -82,7 +82,8 @@ def butterfly(doc, frame, colors):
                     f"{oy - 26} M{ox + 14},{oy - 10} C{ox + 14},{oy - 20} {ox + 16},{oy - 25} "
                     f"{ox + 19},{oy - 29}", fill="none", stroke=OUTLINE, stroke_width=2,
                     stroke_linecap="round"))
-    out += [circle(ox + 28, oy - 26, 2.4, fill=OUTLINE), circle(ox + 19, oy - 29, 2.4, fill=OUTLINE)]
+    out += [circle(ox + 28, oy - 26, 2.4, fill=OUTLINE),
+            circle(ox + 19, oy - 29, 2.4, fill=OUTLINE)]
     out.append(wings(main, False))
     return out
 

@@ -3,7 +3,6 @@ rig, their 16-frame sheets, animation files and dead bodies."""
 
 from dataclasses import dataclass
 
-import faces
 import heads
 import output
 import rig

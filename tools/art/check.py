@@ -104,7 +104,8 @@ def check_terrain(problems):
 
 def check_vertical_tiling(problems, rel):
     image = pngread.read(A(rel))
-    diff = _difference(_row(image, 0, image.height - 1, image.width), _row(image, 0, 0, image.width))
+    diff = _difference(_row(image, 0, image.height - 1, image.width),
+                       _row(image, 0, 0, image.width))
     if diff > SEAM_LIMIT:
         problems.append(f"{rel}: top and bottom rows do not meet ({diff:.1f})")
 

@@ -65,13 +65,15 @@ def music():
 def sound():
     speaker = "M14,38 L30,38 L50,20 Q54,18 54,22 L54,74 Q54,78 50,76 L30,58 L14,58 Q10,58 10,54 " \
               "L10,42 Q10,38 14,38Z"
-    return [path(speaker, fill=W), stroke("M64,36 Q72,48 64,60", 7), stroke("M74,26 Q88,48 74,70", 7)]
+    return [path(speaker, fill=W), stroke("M64,36 Q72,48 64,60", 7),
+            stroke("M74,26 Q88,48 74,70", 7)]
 
 
 def gift():
     box = "M20,44 L76,44 L76,80 Q76,84 72,84 L24,84 Q20,84 20,80Z M44,44 L52,44 L52,84 L44,84Z"
     lid = "M14,32 Q14,28 18,28 L78,28 Q82,28 82,32 L82,42 L14,42Z M44,28 L52,28 L52,42 L44,42Z"
-    bow = "M48,28 C40,12 24,14 28,24 C30,30 40,30 48,28Z M48,28 C56,12 72,14 68,24 C66,30 56,30 48,28Z"
+    bow = ("M48,28 C40,12 24,14 28,24 C30,30 40,30 48,28Z "
+           "M48,28 C56,12 72,14 68,24 C66,30 56,30 48,28Z")
     return [path(box, fill=W, fill_rule="evenodd"), path(lid, fill=W, fill_rule="evenodd"),
             path(bow, fill=W)]
 

@@ -11,8 +11,8 @@ import math
 import characters
 import output
 import rig
-from svg import (OUTLINE, circle, darken, ellipse, g, heart_path, lighten, limb, num, outlined,
-                 path, rect, rounded_star, smooth_closed, smooth_open, xform)
+from svg import (OUTLINE, circle, darken, ellipse, g, lighten, limb, num, outlined, path, rect,
+                 rounded_star, smooth_closed, smooth_open, xform)
 
 # Which character parts are drawn in front of each item layer.
 SIDE_ORDER = ["back_arm", "back_leg", "front_leg", "torso", "head", "front_arm"]
@@ -58,7 +58,8 @@ def on_feet(skel, draw_local, shaft=None):
     leg drawn along the shin."""
     back = skel.view == "back"
     out = []
-    for layer, lm, shade in (("foot_back", skel.back_leg, 0.2), ("foot_front", skel.front_leg, 0.0)):
+    feet = (("foot_back", skel.back_leg, 0.2), ("foot_front", skel.front_leg, 0.0))
+    for layer, lm, shade in feet:
         shade = 0.0 if back else shade
         parts = []
         if shaft:
@@ -70,8 +71,10 @@ def on_feet(skel, draw_local, shaft=None):
                               f"L{num(top[0] + width / 2 - 1)},{num(top[1])}",
                               stroke=lighten(color, 0.4), stroke_width=3, stroke_linecap="round",
                               opacity=0.8))
-        parts.append(xform(draw_local(back, shade), tx=lm.end[0], ty=lm.end[1],
-                           rot=0 if back else lm.foot_rot))
+        # a touch bigger than the bare foot so the footwear reads at game scale;
+        # scaled about the sole so it still stands on the baseline
+        shoe = xform(draw_local(back, shade), sx=1.15, ox=3, oy=6)
+        parts.append(xform([shoe], tx=lm.end[0], ty=lm.end[1], rot=0 if back else lm.foot_rot))
         out.append((layer, parts))
     return out
 
@@ -164,7 +167,8 @@ def rocket_boots(doc, skel, frame=0):
         if back:
             out.append(flame(doc, 0, 9, 12, 8))
             out += shoe_body(doc, "#e23b3b", shade, True, sole="#9aa6b5")
-            out += outlined(lambda **a: rect(-5, 3, 10, 6, 2, **a), darken("#9aa6b5", shade), width=2.5)
+            out += outlined(lambda **a: rect(-5, 3, 10, 6, 2, **a), darken("#9aa6b5", shade),
+                            width=2.5)
             return out
         out.append(flame(doc, -9, 7, 14, 8, 40))
         out += shoe_body(doc, "#e23b3b", shade, False, sole="#9aa6b5", laces=False)
@@ -295,9 +299,9 @@ def jetpack(doc, skel, frame=0):
     for tx in tanks:
         x = bx + tx - 9
         out.append(flame(doc, x + 9, by + 23, 15 + flicker, 11))
-        out += outlined(lambda **a: path(f"M{num(x + 3)},{num(by + 16)} L{num(x + 15)},{num(by + 16)} "
-                                         f"L{num(x + 13)},{num(by + 24)} L{num(x + 5)},{num(by + 24)}Z",
-                                         **a), "#6b7788", width=3)
+        nozzle = (f"M{num(x + 3)},{num(by + 16)} L{num(x + 15)},{num(by + 16)} "
+                  f"L{num(x + 13)},{num(by + 24)} L{num(x + 5)},{num(by + 24)}Z")
+        out += outlined(lambda **a: path(nozzle, **a), "#6b7788", width=3)
         out += outlined(lambda **a: rect(x, by - 22, 18, 40, 9, **a), metal)
         out.append(path(f"M{num(x)},{num(by - 11)} L{num(x + 18)},{num(by - 11)}",
                         stroke="#e23b3b", stroke_width=6))
@@ -347,8 +351,8 @@ def balloon(doc, skel, frame=0):
                   path(string, fill="none", stroke="#6b5a66", stroke_width=2)]
     fill = doc.radial([(0, "#ff9db0"), (0.55, "#ff4d6d"), (1, "#d92b4f")], 0.38, 0.32, 0.7)
     ball = outlined(lambda **a: ellipse(cx, cy, 17, 20, **a), fill)
-    ball += outlined(lambda **a: path(f"M{num(cx - 4)},{num(cy + 24)} L{num(cx + 4)},{num(cy + 24)} "
-                                      f"L{num(cx)},{num(cy + 19)}Z", **a), "#d92b4f", width=2.5)
+    knot = f"M{num(cx - 4)},{num(cy + 24)} L{num(cx + 4)},{num(cy + 24)} L{num(cx)},{num(cy + 19)}Z"
+    ball += outlined(lambda **a: path(knot, **a), "#d92b4f", width=2.5)
     ball.append(ellipse(cx - 6, cy - 8, 4.5, 6.5, fill="#ffffff", opacity=0.55,
                         transform=f"rotate(-25 {num(cx - 6)} {num(cy - 8)})"))
     return [("cape", line_parts), ("top", ball)]
@@ -421,10 +425,9 @@ def clasp(skel, color, radius=4.5):
 
 def ermine_collar(skel):
     nx, ny = skel.neck
-    out = outlined(lambda **a: path(f"M{num(nx - 16)},{num(ny - 2)} Q{num(nx)},{num(ny + 10)} "
-                                    f"{num(nx + 16)},{num(ny - 2)} L{num(nx + 14)},{num(ny + 5)} "
-                                    f"Q{num(nx)},{num(ny + 16)} {num(nx - 16)},{num(ny + 5)}Z", **a),
-                   "#ffffff", width=3)
+    d = (f"M{num(nx - 16)},{num(ny - 2)} Q{num(nx)},{num(ny + 10)} {num(nx + 16)},{num(ny - 2)} "
+         f"L{num(nx + 14)},{num(ny + 5)} Q{num(nx)},{num(ny + 16)} {num(nx - 16)},{num(ny + 5)}Z")
+    out = outlined(lambda **a: path(d, **a), "#ffffff", width=3)
     for dx, dy in ((-9, 5), (0, 8), (9, 5)):
         out.append(path(f"M{num(nx + dx)},{num(ny + dy - 2)} l-1.5,3 l3,0z", fill=OUTLINE))
     return out
@@ -443,7 +446,8 @@ def hero(doc, skel, frame=0):
     back = skel.view == "back"
     if not back:
         parts.append(("body", clasp(skel, GOLD)))
-        holes = "M-3,1 a9,10 0 1,0 18,0 a9,10 0 1,0 -18,0Z M19,0 a8,9.5 0 1,0 16,0 a8,9.5 0 1,0 -16,0Z"
+        holes = ("M-3,1 a9,10 0 1,0 18,0 a9,10 0 1,0 -18,0Z "
+                 "M19,0 a8,9.5 0 1,0 16,0 a8,9.5 0 1,0 -16,0Z")
         band = ("M-16,-6 C-6,-16 30,-18 41,-8 C42,4 38,12 30,12 C24,12 21,6 17,6 C13,6 10,12 3,12 "
                 "C-6,12 -10,2 -16,-6Z")
         mask_shape = band + " " + holes
@@ -507,8 +511,8 @@ def wizard_hat(doc, skel, frame=0):
     for x, y, r in ((-8, -48, 5), (8, -40, 3.5), (-14, -60, 3.2)) if not back else \
             ((-8, -46, 4.5), (7, -52, 3.5), (0, -62, 3)):
         out.append(path(rounded_star(x, y, r, r * 0.48), fill="#ffe14a"))
-    out += outlined(lambda **a: circle(-31, -66, 3.6, **a) if not back else circle(0, -73, 3.6, **a),
-                    "#ffe14a", width=2.5)
+    tip = (0, -73) if back else (-31, -66)
+    out += outlined(lambda **a: circle(tip[0], tip[1], 3.6, **a), "#ffe14a", width=2.5)
     return [("head", [on_head(skel, out)])]
 
 

@@ -98,4 +98,5 @@ PARTICLES = [
 
 
 def build():
-    return [output.single(f"sprites/particles/{name}.png", w, h, fn) for name, w, h, fn in PARTICLES]
+    return [output.single(f"sprites/particles/{name}.png", w, h, fn)
+            for name, w, h, fn in PARTICLES]

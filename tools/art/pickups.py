@@ -3,8 +3,8 @@
 import math
 
 import output
-from svg import (OUTLINE, circle, darken, ellipse, g, heart_path, lighten, num, outlined, path,
-                 polygon, rect, rounded_star, star_points, xform)
+from svg import (OUTLINE, circle, ellipse, g, heart_path, lighten, num, outlined, path, polygon,
+                 rect, rounded_star, star_points, xform)
 
 SIZE = 96
 C = SIZE / 2

@@ -2,19 +2,13 @@
 optionally with the frame grid and the pivot guides drawn over them."""
 
 import os
+import struct
 
 import output
 import pngread
-from svg import embed_png, g, line, rect, text, circle
+from svg import circle, el, embed_png, g, line, rect, text
 
 LABEL_FONT = "DejaVu Sans"
-
-
-def _backdrop(width, height, checker):
-    items = [rect(0, 0, width, height, fill="#e9eef5")]
-    if checker:
-        items.append(rect(0, 0, width, height, fill="#c9d6e6", opacity=0.5))
-    return items
 
 
 def sheet_with_guides(png, fw, fh, scale=1.0, guides=None):
@@ -79,8 +73,7 @@ def image_entry(png, label=None, scale=1.0, backing=None):
 
 def frame_of(png, fw, fh, index, x=0, y=0, scale=1.0):
     """One frame of a sheet, placed at (x, y) and scaled."""
-    from svg import el
-    image = pngread_size(png)
+    image = png_size(png)
     cols = image[0] // fw
     c, r = index % cols, index // cols
     inner = embed_png(png, -c * fw, -r * fh, image[0], image[1])
@@ -88,8 +81,7 @@ def frame_of(png, fw, fh, index, x=0, y=0, scale=1.0):
               viewBox=f"0 0 {fw} {fh}", overflow="hidden")
 
 
-def pngread_size(png):
-    import struct
+def png_size(png):
     with open(png, "rb") as handle:
         head = handle.read(24)
     return struct.unpack(">II", head[16:24])

@@ -10,6 +10,8 @@ import preview
 from svg import embed_png, rect
 
 A = output.asset_path
+SKY = "#bfe6ff"
+PIVOT_GUIDES = [("h", 172), ("v", 96), ("dot", 100, 78)]   # baseline, pivot x, head centre
 
 
 def items_fit():
@@ -26,6 +28,20 @@ def items_fit():
             f"{name} {items.ITEMS[int(name[4:])][0]}"
         entries.append((label, cells, 300, 150))
     return preview.contact("art-preview/items_on_boy_and_panda.png", entries, 1600)
+
+
+def items_game_scale(frame=5):
+    """Every item on the running boy at the size a phone shows him (72 px a unit)."""
+    scale = 72 / 128
+    size = 192 * scale
+    entries = []
+    for name in [f"item{n:02d}" for n in items.ITEMS] + ["sprout"]:
+        cells = [rect(0, 0, size, size, fill=SKY),
+                 preview.frame_of(A("sprites/characters/boy.png"), 192, 192, frame, 0, 0, scale),
+                 preview.frame_of(A(f"sprites/items/{name}_frames.png"), 192, 192, frame, 0, 0,
+                                  scale)]
+        entries.append((name, cells, size, size))
+    return preview.contact("art-preview/items_at_game_scale.png", entries, 1300)
 
 
 def items_frames(names, who="boy", out="art-preview/items_frames.png"):
@@ -67,10 +83,6 @@ def terrain_patch(scale=0.5):
                                               tx * size, ty * size, scale))
     return preview.contact("art-preview/terrain_patch.png",
                            [("terrain test patch", cells, w, h)], int(w + 32))
-
-
-SKY = "#bfe6ff"
-PIVOT_GUIDES = [("h", 172), ("v", 96), ("dot", 100, 78)]
 
 
 def sheet_entry(rel, fw, fh, scale, guides=None, backing=SKY):
@@ -138,7 +150,7 @@ def backdrop_strip(scale=0.5):
 
 
 def build():
-    made = [items_fit(), terrain_patch()] + group_sheets()
+    made = [items_fit(), items_game_scale(), terrain_patch()] + group_sheets()
     made.append(items_frames([f"item{n:02d}" for n in range(1, 12)] + ["sprout"],
                              out="art-preview/items_frames_a.png"))
     made.append(items_frames([f"item{n:02d}" for n in range(12, 22)], "girl",

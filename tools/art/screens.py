@@ -7,6 +7,7 @@ import tempfile
 import characters
 import output
 import pngread
+import preview
 import rig
 import svg
 from svg import (OUTLINE, circle, embed_png, g, lighten, num, outlined, path, rect, text, xform)
@@ -122,7 +123,6 @@ def tile_at(png, index, x, y, size):
 
 
 def frame_at(png, fw, fh, index, x, y, size):
-    import preview
     return preview.frame_of(png, fw, fh, index, x, y, size / fw)
 
 

@@ -165,13 +165,16 @@ def rounded_star(cx, cy, r_out, r_in, count=5, rot=-90.0):
 
 def heart_path(cx, cy, s):
     """A plump heart of about 2s width centred near (cx, cy)."""
-    return (
-        f"M{num(cx)},{num(cy + 0.85 * s)} "
-        f"C{pts([(cx - 0.25 * s, cy + 0.62 * s), (cx - 1.05 * s, cy + 0.18 * s), (cx - 1.0 * s, cy - 0.35 * s)])} "
-        f"C{pts([(cx - 0.95 * s, cy - 0.85 * s), (cx - 0.3 * s, cy - 1.0 * s), (cx, cy - 0.5 * s)])} "
-        f"C{pts([(cx + 0.3 * s, cy - 1.0 * s), (cx + 0.95 * s, cy - 0.85 * s), (cx + 1.0 * s, cy - 0.35 * s)])} "
-        f"C{pts([(cx + 1.05 * s, cy + 0.18 * s), (cx + 0.25 * s, cy + 0.62 * s), (cx, cy + 0.85 * s)])}Z"
-    )
+    curves = [
+        [(-0.25, 0.62), (-1.05, 0.18), (-1.0, -0.35)],
+        [(-0.95, -0.85), (-0.3, -1.0), (0.0, -0.5)],
+        [(0.3, -1.0), (0.95, -0.85), (1.0, -0.35)],
+        [(1.05, 0.18), (0.25, 0.62), (0.0, 0.85)],
+    ]
+    d = f"M{num(cx)},{num(cy + 0.85 * s)} "
+    for curve in curves:
+        d += "C" + pts([(cx + u * s, cy + v * s) for u, v in curve]) + " "
+    return d.rstrip() + "Z"
 
 
 # ---------------------------------------------------------------- colours

@@ -8,8 +8,7 @@ never crosses a tile edge."""
 import math
 
 import output
-from svg import (circle, darken, ellipse, g, lighten, num, path, polygon, rect, smooth_closed,
-                 xform)
+from svg import circle, darken, ellipse, g, lighten, num, path, polygon, rect, smooth_closed
 
 T = 128
 EDGE = 4          # where an exposed edge's fill begins (the outline lies outside it)
