@@ -5,8 +5,8 @@
 
 namespace game {
 
-void RegisterMenuComponents(engine::ComponentFactory& factory, const GameServices&) {
-    factory.Register<PlayerDeath>("PlayerDeath");
+void RegisterMenuComponents(engine::ComponentFactory& factory, const GameServices& services) {
+    factory.Register("PlayerDeath", [&services] { return std::make_unique<PlayerDeath>(services); });
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
+#include "game/menus/Destination.hpp"
 
 namespace game {
 
@@ -17,6 +18,8 @@ void PlayerDeath::Awake() {
     if (engine::SceneObject* player = scene().Find(kPlayerObjectName)) {
         playerObject = scene().RefTo(*player);
     }
+    // The scene the player died in, whatever the saved level says.
+    slot_.Start([this] { Destination::CurrentScene().Go(scene()); });
 }
 
 // A hidden player still counts as present: only its removal (or its absence from the
@@ -27,14 +30,23 @@ void PlayerDeath::Update() {
     BeginRestart();
 }
 
-void PlayerDeath::BeginRestart() { StartSequence(ReloadScene()); }
+// Decided once: an ad that loads after this moment waits for another death.
+void PlayerDeath::BeginRestart() {
+    StartSequence(slot_.IsLoaded() ? LoadAd() : ReloadScene());
+}
 
 engine::Sequence PlayerDeath::ReloadScene() {
     co_await engine::Wait{kBeforeClosing};
     sceneClose->SetTrigger("Close");
     co_await engine::Wait{kClosing};
-    // The scene the player died in, whatever the saved level says.
-    scene().LoadScene(scene().number());
+    Destination::CurrentScene().Go(scene());
+}
+
+engine::Sequence PlayerDeath::LoadAd() {
+    co_await engine::Wait{kBeforeClosing};
+    sceneClose->SetTrigger("Close");
+    co_await engine::Wait{kClosing};
+    slot_.ShowInterstitialAd();
 }
 
 }  // namespace game

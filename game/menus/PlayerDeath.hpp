@@ -1,18 +1,27 @@
 #pragma once
 // The death screen of a level scene: once the level's death handling has removed the
 // player's object for good, it closes the screen and loads the same level scene afresh,
-// so the level restarts from its beginning. It offers no button; the restart is automatic.
+// so the level restarts from its beginning — after an interstitial, when one had loaded
+// by then. It offers no button; the restart is automatic.
 #include "engine/anim/Animator.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ObjectRef.hpp"
+#include "game/GameServices.hpp"
+#include "game/ads/InterstitialSlot.hpp"
 
 namespace game {
 
 class PlayerDeath : public engine::Component {
 public:
+    explicit PlayerDeath(const GameServices& services) : slot_(services) {}
+
     void Describe(engine::Schema& schema) override;
     void Awake() override;
     void Update() override;
+    void OnDestroy() override { slot_.End(); }
+
+    const InterstitialSlot& slot() const { return slot_; }
+    bool restarting() const { return restarting_; }
 
     // The screen's closing animation, with the trigger "Close".
     engine::ComponentRef<engine::Animator> sceneClose;
@@ -20,9 +29,11 @@ public:
 private:
     void BeginRestart();
     engine::Sequence ReloadScene();
+    engine::Sequence LoadAd();
 
     // The player's object, found by name at creation; empty once it has been removed.
     engine::ObjectRef playerObject;
+    InterstitialSlot slot_;
     bool restarting_ = false;
 };
 
