@@ -1,0 +1,21 @@
+#include "game/menus/ClosingTransition.hpp"
+
+#include "game/sound/AudioManager.hpp"
+
+namespace game {
+
+namespace {
+constexpr float kClosingSeconds = 1.0f;
+}
+
+engine::Sequence ClosingTransition(engine::Component& owner,
+                                   engine::ComponentRef<engine::Animator> sceneClose,
+                                   Destination destination, std::function<void()> beforeClosing) {
+    AudioManager::PlayIn(owner.scene(), "ClickSound");
+    if (beforeClosing) beforeClosing();
+    sceneClose->SetTrigger("Close");
+    co_await engine::Wait{kClosingSeconds};
+    destination.Go(owner.scene());
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/menus/Destination.hpp"
+
+#include "game/player/CharacterController.hpp"
+#include "game/state/SceneNumbers.hpp"
+
+namespace game {
+
+void Destination::Go(engine::Scene& scene) const {
+    switch (kind_) {
+        case Kind::Scene:
+            scene.LoadScene(scene_);
+            return;
+        case Kind::CurrentLevel:
+            scene.LoadScene(scenes::LevelScene(CharacterController::level));
+            return;
+        case Kind::CurrentScene:
+            scene.LoadScene(scene.number());
+            return;
+        case Kind::Quit:
+            scene.Quit();
+            return;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// The game button. "Game" loads at once (the level's scene when a character has been
+// chosen, else the shop); "Ad" sends a player without a character to the first-run choice,
+// and everyone else to the current level — through a loaded interstitial when there is one.
+#include "engine/anim/Animator.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/ObjectRef.hpp"
+#include "engine/ui/UiButton.hpp"
+#include "game/GameServices.hpp"
+#include "game/ads/InterstitialSlot.hpp"
+
+namespace game {
+
+class GoGame : public engine::Component {
+public:
+    explicit GoGame(const GameServices& services) : slot_(services) {}
+
+    void Describe(engine::Schema& schema) override;
+    void Awake() override;
+    void OnDestroy() override { slot_.End(); }
+
+    void Game();
+    void Ad();
+    const InterstitialSlot& slot() const { return slot_; }
+
+    engine::ComponentRef<engine::UiButton> gameButton;
+    engine::ComponentRef<engine::Animator> sceneClose;
+
+private:
+    bool CharacterChosen() const;
+
+    InterstitialSlot slot_;
+};
+
+}  // namespace game

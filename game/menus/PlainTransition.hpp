@@ -1,0 +1,30 @@
+#pragma once
+// A button that only ever takes the closing transition: "Play" of PlayGame goes to the
+// level that is current at the tap, "Quit" of QuitGame ends the application. Registered
+// once per use, each with its handler name and where it leads.
+#include "engine/anim/Animator.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/ObjectRef.hpp"
+#include "game/menus/Destination.hpp"
+
+namespace game {
+
+class PlainTransition : public engine::Component {
+public:
+    struct Kind {
+        const char* handler;
+        Destination (*destinationAtTap)();
+    };
+
+    explicit PlainTransition(const Kind& kind) : kind_(kind) {}
+
+    void Describe(engine::Schema& schema) override;
+    void Go();
+
+    engine::ComponentRef<engine::Animator> sceneClose;
+
+private:
+    const Kind& kind_;
+};
+
+}  // namespace game

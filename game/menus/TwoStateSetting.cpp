@@ -1,0 +1,34 @@
+#include "game/menus/TwoStateSetting.hpp"
+
+#include "engine/core/Services.hpp"
+#include "engine/scene/Schema.hpp"
+#include "engine/store/PreferenceStore.hpp"
+#include "game/sound/AudioManager.hpp"
+
+namespace game {
+
+void TwoStateSetting::Describe(engine::Schema& schema) {
+    schema.Field(kind_.fieldA, a);
+    schema.Field(kind_.fieldB, b);
+    schema.Handler(kind_.handlerStoringOne, [this] { Store(1); });
+    schema.Handler(kind_.handlerStoringTwo, [this] { Store(2); });
+}
+
+void TwoStateSetting::Awake() {
+    const engine::PreferenceStore& store = services().store;
+    Show(!store.HasKey(kind_.key) || store.GetInt(kind_.key) == 1);
+}
+
+void TwoStateSetting::Store(int value) {
+    AudioManager::PlayIn(scene(), "ClickSound");
+    Show(value == 1);
+    services().store.SetInt(kind_.key, value);
+    services().store.Save();
+}
+
+void TwoStateSetting::Show(bool showA) {
+    a->SetActive(showA);
+    b->SetActive(!showA);
+}
+
+}  // namespace game
