@@ -36,11 +36,11 @@ LAYOUT = [
     "BB                                                                    cccc  cZcccc      B       b        B                    BB",
     "BB                                                               HBBB==============                                           BB",
     "BB                                 cd                            HBBB                                                         BB",
-    "BB                             cc ===            ccc             HBBB                        cdc                              BB",
-    "BB                      c     cBBc    cccc          S     cccc   HBBB                      c ===         cccc                 BB",
-    "BB  s    u P  > fcccc       g BBBB          K r BBBBBBB  m ^^  t HBBB               f n    x    ^^            gccccct F n s   BB",
-    "######################## ##############  #############################           #########################  ####################",
-    "######################## ##############  #############################           #########################  ####################",
+    "BB                             cc ===      c     ccc             HBBB                        cdc           c                  BB",
+    "BB                      c     cBBc        c c       S     cccc   HBBB                      c ===          c c                 BB",
+    "BB  s    u P  > fcccc       g BBBB         =  K BBBBBBB  m ^   t HBBB               f n    x     ^         =  gccccct F n s   BB",
+    "######################## #################   #########################           #########################   ###################",
+    "######################## #################   #########################           #########################   ###################",
 ]
 WIDTH = len(LAYOUT[0])
 HEIGHT = len(LAYOUT)
@@ -145,7 +145,9 @@ def place(m, layer, template, name, cx, cy, props=None):
     w, h, is_tile = template_size(os.path.join(ASSETS, "templates", template))
     x = cx * TILE - w / 2
     y = (HEIGHT - cy) * TILE + (h / 2 if is_tile else -h / 2)
-    return m.obj(layer, name, x=x, y=y, w=w, h=h, template=f"../templates/{template}", props=props)
+    placed = m.obj(layer, name, x=x, y=y, w=w, h=h, template=f"../templates/{template}", props=props)
+    del placed["type"]  # the template's class is its tag
+    return placed
 
 
 def box(m, layer, name, left, bottom, width, height, cls="", props=None, point=False):
@@ -177,7 +179,8 @@ def runs(char):
 def hazards(m, layer):
     for first, last, row in runs("^"):
         bottom = HEIGHT - row - 1
-        trigger(m, layer, "Spikes", "Spike", first + 0.1, bottom, last - first + 0.8, 0.45)
+        # Only the points hurt: a little narrower and lower than the picture.
+        trigger(m, layer, "Spikes", "Spike", first + 0.25, bottom, last - first + 0.5, 0.25)
     trigger(m, layer, "Pit", "Kill", -4, -3, WIDTH + 8, 1.5)
 
 
@@ -197,16 +200,19 @@ def pickups(m, layer):
             place(m, layer, template, name, *cell(c, r))
 
 
-def standing(template, col, row):
-    """Centre of a template standing on the top of the cell below (col, row)."""
-    _, h, _ = template_size(os.path.join(ASSETS, "templates", template))
-    return col + 0.5, HEIGHT - row - 1 + h / TILE / 2
+# Characters and enemies are drawn with their feet 76 px below the middle of the frame.
+FEET_BELOW_CENTRE = 76 / 128
+
+
+def standing(col, row):
+    """Centre of a walker whose feet rest on the top of the cell below (col, row)."""
+    return col + 0.5, HEIGHT - row - 1 + FEET_BELOW_CENTRE
 
 
 def actors(m, layer):
     for char, template, name in (("S", "skeleton.tx", "Skeleton"), ("Z", "zombie.tx", "Zombie")):
         for c, r in cells(char):
-            place(m, layer, template, name, *standing(template, c, r))
+            place(m, layer, template, name, *standing(c, r))
     for c, r in cells("b"):
         place(m, layer, "bird.tx", "Bird", *cell(c, r))
     start_x, start_y = cell(*cells("P")[0])
