@@ -6,10 +6,13 @@
 
 namespace game {
 
-void ButterflyMovement::Describe(engine::Schema& schema) { schema.Field("speed", speed); }
+void ButterflyMovement::Describe(engine::Schema& schema) {
+    schema.Field("speed", speed);
+}
 
 void ButterflyMovement::Awake() {
-    if (engine::SceneObject* character = scene().Find("Character")) target = scene().RefTo(*character);
+    if (engine::SceneObject* character = scene().Find("Character"))
+        target = scene().RefTo(*character);
 }
 
 void ButterflyMovement::Update() {

@@ -7,7 +7,7 @@
 namespace game {
 
 class ButterflyMovement : public engine::Component {
-public:
+  public:
     // Closer than this (or exactly this far) it rests.
     static constexpr float kRestDistance = 0.5f;
 

@@ -6,7 +6,7 @@
 namespace game {
 
 struct EnemyKind {
-    const char* component;  // "SkeletonController"
+    const char* component;    // "SkeletonController"
     const char* effectField;  // "skeletonPs"
     const char* bodyField;    // "deadSkeleton"
 };

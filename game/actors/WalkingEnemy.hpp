@@ -14,7 +14,7 @@ namespace game {
 class CameraShake;
 
 class WalkingEnemy : public engine::Component {
-public:
+  public:
     explicit WalkingEnemy(const EnemyKind& kind) : kind_(kind) {}
 
     void Describe(engine::Schema& schema) override;
@@ -35,13 +35,13 @@ public:
     engine::LayerMask whatIsPlayer;
     engine::LayerMask whatIsPath;
     float checkRadius = 0.0f;
-    bool onHead = false;  // last head check, on physics ticks
-    bool onPath = false;  // last path check, on physics ticks
-    engine::TemplateRef effect;    // `skeletonPs` / `zombiePs`
-    engine::TemplateRef deadBody;  // `deadSkeleton` / `deadZombie`
+    bool onHead = false;                      // last head check, on physics ticks
+    bool onPath = false;                      // last path check, on physics ticks
+    engine::TemplateRef effect;               // `skeletonPs` / `zombiePs`
+    engine::TemplateRef deadBody;             // `deadSkeleton` / `deadZombie`
     engine::ComponentRef<CameraShake> shake;  // found at creation by the tag "Shake"
 
-private:
+  private:
     bool Overlaps(const engine::ObjectRef& point, engine::LayerMask mask);
 
     const EnemyKind& kind_;

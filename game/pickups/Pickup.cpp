@@ -8,7 +8,9 @@
 
 namespace game {
 
-void Pickup::Describe(engine::Schema& schema) { schema.Field(kind_.effectField, effect); }
+void Pickup::Describe(engine::Schema& schema) {
+    schema.Field(kind_.effectField, effect);
+}
 
 void Pickup::OnTriggerEnter(engine::Collider& other) {
     if (other.object().tag() != "Player") return;

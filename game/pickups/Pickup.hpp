@@ -9,7 +9,7 @@
 namespace game {
 
 class Pickup : public engine::Component {
-public:
+  public:
     explicit Pickup(const PickupKind& kind) : kind_(kind) {}
 
     void Describe(engine::Schema& schema) override;
@@ -20,7 +20,7 @@ public:
     // The one-shot effect left where the pickup was taken (`coinPS`, `diamondPS`, `heartPS`).
     engine::TemplateRef effect;
 
-private:
+  private:
     const PickupKind& kind_;
 };
 

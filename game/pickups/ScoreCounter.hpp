@@ -15,7 +15,7 @@ class UiText;
 namespace game {
 
 class ScoreCounter : public engine::Component {
-public:
+  public:
     explicit ScoreCounter(const ScoreCounterKind& kind)
         : texts(kind.textFields.size()), kind_(kind) {}
 
@@ -27,7 +27,7 @@ public:
     // The texts, in the order of the kind's field names.
     std::vector<engine::ComponentRef<engine::UiText>> texts;
 
-private:
+  private:
     const ScoreCounterKind& kind_;
 };
 

@@ -7,7 +7,7 @@
 namespace game {
 
 struct ScoreCounterKind {
-    const char* component;               // "CoinScoreManager"
+    const char* component;                // "CoinScoreManager"
     std::vector<const char*> textFields;  // {"text"}, or {"text1", "text2", "text3"}
     const int* value;                     // the number shown
 };

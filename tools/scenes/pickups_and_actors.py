@@ -291,16 +291,19 @@ def place_enemy(m, layer, kind, feet_x, ground_y, templates="../templates/", nam
                  w=ENEMY_FRAME, h=ENEMY_FRAME, template=templates + kind + ".tx", props=props)
 
 
-def place_bird(m, layer, cx, cy, templates="../templates/", name=""):
+def place_bird(m, layer, cx, cy, templates="../templates/", name="", **fields):
+    """A bird centred on map pixel (cx, cy); `fields` override its BirdMovement fields."""
     half = BIRD_SIZE / 2
+    props = [comp("BirdMovement", **fields)] if fields else None
     return m.obj(layer, name, x=cx - half, y=cy + half, w=BIRD_SIZE, h=BIRD_SIZE,
-                 template=templates + "bird.tx")
+                 template=templates + "bird.tx", props=props)
 
 
-def place_butterfly(m, layer, colour, cx, cy, templates="../templates/", name=""):
+def place_butterfly(m, layer, colour, cx, cy, templates="../templates/", name="", visible=True):
+    """The red, blue or yellow butterfly centred on map pixel (cx, cy)."""
     half = BUTTERFLY_SIZE / 2
     return m.obj(layer, name, x=cx - half, y=cy + half, w=BUTTERFLY_SIZE, h=BUTTERFLY_SIZE,
-                 template=templates + "butterfly_" + colour + ".tx")
+                 template=templates + "butterfly_" + colour + ".tx", visible=visible)
 
 
 if __name__ == "__main__":

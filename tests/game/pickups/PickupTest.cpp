@@ -29,7 +29,9 @@ const PickupCase kPickups[] = {
     {"Heart", "HeartSound", "HeartPickupFx", "HeartsText", &C::gatheredHearts, &C::totalHearts},
 };
 
-void PrintTo(const PickupCase& c, std::ostream* out) { *out << c.object; }
+void PrintTo(const PickupCase& c, std::ostream* out) {
+    *out << c.object;
+}
 
 std::string PickupName(const ::testing::TestParamInfo<PickupCase>& info) {
     return info.param.object;
@@ -54,7 +56,7 @@ std::vector<int> AllCounts() {
 }
 
 class PickupScene {
-public:
+  public:
     PickupScene() {
         EXPECT_TRUE(harness.Load(1, test::GameFixtures() / "pickups" / "pickups.tmj"))
             << harness.engine->lastLoadError();
@@ -162,7 +164,8 @@ TEST_P(PickupByOthersTest, LeavesEverythingAsItWas) {
 std::vector<OtherToucherCase> OtherTouchers() {
     std::vector<OtherToucherCase> cases;
     for (const PickupCase& pickup : kPickups) {
-        for (const char* tag : {"Zombie", "Skeleton", "Untagged", "player"}) cases.push_back({pickup, tag});
+        for (const char* tag : {"Zombie", "Skeleton", "Untagged", "player"})
+            cases.push_back({pickup, tag});
     }
     return cases;
 }
@@ -180,12 +183,14 @@ TEST_P(PickupSoundSettingTest, SoundsByTheSettingAndCountsAnyway) {
     setting.StoreInto(scene.harness.store);
     for (const PickupCase& kind : kPickups) {
         scene.Touch(kind.object, "Player");
-        EXPECT_EQ(scene.harness.audio.PlayCount(kind.sound), setting.effectsSound ? 1 : 0) << kind.sound;
+        EXPECT_EQ(scene.harness.audio.PlayCount(kind.sound), setting.effectsSound ? 1 : 0)
+            << kind.sound;
         EXPECT_EQ(*kind.total, 1) << kind.object;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, PickupSoundSettingTest, ::testing::ValuesIn(test::kSoundSettingCases));
+INSTANTIATE_TEST_SUITE_P(Settings, PickupSoundSettingTest,
+                         ::testing::ValuesIn(test::kSoundSettingCases));
 
 }  // namespace
 }  // namespace game

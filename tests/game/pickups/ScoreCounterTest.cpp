@@ -26,7 +26,9 @@ const CounterCase kCounters[] = {
     {"Level", &C::level, {"Level1", "Level2", "Level3"}},
 };
 
-void PrintTo(const CounterCase& c, std::ostream* out) { *out << c.counter; }
+void PrintTo(const CounterCase& c, std::ostream* out) {
+    *out << c.counter;
+}
 
 struct ShownCase {
     int value;
@@ -38,7 +40,7 @@ const ShownCase kShown[] = {
 };
 
 class ScoreCounterTest : public ::testing::TestWithParam<CounterCase> {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(harness.Load(1, test::GameFixtures() / "pickups" / "pickups.tmj"))
             << harness.engine->lastLoadError();

@@ -26,9 +26,15 @@ struct SoundSettingCase {
 
 // A missing "GameSound" counts as on, as the settings screen shows it, whatever the music.
 inline const SoundSettingCase kSoundSettingCases[] = {
-    {std::nullopt, std::nullopt, true}, {std::nullopt, 1, true}, {std::nullopt, 2, false},
-    {1, std::nullopt, true},            {1, 1, true},            {1, 2, false},
-    {2, std::nullopt, true},            {2, 1, true},            {2, 2, false},
+    {std::nullopt, std::nullopt, true},
+    {std::nullopt, 1, true},
+    {std::nullopt, 2, false},
+    {1, std::nullopt, true},
+    {1, 1, true},
+    {1, 2, false},
+    {2, std::nullopt, true},
+    {2, 1, true},
+    {2, 2, false},
 };
 
 }  // namespace test
