@@ -78,15 +78,16 @@ def pickup_effects():
                                endSize=1.3, startColor="#d0fff0a0", endColor="#00ffd84a")),
             ("Glints", particles("spark", burst=6, lifetime=0.4, speed=1.3, startSize=0.4,
                                  endSize=0.0, startColor="#ffffffff", endColor="#00ffe070"))])
+    # Deeper blues than the diamond itself, so the burst shows against a bright sky.
     effect("diamond_pickup_fx",
            particles("spark", burst=14, lifetime=0.65, speed=3.0, speedVariation=0.4, gravity=1.5,
-                     startSize=0.34, endSize=0.04, spin=4.0, startColor="#ff8ff0ff",
-                     endColor="#002f8fff"),
+                     startSize=0.36, endSize=0.04, spin=4.0, startColor="#ff2f86ff",
+                     endColor="#003a5fd8"),
            [("Ring", particles("ring", burst=1, lifetime=0.32, speed=0.0, startSize=0.35,
-                               endSize=1.4, startColor="#d0b8f6ff", endColor="#004fc8ff")),
-            ("Twinkles", particles("star", burst=5, lifetime=0.55, speed=1.4, direction=90.0,
-                                   spread=70.0, startSize=0.22, endSize=0.0,
-                                   startColor="#ffffffff", endColor="#00bff4ff"))])
+                               endSize=1.4, startColor="#e04a9cff", endColor="#002a50c0")),
+            ("Twinkles", particles("star", burst=6, lifetime=0.55, speed=1.4, direction=90.0,
+                                   spread=70.0, startSize=0.24, endSize=0.0,
+                                   startColor="#ffffffff", endColor="#00dff8ff"))])
     effect("heart_pickup_fx",
            particles("heart", burst=8, lifetime=0.85, speed=2.0, speedVariation=0.4,
                      direction=90.0, spread=140.0, gravity=-1.5, startSize=0.32, endSize=0.12,
@@ -99,8 +100,8 @@ def pickup_effects():
 
 def enemy_effects():
     effect("skeleton_fx",
-           particles("bubble", burst=14, lifetime=0.7, speed=1.6, speedVariation=0.5, gravity=-0.6,
-                     startSize=0.3, endSize=0.75, startColor="#e0f2eee2", endColor="#00cfc8b8"),
+           particles("dot", burst=16, lifetime=0.7, speed=2.2, speedVariation=0.5, gravity=-0.6,
+                     startSize=0.3, endSize=0.8, startColor="#e8ffffff", endColor="#00e8e4dc"),
            [("Bones", particles("dot", burst=8, lifetime=0.6, speed=3.2, direction=90.0,
                                 spread=160.0, gravity=9.0, startSize=0.16, endSize=0.1,
                                 startColor="#fffaf6ea", endColor="#60e8e0d0")),
@@ -108,7 +109,7 @@ def enemy_effects():
                                 spread=90.0, startSize=0.26, endSize=0.05, spin=6.0,
                                 startColor="#ffffe066", endColor="#00ffd040"))])
     effect("zombie_fx",
-           particles("bubble", burst=14, lifetime=0.7, speed=1.5, speedVariation=0.5, gravity=-0.5,
+           particles("dot", burst=14, lifetime=0.7, speed=1.5, speedVariation=0.5, gravity=-0.5,
                      startSize=0.3, endSize=0.8, startColor="#d0a8e890", endColor="#0070b860"),
            [("Goo", particles("drop", burst=10, lifetime=0.6, speed=3.4, direction=90.0,
                               spread=150.0, gravity=10.0, startSize=0.2, endSize=0.14,
