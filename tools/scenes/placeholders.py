@@ -1,0 +1,28 @@
+"""Writes the shop (scene 14) and rewards (scene 17) screens as they stand until their own
+work fills them: assets/scenes/shop.tmj and assets/scenes/rewards.tmj.
+
+python3 tools/scenes/placeholders.py
+
+A titled panel telling that the screen is coming soon, and the way back to the menu.
+"""
+from ui_kit import BROWN, Screen, image
+
+SCREENS = [("shop.tmj", "Shop", "icon_shop", "Hats, capes, boots and pets are on their way."),
+           ("rewards.tmj", "Rewards", "icon_gift", "Treasure chests are on their way.")]
+
+
+def main():
+    for file_name, title, icon, line in SCREENS:
+        s = Screen()
+        s.menu_background()
+        s.title(title)
+        s.back_button()
+        s.picture("Panel", image("panel"), 640, 400, 760, 420, anchor="center", keep_aspect=False)
+        s.picture("PanelIcon", image(icon), 640, 300, 120, 120, parent="Panel")
+        s.text("ComingSoon", "Coming soon!", 640, 405, 640, 90, 64, color=BROWN, parent="Panel")
+        s.text("ComingSoonLine", line, 640, 490, 660, 60, 32, color=BROWN, parent="Panel")
+        s.finish(file_name)
+
+
+if __name__ == "__main__":
+    main()

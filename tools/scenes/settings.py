@@ -1,0 +1,94 @@
+"""Writes the settings screen, scene 15: assets/scenes/settings.tmj.
+
+python3 tools/scenes/settings.py
+
+Music and sound effects (On / Off), the side of the joystick (one button showing the side,
+a tap swaps it), and the jump button (Left / Right / Off). Every button is named after the
+handler it calls. On the radio rows a selected option wears a green face with a tick; the
+setting components show and hide those faces.
+"""
+from ui_kit import BROWN, Screen, comp, image
+
+PANEL = (640, 428, 940, 552)
+ROW_Y = [228, 352, 476, 600]
+ICON_X = 236
+LABEL_X = 400
+OPTIONS_LEFT = 536
+OPTIONS_RIGHT = 1080
+BUTTON_H = 100
+
+
+def option_centres(count):
+    gap = 18
+    width = (OPTIONS_RIGHT - OPTIONS_LEFT - gap * (count - 1)) / count
+    return width, [OPTIONS_LEFT + width / 2 + i * (width + gap) for i in range(count)]
+
+
+def row_heading(s, name, icon, words, y):
+    s.picture(name + "RowIcon", image(icon), ICON_X, y, 76, 76, parent="Panel")
+    s.text(name + "RowLabel", words, LABEL_X, y - 4, 220, 80, 44, color=BROWN, align="left",
+           parent="Panel")
+
+
+def radio_option(s, name, label, component, handler, cx, y, w, selected_face):
+    """A blue option button; its green 'selected' face is a child the setting shows."""
+    s.pill(name, "blue", label, cx, y, w, BUTTON_H, f"{component}.{handler}", target=component,
+           parent="Panel", size=40)
+    s.box(selected_face, cx, y, w, BUTTON_H, comp("UiImage", image=image("button_green")), parent=name)
+    s.text(selected_face + "Label", label, cx, y - 6, w - 40, 80, 40, outline=3, parent=selected_face)
+    # The tick sits on the button's top-right corner, clear of the label.
+    s.panel(selected_face + "Badge", cx + w / 2 - 22, y - BUTTON_H / 2 + 8, 52, 52, "#ff3a2431", 26,
+            parent=selected_face)
+    s.picture(selected_face + "Tick", image("icon_check"), cx + w / 2 - 22, y - BUTTON_H / 2 + 8, 38, 38,
+              parent=selected_face)
+
+
+def on_off_row(s, setting, component, icon, words, y):
+    row_heading(s, setting, icon, words, y)
+    s.box(component, PANEL[0], y, 10, 10, comp(component, onButton=setting + "OnSelected",
+                                               offButton=setting + "OffSelected"), parent="Panel")
+    width, (left, right) = option_centres(2)
+    radio_option(s, setting + "On", "On", component, "On", left, y, width, setting + "OnSelected")
+    radio_option(s, setting + "Off", "Off", component, "Off", right, y, width, setting + "OffSelected")
+
+
+def joystick_row(s, y):
+    """One button shows where the joystick is; a tap moves it to the other side."""
+    row_heading(s, "Joystick", "icon_joystick", "Joystick", y)
+    s.box("JoystickSettings", PANEL[0], y, 10, 10,
+          comp("JoystickSettings", leftButton="JoystickLeft", rightButton="JoystickRight"), parent="Panel")
+    width, (left, right) = option_centres(2)
+    for name, label, icon in (("JoystickLeft", "Left", "icon_left"), ("JoystickRight", "Right", "icon_right")):
+        handler = name[len("Joystick"):]
+        s.pill(name, "green", label, left, y, width, BUTTON_H, "JoystickSettings." + handler,
+               target="JoystickSettings", icon=icon, parent="Panel", size=40)
+    s.text("JoystickHint", "Tap to swap sides", right, y - 4, width, 80, 32, color=BROWN, parent="Panel")
+
+
+def jump_row(s, y):
+    row_heading(s, "Jump", "icon_jump", "Jump", y)
+    s.box("JumpSelector", PANEL[0], y, 10, 10,
+          comp("JumpSelector", leftButton="JumpLeftSelected", rightButton="JumpRightSelected",
+               offButton="JumpOffSelected"), parent="Panel")
+    width, centres = option_centres(3)
+    for (handler, label), cx in zip((("Left", "Left"), ("Right", "Right"), ("Off", "Off")), centres):
+        radio_option(s, "Jump" + handler, label, "JumpSelector", handler, cx, y, width,
+                     f"Jump{handler}Selected")
+
+
+def main():
+    s = Screen()
+    s.menu_background()
+    s.title("Settings")
+    s.back_button()
+    cx, cy, w, h = PANEL
+    s.picture("Panel", image("panel"), cx, cy, w, h, anchor="center", keep_aspect=False)
+    on_off_row(s, "Music", "MusicSelector", "icon_music", "Music", ROW_Y[0])
+    on_off_row(s, "Sound", "SoundSelector", "icon_sound", "Sound", ROW_Y[1])
+    joystick_row(s, ROW_Y[2])
+    jump_row(s, ROW_Y[3])
+    s.finish("settings.tmj")
+
+
+if __name__ == "__main__":
+    main()
