@@ -1,0 +1,126 @@
+// The floating on-screen stick: it centres under the thumb, reads axes past a dead zone,
+// keeps its finger when it slides off, shares the screen with other fingers, and falls
+// back to the keys and gamepad when no finger holds it.
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/UiElement.hpp"
+#include "game/platform/OnScreenJoystick.hpp"
+#include "tests/game/player/PlayerWorld.hpp"
+
+namespace game {
+namespace {
+
+using Kind = engine::PointerEvent::Kind;
+
+constexpr std::int64_t kThumb = 7;
+constexpr engine::Vec2 kLanding{300.0f, 500.0f};  // inside the left stick's area
+constexpr float kRadius = 75.0f;
+
+class Joystick : public test::PlayerWorld {
+  protected:
+    void SetUp() override { Load(); }
+    OnScreenJoystick& stick() { return *h.ComponentOf<OnScreenJoystick>("LeftJoystick"); }
+    void Finger(Kind kind, engine::Vec2 at, std::int64_t finger = kThumb) {
+        h.input.Push({kind, finger, at});
+        h.Frames(1);
+    }
+    engine::Vec2 CentreOf(const std::string& name) {
+        const auto canvas = engine::Canvas::ForScreen(1280, 720);
+        return h.Find(name)->GetComponent<engine::UiElement>()->CanvasRect(canvas).Center();
+    }
+};
+
+TEST_F(Joystick, CentresWhereTheThumbLands) {
+    Finger(Kind::Down, kLanding);
+    EXPECT_TRUE(stick().held());
+    EXPECT_NEAR(CentreOf("LeftBase").x, kLanding.x, 0.01f);
+    EXPECT_NEAR(CentreOf("LeftBase").y, kLanding.y, 0.01f);
+    EXPECT_EQ(stick().Axes(), engine::Vec2{});
+}
+
+struct DragCase {
+    const char* name;
+    engine::Vec2 drag;  // canvas units from where the thumb landed, y down
+    engine::Vec2 axes;
+};
+
+const DragCase kDrags[] = {
+    {"InsideTheDeadZone", {10.0f, -5.0f}, {0.0f, 0.0f}},
+    {"FullRight", {kRadius, 0.0f}, {1.0f, 0.0f}},
+    {"UpIsPositive", {0.0f, -kRadius}, {0.0f, 1.0f}},
+    {"HalfwayLeft", {-kRadius / 2, 0.0f}, {-(0.5f - 0.18f) / 0.82f, 0.0f}},
+    {"FarBeyondTheRimStaysAtOne", {400.0f, 0.0f}, {1.0f, 0.0f}},
+};
+
+class JoystickDrag : public Joystick, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(JoystickDrag, GivesAxesInTheUnitRange) {
+    Finger(Kind::Down, kLanding);
+    Finger(Kind::Move, kLanding + GetParam().drag);
+    EXPECT_NEAR(stick().Horizontal(), GetParam().axes.x, 1e-4f);
+    EXPECT_NEAR(stick().Vertical(), GetParam().axes.y, 1e-4f);
+    // The knob follows the finger, never past the rim.
+    const engine::Vec2 knob = CentreOf("LeftKnob") - kLanding;
+    EXPECT_LE(knob.Length(), kRadius + 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, JoystickDrag, ::testing::ValuesIn(kDrags),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Joystick, KeepsItsFingerOffItsAreaUntilLifted) {
+    Finger(Kind::Down, kLanding);
+    Finger(Kind::Move, {900.0f, 500.0f});
+    EXPECT_TRUE(stick().held());
+    EXPECT_FLOAT_EQ(stick().Horizontal(), 1.0f);
+    Finger(Kind::Up, {900.0f, 500.0f});
+    EXPECT_FALSE(stick().held());
+}
+
+TEST_F(Joystick, WithoutAFingerReportsTheKeysAndGamepad) {
+    h.input.SetKeyAxes({-1.0f, 0.0f});
+    h.input.SetPadAxes({0.0f, 0.6f});
+    EXPECT_EQ(stick().Axes(), (engine::Vec2{-1.0f, 0.6f}));
+    Finger(Kind::Down, kLanding);
+    EXPECT_EQ(stick().Axes(), engine::Vec2{});  // the thumb wins while it holds
+    Finger(Kind::Up, kLanding);
+    EXPECT_EQ(stick().Axes(), (engine::Vec2{-1.0f, 0.6f}));
+}
+
+TEST_F(Joystick, RunsAndJumpsWithTwoFingersAtOnce) {
+    PlaceAt(kOnGrass);
+    Finger(Kind::Down, kLanding);
+    Finger(Kind::Move, kLanding + engine::Vec2{kRadius, 0.0f});
+    Finger(Kind::Down, CentreOf("JumpRight"), 8);
+    EXPECT_EQ(player().vertical, 1.0f);  // the jump button took the second finger
+    EXPECT_TRUE(stick().held());
+    Ticks(1);
+    EXPECT_EQ(player().horizontal, 1.0f);
+    EXPECT_GT(body().velocity().y, 1.0f);
+}
+
+TEST_F(Joystick, TouchesOutsideItsAreaAreNotItsOwn) {
+    Finger(Kind::Down, {700.0f, 200.0f});
+    EXPECT_FALSE(stick().held());
+}
+
+TEST_F(Joystick, NearTheAreaEdgeTheStickStaysWholeInside) {
+    Finger(Kind::Down, {45.0f, 675.0f});
+    const auto canvas = engine::Canvas::ForScreen(1280, 720);
+    const auto area =
+        h.Find("LeftJoystickArea")->GetComponent<engine::UiElement>()->CanvasRect(canvas);
+    const auto base = h.Find("LeftBase")->GetComponent<engine::UiElement>()->CanvasRect(canvas);
+    EXPECT_GE(base.x, area.x - 0.01f);
+    EXPECT_LE(base.y + base.h, area.y + area.h + 0.01f);
+}
+
+TEST_F(Joystick, HidingItLetsGoOfTheFinger) {
+    Finger(Kind::Down, kLanding);
+    h.Find("LeftJoystickArea")->SetActive(false);
+    EXPECT_FALSE(stick().held());
+    EXPECT_EQ(stick().Axes(), engine::Vec2{});
+}
+
+}  // namespace
+}  // namespace game
