@@ -1,0 +1,114 @@
+// Level 1 played for real, headless: the scripted route from the start to the flag, a
+// death on the spikes after the checkpoint with and without a heart, and the same input
+// giving the same game twice.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "game/player/CharacterController.hpp"
+#include "game/state/Keys.hpp"
+#include "tests/scenarios/support/ScenarioGame.hpp"
+
+namespace game {
+namespace {
+
+using C = CharacterController;
+using test::ScenarioGame;
+
+constexpr int kBankedCoins = 10;
+constexpr int kBankedDiamonds = 2;
+// What the scripted route picks up on its way.
+constexpr int kRouteCoins = 36;
+constexpr int kRouteDiamonds = 3;
+constexpr int kRouteHearts = 1;
+constexpr float kCheckpointX = 46.5f;
+
+std::string Route() {
+    return test::ReadText(test::ScenarioFile("level1_playthrough.input"));
+}
+
+// The route up to the skeleton's platform, then straight on into the spikes.
+std::string RouteIntoTheSpikes() {
+    std::istringstream in(Route());
+    std::string line, kept;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#' || std::stod(line) < 13.0) kept += line + "\n";
+    }
+    return kept;
+}
+
+class Level1 : public ::testing::Test {
+  protected:
+    void Start(int bankedHearts, const std::string& script) {
+        game.store().SetInt(keys::kTotalCoins, kBankedCoins);
+        game.store().SetInt(keys::kTotalDiamonds, kBankedDiamonds);
+        game.store().SetInt(keys::kTotalHearts, bankedHearts);
+        game.store().Save();
+        game.Start(1);
+        game.Script(script);
+    }
+    bool PlayerAlive() { return game.Find("Character") != nullptr; }
+
+    ScenarioGame game;
+};
+
+TEST_F(Level1, TheScriptedRouteReachesTheFlagAndBanksItsPickups) {
+    Start(0, Route());
+    game.RunUntil([this] { return game.sceneNumber() == 2; }, 45.0);
+    ASSERT_EQ(game.sceneNumber(), 2);
+    EXPECT_GT(game.time(), 30.0);  // the route takes its time
+    EXPECT_EQ(game.store().GetInt(keys::kPlayerLevel), 2);
+    EXPECT_EQ(game.store().GetInt(keys::kTotalCoins), kBankedCoins + kRouteCoins);
+    EXPECT_EQ(game.store().GetInt(keys::kTotalDiamonds), kBankedDiamonds + kRouteDiamonds);
+    EXPECT_EQ(game.store().GetInt(keys::kTotalHearts), kRouteHearts);
+    EXPECT_TRUE(game.store().UnsavedKeys().empty());
+    EXPECT_EQ(C::level, 2);
+    EXPECT_EQ(C::gatheredCoins, 0);  // the new level's player starts afresh
+}
+
+TEST_F(Level1, SpikesAfterTheCheckpointCostOneHeart) {
+    Start(1, RouteIntoTheSpikes());
+    ASSERT_TRUE(game.RunUntil([] { return C::totalHearts == 0; }, 25.0));
+    EXPECT_TRUE(PlayerAlive());
+    EXPECT_NEAR(game.Find("Character")->position().x, kCheckpointX, 0.1f);
+    EXPECT_EQ(game.store().GetInt(keys::kCheckpointLevel), 1);
+    EXPECT_EQ(game.store().GetInt(keys::kTotalHearts), 0);
+    EXPECT_EQ(game.audio.PlayCount("HeartSound"), 1);
+    EXPECT_EQ(game.audio.StopCount("GameMusic"), 0);  // no final death
+}
+
+TEST_F(Level1, SpikesWithoutAHeartEndTheAttemptAndTheLevelRestarts) {
+    Start(0, RouteIntoTheSpikes());
+    ASSERT_TRUE(game.RunUntil([this] { return !PlayerAlive(); }, 25.0));
+    const double died = game.time();
+    const int gathered = C::gatheredCoins;
+    EXPECT_GT(gathered, 0);
+    EXPECT_EQ(C::totalCoins, kBankedCoins);  // the attempt's coins are taken off
+    EXPECT_EQ(C::totalDiamonds, kBankedDiamonds);
+    EXPECT_EQ(game.store().GetInt(keys::kTotalCoins), kBankedCoins);
+    EXPECT_NE(game.Find("DeadGirl"), nullptr);
+    game.RunUntil(died + 1.9);
+    EXPECT_FALSE(PlayerAlive());
+    game.RunUntil(died + 2.1);
+    ASSERT_TRUE(PlayerAlive());
+    EXPECT_EQ(game.sceneNumber(), 1);
+    EXPECT_EQ(C::gatheredCoins, 0);
+    EXPECT_EQ(C::totalCoins, kBankedCoins);
+    EXPECT_EQ(game.Find("DeadGirl"), nullptr);
+}
+
+TEST(Level1Determinism, TheSameInputGivesTheSameGame) {
+    nlohmann::json dumps[2];
+    for (nlohmann::json& dump : dumps) {
+        ScenarioGame game;
+        game.Start(1);
+        game.Script(Route());
+        game.RunUntil(26.0);
+        dump = game.session.StateDump();
+    }
+    EXPECT_EQ(dumps[0], dumps[1]);
+    EXPECT_GT(dumps[0]["sharedState"]["gatheredCoins"].get<int>(), 10);
+}
+
+}  // namespace
+}  // namespace game
