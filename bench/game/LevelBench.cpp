@@ -1,0 +1,102 @@
+// Level 1 frame costs: one frame of the game without drawing (physics and every
+// component), the same level crowded with 500 extra coins and 100 extra skeletons, and
+// drawing one frame with the software renderer at 1280×720.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/GameSession.hpp"
+#include "engine/audio/RecordingAudio.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/RecordingPlatform.hpp"
+#include "engine/render/Painter.hpp"
+#include "engine/render/SceneRenderer.hpp"
+#include "engine/scene/Scene.hpp"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// Level 1 running headless, with the player standing at the start.
+class Level1 {
+  public:
+    Level1() : platform_(log_), clock_(0), session_(Settings(), log_, audio_, platform_, clock_) {
+        session_.Start(1);
+        // Past the start: the music has begun and the curtain has opened.
+        for (int i = 0; i < 240; ++i) Frame();
+    }
+    void Frame() {
+        session_.RunFrame(kFrame);
+        clock_.Advance(kFrame);
+    }
+    app::GameSession& session() { return session_; }
+    engine::Scene& scene() { return *session_.engine().scene(); }
+
+    // Creates `count` copies of a template, `height` above the floor, along the level
+    // beyond the first gap, so that no walker reaches the player.
+    void Scatter(const char* templateFile, int count, float height) {
+        const auto path = session_.assets().root() / "templates" / templateFile;
+        const engine::TemplateRef source{path.string(), session_.assets().Template(path)};
+        for (int i = 0; i < count; ++i) {
+            const float x = 26.0f + static_cast<float>(i % 100) * 0.95f;
+            scene().Instantiate(source,
+                                {x, 2.6f + height + static_cast<float>(i / 100) * 0.6f, 0.0f});
+        }
+    }
+
+  private:
+    static app::SessionSettings Settings() {
+        app::SessionSettings settings;
+        settings.assetDir = LEAPLING_ASSET_DIR;
+        return settings;
+    }
+
+    engine::MemoryLog log_;
+    engine::RecordingAudio audio_;
+    engine::RecordingPlatform platform_;
+    engine::ManualWallClock clock_;
+    app::GameSession session_;
+};
+
+void BM_Level1Frame(benchmark::State& state) {
+    Level1 level;
+    for (auto _ : state) level.Frame();
+    state.SetLabel(std::to_string(level.scene().objects().size()) + " objects");
+}
+BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond);
+
+void BM_CrowdedLevelFrame(benchmark::State& state) {
+    Level1 level;
+    level.Scatter("coin.tx", 500, 1.5f);
+    level.Scatter("skeleton.tx", 100, 0.0f);
+    for (auto _ : state) level.Frame();
+    state.SetLabel(std::to_string(level.scene().objects().size()) + " objects");
+}
+BENCHMARK(BM_CrowdedLevelFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawLevel1Software1280x720(benchmark::State& state) {
+    TTF_Init();
+    Level1 level;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        engine::Painter painter(renderer, level.session().services().log, kFont);
+        engine::SceneRenderer scenes(painter, level.session().input());
+        scenes.Draw(level.scene(), 1280, 720);  // loads the textures once
+        for (auto _ : state) {
+            scenes.Draw(level.scene(), 1280, 720);
+            SDL_RenderPresent(renderer);
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    TTF_Quit();
+}
+BENCHMARK(BM_DrawLevel1Software1280x720)->Unit(benchmark::kMillisecond);
+
+}  // namespace
