@@ -69,6 +69,10 @@ public:
     // Engine use: advances due delayed calls and sequences of this component.
     void RunDueInvocations(double now);
     void ResumeDueSequences(double now, long frame);
+    // Engine use: a component hears of showing and hiding only while live, from its
+    // scene's creation steps to its destruction (not while built, nor once destroyed).
+    bool live() const { return live_; }
+    void SetLive(bool live) { live_ = live; }
 
 protected:
     Component() = default;
@@ -92,6 +96,7 @@ private:
     std::vector<Sequence> sequences_;
     std::vector<Invocation> invocations_;
     bool handlersCollected_ = false;
+    bool live_ = false;
 };
 
 }  // namespace engine

@@ -76,6 +76,9 @@ void Scene::AwakeObjectsFrom(std::size_t firstIndex) {
         for (auto& component : objects_[i]->components()) component->Prepare();
     }
     for (std::size_t i = firstIndex; i < end; ++i) {
+        for (auto& component : objects_[i]->components()) component->SetLive(true);
+    }
+    for (std::size_t i = firstIndex; i < end; ++i) {
         // Hold the object: a creation step may remove it.
         std::shared_ptr<SceneObject> object = objects_[i];
         for (std::size_t c = 0; c < object->components().size(); ++c) {
@@ -143,7 +146,7 @@ void Scene::FlushRemovals() {
         }
         for (SceneObject* object : doomed) {
             object->MarkForRemoval();
-            for (auto& component : object->components()) component->OnDestroy();
+            EndComponents(*object);
         }
         for (SceneObject* object : doomed) {
             if (object->parent() && !object->parent()->removalPending()) object->SetParent(nullptr);
@@ -157,7 +160,14 @@ void Scene::End() {
     ended_ = true;
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         std::shared_ptr<SceneObject> object = objects_[i];
-        for (auto& component : object->components()) component->OnDestroy();
+        EndComponents(*object);
+    }
+}
+
+void Scene::EndComponents(SceneObject& object) {
+    for (auto& component : object.components()) {
+        component->OnDestroy();
+        component->SetLive(false);
     }
 }
 

@@ -100,6 +100,8 @@ private:
     template <class Step>
     void ForEachActiveComponent(Step step);
     void CollectForRemoval(SceneObject& object, std::vector<SceneObject*>& out);
+    // Destruction callbacks; the components hear nothing more after them.
+    static void EndComponents(SceneObject& object);
 
     int number_;
     Services& services_;

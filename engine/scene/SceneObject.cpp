@@ -54,7 +54,9 @@ void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    for (auto& component : components_) component->OnActiveChanged(now);
+    for (auto& component : components_) {
+        if (component->live()) component->OnActiveChanged(now);
+    }
     for (SceneObject* child : children_) child->RefreshActiveInHierarchy(now);
 }
 
