@@ -23,9 +23,9 @@ FRAME = 1.5                 # a character frame is 192 px = 1.5 units
 FEET_BELOW_CENTRE = 76 / 128  # the feet sit on y = 172 of the 192 px frame
 SPRITE_Y = -BODY_H / 2 + FEET_BELOW_CENTRE
 
-# Drawing order in the world: dust behind the player, the aura behind the body, worn
-# parts over it, item effects over everything the player wears.
-ORDER_DUST, ORDER_AURA, ORDER_BODY, ORDER_WORN, ORDER_EFFECT = 18, 19, 20, 21, 22
+# Drawing order in the world: item effects and dust rise from behind the player, the
+# aura lies behind the body, worn parts go over it.
+ORDER_EFFECT, ORDER_DUST, ORDER_AURA, ORDER_BODY, ORDER_WORN = 17, 18, 19, 20, 21
 
 # Character item effects: (texture, tint, direction, spread, speed, gravity, rate,
 # size, spin) - each item looks and moves differently.
@@ -121,7 +121,7 @@ def player_children():
         kids.add(f"Particle{n}", 0.0, 0.1, point=True, props=[particles(
             tex, tint, playOnAwake=False, loop=True, rate=float(rate), lifetime=0.9, speed=speed,
             direction=float(direction), spread=float(spread), gravity=gravity, startSize=size,
-            endSize=size * 0.3, spin=float(spin), areaWidth=0.6, sortingOrder=ORDER_EFFECT)])
+            endSize=size * 0.3, spin=float(spin), areaWidth=0.9, sortingOrder=ORDER_EFFECT)])
     kids.add("WalkDust", 0.0, -BODY_H / 2 + 0.05, point=True, props=[particles(
         "dot", "#e9d3a8", playOnAwake=False, loop=True, rate=16.0, lifetime=0.45, speed=0.7,
         direction=90.0, spread=130.0, gravity=1.5, startSize=0.12, endSize=0.3, areaWidth=0.3,
@@ -166,7 +166,7 @@ def dead_bodies():
 
 def effects():
     one_shots = {
-        "player_blood.tx": burst("drop", "#e8313f", 34, 3.2, 9.0, 0.9, 0.2, spin=0),
+        "player_blood.tx": burst("drop", "#e8313f", 30, 2.6, 7.0, 0.6, 0.2, direction=90, spread=160),
         "player_coin_loss.tx": burst("star", "#ffc629", 18, 3.0, 7.0, 1.0, 0.24, direction=90,
                                      spread=140, spin=240),
         "player_diamond_loss.tx": burst("spark", "#5ee7ff", 16, 2.6, 6.0, 1.0, 0.24,
