@@ -45,7 +45,7 @@ def character_selector(s):
                                              ("BoyButton", "portrait_girl", "Girl", "BoyCharacter")):
         s.box(name, 150, 360, 220, 220,
               comp("UiButton", onClick="CharacterSelector." + handler, target="CharacterSelector",
-                   image=image(portrait)), parent="CharacterSelector")
+                   image=image(portrait)), parent="CharacterSelector", visible=name == "GirlButton")
         s.panel(name + "Plate", 150, 488, 170, 56, "#e63a2431", 28, parent=name)
         s.text(name + "Caption", caption, 150, 484, 170, 56, 38, outline=0, parent=name)
         # A small round badge telling that a tap switches.

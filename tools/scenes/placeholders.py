@@ -3,9 +3,10 @@ work fills them: assets/scenes/shop.tmj and assets/scenes/rewards.tmj.
 
 python3 tools/scenes/placeholders.py
 
-A titled panel telling that the screen is coming soon, and the way back to the menu.
+A titled panel telling that the screen is coming soon, the way back to the menu, and a
+button straight into the current level.
 """
-from ui_kit import BROWN, Screen, image
+from ui_kit import BROWN, Screen, comp, image
 
 SCREENS = [("shop.tmj", "Shop", "icon_shop", "Hats, capes, boots and pets are on their way."),
            ("rewards.tmj", "Rewards", "icon_gift", "Treasure chests are on their way.")]
@@ -17,10 +18,12 @@ def main():
         s.menu_background()
         s.title(title)
         s.back_button()
-        s.picture("Panel", image("panel"), 640, 400, 760, 420, anchor="center", keep_aspect=False)
-        s.picture("PanelIcon", image(icon), 640, 300, 120, 120, parent="Panel")
-        s.text("ComingSoon", "Coming soon!", 640, 405, 640, 90, 64, color=BROWN, parent="Panel")
-        s.text("ComingSoonLine", line, 640, 490, 660, 60, 32, color=BROWN, parent="Panel")
+        s.picture("Panel", image("panel"), 640, 372, 760, 400, anchor="center", keep_aspect=False)
+        s.picture("PanelIcon", image(icon), 640, 280, 120, 120, parent="Panel")
+        s.text("ComingSoon", "Coming soon!", 640, 390, 640, 90, 64, color=BROWN, parent="Panel")
+        s.text("ComingSoonLine", line, 640, 480, 660, 60, 32, color=BROWN, parent="Panel")
+        s.pill("PlayButton", "green", "Play", 640, 640, 300, 100, "PlayGame.Play",
+               comp("PlayGame", sceneClose="SceneClose"), icon="icon_play", size=50, anchor="bottom")
         s.finish(file_name)
 
 

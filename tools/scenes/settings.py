@@ -30,11 +30,13 @@ def row_heading(s, name, icon, words, y):
            parent="Panel")
 
 
-def radio_option(s, name, label, component, handler, cx, y, w, selected_face):
-    """A blue option button; its green 'selected' face is a child the setting shows."""
+def radio_option(s, name, label, component, handler, cx, y, w, selected_face, selected):
+    """A blue option button; its green 'selected' face is a child the setting shows. The
+    scene shows the faces of a fresh store's values."""
     s.pill(name, "blue", label, cx, y, w, BUTTON_H, f"{component}.{handler}", target=component,
            parent="Panel", size=40)
-    s.box(selected_face, cx, y, w, BUTTON_H, comp("UiImage", image=image("button_green")), parent=name)
+    s.box(selected_face, cx, y, w, BUTTON_H, comp("UiImage", image=image("button_green")), parent=name,
+          visible=selected)
     s.text(selected_face + "Label", label, cx, y - 6, w - 40, 80, 40, outline=3, parent=selected_face)
     # The tick sits on the button's top-right corner, clear of the label.
     s.panel(selected_face + "Badge", cx + w / 2 - 22, y - BUTTON_H / 2 + 8, 52, 52, "#ff3a2431", 26,
@@ -48,8 +50,9 @@ def on_off_row(s, setting, component, icon, words, y):
     s.box(component, PANEL[0], y, 10, 10, comp(component, onButton=setting + "OnSelected",
                                                offButton=setting + "OffSelected"), parent="Panel")
     width, (left, right) = option_centres(2)
-    radio_option(s, setting + "On", "On", component, "On", left, y, width, setting + "OnSelected")
-    radio_option(s, setting + "Off", "Off", component, "Off", right, y, width, setting + "OffSelected")
+    radio_option(s, setting + "On", "On", component, "On", left, y, width, setting + "OnSelected", True)
+    radio_option(s, setting + "Off", "Off", component, "Off", right, y, width, setting + "OffSelected",
+                 False)
 
 
 def joystick_row(s, y):
@@ -61,7 +64,7 @@ def joystick_row(s, y):
     for name, label, icon in (("JoystickLeft", "Left", "icon_left"), ("JoystickRight", "Right", "icon_right")):
         handler = name[len("Joystick"):]
         s.pill(name, "green", label, left, y, width, BUTTON_H, "JoystickSettings." + handler,
-               target="JoystickSettings", icon=icon, parent="Panel", size=40)
+               target="JoystickSettings", icon=icon, parent="Panel", size=40, visible=handler == "Left")
     s.text("JoystickHint", "Tap to swap sides", right, y - 4, width, 80, 32, color=BROWN, parent="Panel")
 
 
@@ -73,7 +76,7 @@ def jump_row(s, y):
     width, centres = option_centres(3)
     for (handler, label), cx in zip((("Left", "Left"), ("Right", "Right"), ("Off", "Off")), centres):
         radio_option(s, "Jump" + handler, label, "JumpSelector", handler, cx, y, width,
-                     f"Jump{handler}Selected")
+                     f"Jump{handler}Selected", handler == "Right")
 
 
 def main():
