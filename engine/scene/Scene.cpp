@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.hpp"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/scene/ObjectSpec.hpp"
@@ -131,27 +132,36 @@ void Scene::RunLateUpdate() {
 }
 
 void Scene::CollectForRemoval(SceneObject& object, std::vector<SceneObject*>& out) {
+    object.MarkForRemoval();
     out.push_back(&object);
     for (SceneObject* child : object.children()) CollectForRemoval(*child, out);
 }
 
+std::vector<SceneObject*> Scene::CollectRemovals() {
+    std::vector<SceneObject*> doomed;
+    for (const auto& object : objects_) {
+        if (!object->removalPending()) continue;
+        // An object below another removed one goes with that one, once.
+        bool underRemoved = false;
+        for (SceneObject* up = object->parent(); up && !underRemoved; up = up->parent()) {
+            underRemoved = up->removalPending();
+        }
+        if (!underRemoved) CollectForRemoval(*object, doomed);
+    }
+    return doomed;
+}
+
 void Scene::FlushRemovals() {
+    // Destruction callbacks may remove more objects: those go in another round.
     while (removalQueued_) {
         removalQueued_ = false;
-        std::vector<SceneObject*> doomed;
-        for (const auto& object : objects_) {
-            if (object->removalPending() && (!object->parent() || !object->parent()->removalPending())) {
-                CollectForRemoval(*object, doomed);
-            }
-        }
+        const std::vector<SceneObject*> doomed = CollectRemovals();
+        for (SceneObject* object : doomed) EndComponents(*object);
+        const std::set<const SceneObject*> gone(doomed.begin(), doomed.end());
         for (SceneObject* object : doomed) {
-            object->MarkForRemoval();
-            EndComponents(*object);
+            if (object->parent() && !gone.count(object->parent())) object->SetParent(nullptr);
         }
-        for (SceneObject* object : doomed) {
-            if (object->parent() && !object->parent()->removalPending()) object->SetParent(nullptr);
-        }
-        std::erase_if(objects_, [](const auto& object) { return object->removalPending(); });
+        std::erase_if(objects_, [&gone](const auto& object) { return gone.count(object.get()) != 0; });
     }
 }
 

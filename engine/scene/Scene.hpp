@@ -99,6 +99,8 @@ public:
 private:
     template <class Step>
     void ForEachActiveComponent(Step step);
+    // The objects asked to go, each with its children, each once.
+    std::vector<SceneObject*> CollectRemovals();
     void CollectForRemoval(SceneObject& object, std::vector<SceneObject*>& out);
     // Destruction callbacks; the components hear nothing more after them.
     static void EndComponents(SceneObject& object);
