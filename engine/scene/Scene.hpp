@@ -81,7 +81,10 @@ public:
     // template that failed to build).
     void DiscardUnstartedObjects(std::size_t firstIndex);
 
-    void LoadScene(int sceneNumber) { host_.RequestSceneLoad(sceneNumber); }
+    // A scene that is ending (its components' destruction callbacks) asks for nothing more.
+    void LoadScene(int sceneNumber) {
+        if (!ended_) host_.RequestSceneLoad(sceneNumber);
+    }
     void Quit() { host_.RequestQuit(); }
 
     // Frame phases, driven by the engine.
