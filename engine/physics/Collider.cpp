@@ -111,6 +111,9 @@ void Collider::SyncOwnBody() {
     const b2Vec2 at = ownBody_->GetPosition();
     if (at.x != center.x || at.y != center.y) {
         ownBody_->SetTransform(b2Vec2(center.x, center.y), 0.0f);
+        // Box2D skips contacts between sleeping bodies: a moved trigger must wake up to
+        // meet a body at rest.
+        ownBody_->SetAwake(true);
     }
 }
 
