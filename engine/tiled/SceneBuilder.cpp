@@ -24,6 +24,15 @@ SceneObject* FindInTree(SceneObject& root, const std::string& name) {
     return root.FindChild(name);
 }
 
+// Names are looked up in `from`'s own tree first, then in its parent's and outward, then in
+// the whole scene: within a template copy, a name means that copy's own part.
+SceneObject* FindNearest(Scene& scene, SceneObject* from, const std::string& name) {
+    for (SceneObject* scope = from; scope; scope = scope->parent()) {
+        if (SceneObject* found = FindInTree(*scope, name)) return found;
+    }
+    return scene.Find(name);
+}
+
 }  // namespace
 
 SceneBuilder::SceneBuilder(const ComponentFactory& factory, AssetLibrary& assets,
@@ -90,7 +99,7 @@ SceneObject& SceneBuilder::BuildObject(Scene& scene, const ObjectSpec& spec, Sce
 void SceneBuilder::AttachToNamedParents(Scene& scene, Build& build) {
     for (auto& [object, spec] : build.built) {
         if (spec->parentName.empty()) continue;
-        SceneObject* parent = scene.Find(spec->parentName);
+        SceneObject* parent = FindNearest(scene, object->parent(), spec->parentName);
         if (!parent || parent == object || IsWithin(parent, object)) {
             throw LoadError(spec->Where() + ": parent '" + spec->parentName + "' is not another object of the scene");
         }
@@ -119,11 +128,7 @@ SceneObject* SceneBuilder::FindReferenced(Scene& scene, const Build& build,
         }
         return best;
     }
-    // Names are looked up in the asking object's own tree first, then outward.
-    for (SceneObject* scope = ref.from; scope; scope = scope->parent()) {
-        if (SceneObject* found = FindInTree(*scope, ref.name)) return found;
-    }
-    return scene.Find(ref.name);
+    return FindNearest(scene, ref.from, ref.name);
 }
 
 void SceneBuilder::ResolveReferences(Scene& scene, Build& build) {
