@@ -117,7 +117,7 @@ void Component::RunDueInvocations(double now) {
     const std::size_t count = invocations_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Invocation& invocation = invocations_[i];
-        if (invocation.cancelled || now + 1e-9 < invocation.dueTime) continue;
+        if (invocation.cancelled || now + kDueSlackSeconds < invocation.dueTime) continue;
         if (invocation.rate > 0.0f) {
             // A repetition faster than the frame rate runs once per frame.
             invocation.dueTime = std::max(invocation.dueTime + invocation.rate, now);

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+// Frame lengths are floats (1/60 s and 0.02 s are not exact), so scene time drifts from the
+// sum of the nominal frame lengths; a wait or call this close to its time is due.
+inline constexpr double kDueSlackSeconds = 1e-6;
+
 // Awaited inside a sequence: resume once `seconds` of scene time have passed.
 struct Wait {
     float seconds;
@@ -61,7 +65,7 @@ public:
     // Due when its wait has passed and began in an earlier frame.
     bool Due(double now, long frame) const {
         const promise_type& p = handle_.promise();
-        return !Done() && p.waitFrame < frame && now + 1e-9 >= p.wakeTime;
+        return !Done() && p.waitFrame < frame && now + kDueSlackSeconds >= p.wakeTime;
     }
     void Resume() { handle_.resume(); }
 
