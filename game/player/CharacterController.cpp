@@ -26,25 +26,6 @@ namespace {
 constexpr int kAirborneLayer = 1;
 constexpr int kClimbingLayer = 2;
 
-// Field names "ability1" … "ability21" and "particle1" … "particle21"; the schema keeps
-// pointers to them, so they live as long as the program.
-std::array<std::string, CharacterController::kItemCount> MakeNames(const char* prefix) {
-    std::array<std::string, CharacterController::kItemCount> names;
-    for (int n = 1; n <= CharacterController::kItemCount; ++n)
-        names[n - 1] = keys::Numbered(prefix, n);
-    return names;
-}
-
-const std::array<std::string, CharacterController::kItemCount>& AbilityNames() {
-    static const auto names = MakeNames("ability");
-    return names;
-}
-
-const std::array<std::string, CharacterController::kItemCount>& ParticleNames() {
-    static const auto names = MakeNames("particle");
-    return names;
-}
-
 void Show(const engine::ObjectRef& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -60,7 +41,9 @@ float InputStep(float axis) {
 void CharacterController::Describe(engine::Schema& schema) {
     schema.Field("topVersion", topVersion);
     schema.Field("bottomVersion", bottomVersion);
-    for (int i = 0; i < kItemCount; ++i) schema.Field(AbilityNames()[i].c_str(), ability[i]);
+    for (int n = 1; n <= kItemCount; ++n) {
+        schema.Field(keys::Numbered("ability", n).c_str(), ability[n - 1]);
+    }
     schema.Field("boyCharacter", boyCharacter);
     schema.Field("girlCharacter", girlCharacter);
     schema.Field("bearCharacter", bearCharacter);
@@ -101,7 +84,9 @@ void CharacterController::Describe(engine::Schema& schema) {
     schema.Field("heartPS", heartPS);
     schema.Field("sceneClose", sceneClose);
     schema.Field("walkPS", walkPS);
-    for (int i = 0; i < kItemCount; ++i) schema.Field(ParticleNames()[i].c_str(), particle[i]);
+    for (int n = 1; n <= kItemCount; ++n) {
+        schema.Field(keys::Numbered("particle", n).c_str(), particle[n - 1]);
+    }
     schema.Handler("Jump", [this] { Jump(); });
     schema.Handler("BackgroundMusic", [this] { BackgroundMusic(); });
     schema.Handler("StopMusic", [this] { StopMusic(); });
@@ -120,17 +105,21 @@ void CharacterController::Awake() {
     facingRight = true;
     characterRB = object().GetComponent<engine::RigidBody>();
     gatheredCoins = gatheredDiamonds = gatheredHearts = 0;
-    engine::SceneObject* shaker = scene().FindWithTag("Shake");
-    if (CameraShake* found = shaker ? shaker->GetComponent<CameraShake>() : nullptr) {
-        shake = {scene().RefTo(*shaker), found};
-    } else {
-        services().log.Warning(
-            "the level has no object tagged Shake with a CameraShake: deaths will not shake the "
-            "camera");
-    }
+    FindCameraShake();
     ShowVariant();
     StartItemEffects();
     if (MusicOn(services().store)) Invoke("BackgroundMusic", kMusicDelaySeconds);
+}
+
+void CharacterController::FindCameraShake() {
+    engine::SceneObject* shaker = scene().FindWithTag("Shake");
+    if (CameraShake* found = shaker ? shaker->GetComponent<CameraShake>() : nullptr) {
+        shake = {scene().RefTo(*shaker), found};
+        return;
+    }
+    services().log.Warning(
+        "the level has no object tagged Shake with a CameraShake: deaths will not shake the "
+        "camera");
 }
 
 void CharacterController::ShowDefaultLook() {
@@ -158,10 +147,11 @@ void CharacterController::LoadSharedState() {
                                                    {keys::kTotalDiamonds, &totalDiamonds},
                                                    {keys::kTotalHearts, &totalHearts}};
     for (const auto& [key, total] : totals) {
-        if (store.HasKey(key))
+        if (store.HasKey(key)) {
             *total = store.GetInt(key);
-        else
-            store.SetInt(key, *total);
+        } else {
+            store.SetInt(key, *total);  // a first run: the default, saved with the next save
+        }
     }
     LoadStoredLevel(store, services().log);
 }
@@ -229,10 +219,11 @@ void CharacterController::StartItemEffects() {
     for (int i = 0; i < kItemCount; ++i) {
         engine::ParticleEffect* effect = particle[i].get();
         if (!effect) continue;
-        if (sparkle[i])
+        if (sparkle[i]) {
             effect->Play();
-        else
+        } else {
             effect->Stop();
+        }
     }
 }
 
@@ -302,10 +293,11 @@ void CharacterController::OnLadder() {
     characterRB->SetVelocity({horizontal * movementSpeed, characterRB->velocity().y});
     characterRB->SetGravityScale(kGravityScale);
     if (onGround && walkPS) {
-        if (horizontal != 0.0f)
+        if (horizontal != 0.0f) {
             walkPS->Play();
-        else
+        } else {
             walkPS->Stop();
+        }
     }
     if (!animator) return;
     animator->SetSpeed(1.0f);

@@ -111,6 +111,7 @@ class CharacterController : public engine::Component {
     void LayOutJoystick();
     void LayOutJumpButtons();
     void ApplyEquippedItems();
+    void FindCameraShake();
     void ShowVariant();
     void StartItemEffects();
 
