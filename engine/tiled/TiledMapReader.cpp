@@ -94,6 +94,15 @@ void TiledMapReader::ReadLayers(const json& layers, SceneDescription& scene) {
     }
 }
 
+bool TiledMapReader::InSomeTileset(std::uint32_t gid) const {
+    // A tile belongs to the tileset with the highest first tile number not above it.
+    const TileLayerData::TilesetUse* use = nullptr;
+    for (const auto& candidate : tilesets_) {
+        if (candidate.firstGid <= gid && (!use || candidate.firstGid > use->firstGid)) use = &candidate;
+    }
+    return use && gid - use->firstGid < static_cast<std::uint32_t>(use->tileset->tileCount);
+}
+
 void TiledMapReader::ReadTileLayer(const json& layer, SceneDescription& scene) {
     const std::string where = LayerWhere(layer);
     if (!layer.contains("data") || !layer["data"].is_array()) {
@@ -110,7 +119,10 @@ void TiledMapReader::ReadTileLayer(const json& layer, SceneDescription& scene) {
     for (const json& gid : layer["data"]) {
         if (!gid.is_number_unsigned()) throw LoadError(where + ": tile data must be numbers");
         const auto value = gid.get<std::uint32_t>();
-        if ((value & kGidMask) != 0 && tilesets_.empty()) throw LoadError(where + ": tiles but no tileset");
+        if ((value & kGidMask) != 0 && !InSomeTileset(value & kGidMask)) {
+            throw LoadError(where + ": tile " + std::to_string(value & kGidMask) +
+                            " is in none of the map's tilesets");
+        }
         data->gids.push_back(value);
     }
     if (static_cast<int>(data->gids.size()) != data->width * data->height) {
