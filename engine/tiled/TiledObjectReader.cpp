@@ -57,6 +57,15 @@ TiledObjectReader::TiledObjectReader(AssetLibrary& assets, std::filesystem::path
     }
 }
 
+const json& TiledObjectReader::OpenNamedFile(const std::string& where,
+                                             const std::filesystem::path& file) const {
+    try {
+        return assets_.Json(file);
+    } catch (const LoadError& error) {
+        throw LoadError(where + ": " + error.what());
+    }
+}
+
 std::string TiledObjectReader::Where(const json& object) const {
     std::string where = assets_.Display(file_) + ", object '" + Text(object, "name") + "'";
     if (object.contains("id")) where += " (id " + std::to_string(object.value("id", 0)) + ")";
@@ -86,7 +95,7 @@ TiledObjectReader::Merged TiledObjectReader::MergeWithTemplate(const json& objec
     const std::string templateRef = Text(object, "template");
     if (!templateRef.empty()) {
         const auto templateFile = AssetLibrary::Resolve(file_, templateRef);
-        const json& stored = assets_.Json(templateFile);
+        const json& stored = OpenNamedFile(Where(object), templateFile);
         if (Text(stored, "type") != "template" || !stored.contains("object")) {
             throw LoadError(Where(object) + ": '" + templateRef + "' is not a Tiled template");
         }
@@ -192,6 +201,7 @@ void TiledObjectReader::ReadProperties(const Merged& merged, ObjectSpec& spec) c
             spec.parentName = p["value"].is_string() ? p["value"].get<std::string>() : "";
         } else if (name == "children" && (type == "file" || type == "string")) {
             const auto file = AssetLibrary::Resolve(property.source, p.value("value", ""));
+            OpenNamedFile(spec.Where(), file);
             spec.children = *assets_.Children(file, frame_.ui, depth_ + 1);
         } else if (name == "anchor" && type == "string") {
             spec.components.push_back({"UiElement", {{"anchor", p.value("value", "")}}, {}, nullptr});

@@ -61,6 +61,9 @@ private:
     void AddSprite(const Merged& merged, ObjectSpec& spec) const;
     void PlaceObject(const Merged& merged, ObjectSpec& spec) const;
     std::string Where(const nlohmann::json& object) const;
+    // A file an object names (its template, its children): a file that cannot be read is
+    // reported at the object that names it.
+    const nlohmann::json& OpenNamedFile(const std::string& where, const std::filesystem::path& file) const;
 
     AssetLibrary& assets_;
     std::filesystem::path file_;
