@@ -27,6 +27,8 @@ public:
     // Declares scene-set fields and named handlers (see Schema).
     virtual void Describe(Schema& schema);
     // After the fields are filled: a description of what is wrong with them, or "".
+    // Templates that a scene names are checked before any copy exists: then the component
+    // has no object yet (hasObject() is false) and its references are not bound.
     virtual std::string CheckFields() const { return ""; }
     // Engine components set up what others rely on (bodies, channels) here; it runs for
     // every object of a new tree before any creation step.
@@ -43,6 +45,7 @@ public:
     virtual void OnActiveChanged(bool /*active*/) {}
 
     SceneObject& object() const { return *object_; }
+    bool hasObject() const { return object_ != nullptr; }
     Scene& scene() const;
     Services& services() const;
     // The name this component was registered under ("SkeletonController").

@@ -31,6 +31,8 @@ std::string UiButton::CheckFields() const {
     if (dot == std::string::npos || dot == 0 || dot + 1 == onClick_.size()) {
         return "onClick must read Component.Handler, not '" + onClick_ + "'";
     }
+    // A template's button is checked against its receiver once a copy is made.
+    if (!hasObject()) return "";
     Component* receiver = Receiver();
     const std::string handler = onClick_.substr(dot + 1);
     if (!receiver) return "onClick: the target has no component " + onClick_.substr(0, dot);
