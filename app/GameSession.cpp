@@ -29,7 +29,8 @@ GameSession::GameSession(const SessionSettings& settings, engine::Log& log,
       services_{log, store_, audio, random_, clock, platform, input_, layers_},
       assets_(settings.assetDir),
       ads_({settings.adLoadSeconds}, log),
-      gameServices_{ads_, game::AdIdentifiers::FromFile(assets_.root() / "config" / "ads.json", log)},
+      gameServices_{ads_,
+                    game::AdIdentifiers::FromFile(assets_.root() / "config" / "ads.json", log)},
       catalog_(assets_.root()) {
     game::RegisterGameComponents(factory_, gameServices_);
     game::CharacterController::ResetSharedState();

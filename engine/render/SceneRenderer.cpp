@@ -237,7 +237,8 @@ void SceneRenderer::DrawElement(const SceneObject& object, const UiElement& elem
     }
 }
 
-void SceneRenderer::DrawUiImage(const UiImage& image, float x, float y, float w, float h, float scale) {
+void SceneRenderer::DrawUiImage(const UiImage& image, float x, float y, float w, float h,
+                                float scale) {
     const Color tint = WithAlpha(image.color(), image.alpha());
     const Tileset* tileset = image.tileset();
     if (!tileset && image.image().empty()) {
@@ -264,7 +265,8 @@ void SceneRenderer::DrawUiImage(const UiImage& image, float x, float y, float w,
         drawH = shown.y * fit;
     }
     const float left = x + (w - drawW) * 0.5f, top = y + (h - drawH) * 0.5f;
-    const Vec2 corners[4] = {{left, top}, {left + drawW, top}, {left + drawW, top + drawH}, {left, top + drawH}};
+    const Vec2 corners[4] = {
+        {left, top}, {left + drawW, top}, {left + drawW, top + drawH}, {left, top + drawH}};
     painter_.Quad(texture, corners, u0, v0, u1, v1, tint);
 }
 

@@ -73,7 +73,8 @@ std::shared_ptr<const SceneDescription> AssetLibrary::Scene(const std::filesyste
     return scenes_.emplace(key, scene).first->second;
 }
 
-std::shared_ptr<const ObjectSpec> AssetLibrary::Template(const std::filesystem::path& file, bool ui) {
+std::shared_ptr<const ObjectSpec> AssetLibrary::Template(const std::filesystem::path& file,
+                                                         bool ui) {
     const auto key = std::make_pair(file.lexically_normal(), ui);
     if (auto cached = templates_.find(key); cached != templates_.end()) return cached->second;
     // A template is read as an object placed at the origin of an empty world or canvas.

@@ -1,9 +1,8 @@
 #include "game/ads/AdIdentifiers.hpp"
 
 #include <fstream>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Log.hpp"
 #include "game/platform/AdIdentifierForms.hpp"

@@ -36,7 +36,8 @@ void InterstitialSlot::HandleOnAdClosed() {
 }
 
 void InterstitialSlot::Unsubscribe() {
-    if (adInterstitial_ && closedSubscription_) adInterstitial_->OnAdClosed.Unsubscribe(*closedSubscription_);
+    if (adInterstitial_ && closedSubscription_)
+        adInterstitial_->OnAdClosed.Unsubscribe(*closedSubscription_);
     closedSubscription_.reset();
 }
 

@@ -19,7 +19,7 @@
 namespace game {
 
 class InterstitialSlot {
-public:
+  public:
     explicit InterstitialSlot(const GameServices& services) : services_(services) {}
     ~InterstitialSlot() { End(); }
     InterstitialSlot(const InterstitialSlot&) = delete;
@@ -44,7 +44,7 @@ public:
     const std::string& idApp() const { return idApp_; }
     const std::string& idInterstitial() const { return idInterstitial_; }
 
-private:
+  private:
     void HandleOnAdClosed();
     void Unsubscribe();
 

@@ -15,7 +15,7 @@
 namespace game {
 
 class AdTransition : public engine::Component {
-public:
+  public:
     struct Kind {
         const char* buttonField;   // "menuButton"
         const char* plainHandler;  // "Menu"
@@ -35,7 +35,7 @@ public:
     engine::ComponentRef<engine::UiButton> button;
     engine::ComponentRef<engine::Animator> sceneClose;
 
-private:
+  private:
     const Kind& kind_;
     InterstitialSlot slot_;
 };

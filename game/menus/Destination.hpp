@@ -6,7 +6,7 @@
 namespace game {
 
 class Destination {
-public:
+  public:
     static Destination Scene(int number) { return {Kind::Scene, number}; }
     static Destination CurrentLevel() { return {Kind::CurrentLevel, 0}; }
     static Destination CurrentScene() { return {Kind::CurrentScene, 0}; }
@@ -15,7 +15,7 @@ public:
     // Asks the scene for the load (or the end of the application).
     void Go(engine::Scene& scene) const;
 
-private:
+  private:
     enum class Kind { Scene, CurrentLevel, CurrentScene, Quit };
     Destination(Kind kind, int scene) : kind_(kind), scene_(scene) {}
 

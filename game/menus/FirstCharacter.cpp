@@ -34,8 +34,8 @@ void FirstCharacter::Select(int characterType) {
         services().store.SetInt(keys::kCharacterType, characterType);
         services().store.Save();
     };
-    StartSequence(ClosingTransition(*this, sceneClose,
-                                    Destination::Scene(scenes::LevelScene(kFirstLevel)), storeChoice));
+    StartSequence(ClosingTransition(
+        *this, sceneClose, Destination::Scene(scenes::LevelScene(kFirstLevel)), storeChoice));
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@
 namespace game {
 
 class FirstCharacter : public engine::Component {
-public:
+  public:
     void Describe(engine::Schema& schema) override;
 
     // BoySelect and GirlSelect: `characterType` 1 is the boy, 2 the girl.

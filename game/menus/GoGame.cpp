@@ -21,7 +21,9 @@ void GoGame::Awake() {
     slot_.Start([this] { Destination::CurrentLevel().Go(scene()); });
 }
 
-bool GoGame::CharacterChosen() const { return services().store.HasKey(keys::kCharacterType); }
+bool GoGame::CharacterChosen() const {
+    return services().store.HasKey(keys::kCharacterType);
+}
 
 void GoGame::Game() {
     const Destination target =
@@ -31,7 +33,8 @@ void GoGame::Game() {
 
 void GoGame::Ad() {
     if (!CharacterChosen()) {
-        StartSequence(ClosingTransition(*this, sceneClose, Destination::Scene(scenes::kCharacterChoice)));
+        StartSequence(
+            ClosingTransition(*this, sceneClose, Destination::Scene(scenes::kCharacterChoice)));
     } else if (slot_.IsLoaded()) {
         StartSequence(slot_.LoadAd(*this, gameButton, sceneClose));
     } else {

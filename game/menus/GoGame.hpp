@@ -12,7 +12,7 @@
 namespace game {
 
 class GoGame : public engine::Component {
-public:
+  public:
     explicit GoGame(const GameServices& services) : slot_(services) {}
 
     void Describe(engine::Schema& schema) override;
@@ -26,7 +26,7 @@ public:
     engine::ComponentRef<engine::UiButton> gameButton;
     engine::ComponentRef<engine::Animator> sceneClose;
 
-private:
+  private:
     bool CharacterChosen() const;
 
     InterstitialSlot slot_;

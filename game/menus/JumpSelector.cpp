@@ -52,7 +52,8 @@ void JumpSelector::Show(int jumpType) {
     const bool known = std::any_of(std::begin(kOptions), std::end(kOptions),
                                    [jumpType](const Option& o) { return o.jumpType == jumpType; });
     if (!known) return;
-    for (const Option& option : kOptions) (this->*option.object)->SetActive(option.jumpType == jumpType);
+    for (const Option& option : kOptions)
+        (this->*option.object)->SetActive(option.jumpType == jumpType);
 }
 
 }  // namespace game

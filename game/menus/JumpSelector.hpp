@@ -8,7 +8,7 @@
 namespace game {
 
 class JumpSelector : public engine::Component {
-public:
+  public:
     void Describe(engine::Schema& schema) override;
     void Awake() override;
 
@@ -18,7 +18,7 @@ public:
     engine::ObjectRef rightButton;
     engine::ObjectRef offButton;
 
-private:
+  private:
     // Shows the object of `jumpType` alone; a value with no object changes nothing.
     void Show(int jumpType);
 };

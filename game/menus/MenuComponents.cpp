@@ -47,7 +47,8 @@ const std::pair<const char*, TwoStateSetting::Kind> kTwoStateSettings[] = {
 
 void RegisterMenuComponents(engine::ComponentFactory& factory, const GameServices& services) {
     for (const auto& [name, kind] : kAdTransitions) {
-        factory.Register(name, [&kind, &services] { return std::make_unique<AdTransition>(kind, services); });
+        factory.Register(
+            name, [&kind, &services] { return std::make_unique<AdTransition>(kind, services); });
     }
     for (const auto& [name, kind] : kPlainTransitions) {
         factory.Register(name, [&kind] { return std::make_unique<PlainTransition>(kind); });
@@ -56,7 +57,8 @@ void RegisterMenuComponents(engine::ComponentFactory& factory, const GameService
         factory.Register(name, [&kind] { return std::make_unique<TwoStateSetting>(kind); });
     }
     factory.Register("GoGame", [&services] { return std::make_unique<GoGame>(services); });
-    factory.Register("PlayerDeath", [&services] { return std::make_unique<PlayerDeath>(services); });
+    factory.Register("PlayerDeath",
+                     [&services] { return std::make_unique<PlayerDeath>(services); });
     factory.Register<FirstCharacter>("FirstCharacter");
     factory.Register<JumpSelector>("JumpSelector");
     factory.Register<OpenSocial>("OpenSocial");

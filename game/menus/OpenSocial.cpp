@@ -1,7 +1,7 @@
 #include "game/menus/OpenSocial.hpp"
 
-#include "engine/core/Services.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Services.hpp"
 #include "engine/platform/Platform.hpp"
 #include "engine/scene/Schema.hpp"
 
@@ -32,8 +32,8 @@ void OpenSocial::Describe(engine::Schema& schema) {
 
 void OpenSocial::Open(const char* field, const std::string& address) {
     if (!engine::IsWebAddress(address)) {
-        services().log.Warning("OpenSocial on '" + object().name() + "': " + field + " '" + address +
-                               "' is not an http or https address; not opened");
+        services().log.Warning("OpenSocial on '" + object().name() + "': " + field + " '" +
+                               address + "' is not an http or https address; not opened");
         return;
     }
     services().platform.OpenLink(address);

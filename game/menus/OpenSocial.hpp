@@ -9,7 +9,7 @@
 namespace game {
 
 class OpenSocial : public engine::Component {
-public:
+  public:
     void Describe(engine::Schema& schema) override;
 
     void Open(const char* field, const std::string& address);

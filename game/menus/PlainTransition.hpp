@@ -10,7 +10,7 @@
 namespace game {
 
 class PlainTransition : public engine::Component {
-public:
+  public:
     struct Kind {
         const char* handler;
         Destination (*destinationAtTap)();
@@ -23,7 +23,7 @@ public:
 
     engine::ComponentRef<engine::Animator> sceneClose;
 
-private:
+  private:
     const Kind& kind_;
 };
 

@@ -12,7 +12,9 @@ constexpr float kBeforeClosing = 1.0f;
 constexpr float kClosing = 1.0f;
 }  // namespace
 
-void PlayerDeath::Describe(engine::Schema& schema) { schema.Field("sceneClose", sceneClose); }
+void PlayerDeath::Describe(engine::Schema& schema) {
+    schema.Field("sceneClose", sceneClose);
+}
 
 void PlayerDeath::Awake() {
     if (engine::SceneObject* player = scene().Find(kPlayerObjectName)) {

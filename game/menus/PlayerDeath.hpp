@@ -12,7 +12,7 @@
 namespace game {
 
 class PlayerDeath : public engine::Component {
-public:
+  public:
     explicit PlayerDeath(const GameServices& services) : slot_(services) {}
 
     void Describe(engine::Schema& schema) override;
@@ -26,7 +26,7 @@ public:
     // The screen's closing animation, with the trigger "Close".
     engine::ComponentRef<engine::Animator> sceneClose;
 
-private:
+  private:
     void BeginRestart();
     engine::Sequence ReloadScene();
     engine::Sequence LoadAd();

@@ -10,7 +10,7 @@
 namespace game {
 
 class TwoStateSetting : public engine::Component {
-public:
+  public:
     struct Kind {
         const char* key;
         const char* fieldA;
@@ -30,7 +30,7 @@ public:
     engine::ObjectRef a;
     engine::ObjectRef b;
 
-private:
+  private:
     void Show(bool showA);
 
     const Kind& kind_;

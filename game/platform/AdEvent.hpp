@@ -9,7 +9,7 @@
 namespace game {
 
 class AdEvent {
-public:
+  public:
     using Handler = std::function<void()>;
     using Token = int;
 
@@ -19,7 +19,7 @@ public:
     void Raise();
     std::size_t subscriberCount() const { return handlers_.size(); }
 
-private:
+  private:
     std::vector<std::pair<Token, Handler>> handlers_;
     Token next_ = 1;
 };

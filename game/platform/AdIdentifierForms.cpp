@@ -11,9 +11,8 @@ namespace {
 constexpr std::string_view kPrefix = "ca-app-pub-";
 
 bool AllDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
-        return std::isdigit(c) != 0;
-    });
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
 // "ca-app-pub-" digits, the separator, digits.
@@ -28,7 +27,11 @@ bool HasForm(const std::string& text, char separator) {
 
 }  // namespace
 
-bool IsAdApplicationId(const std::string& text) { return HasForm(text, '~'); }
-bool IsAdUnitId(const std::string& text) { return HasForm(text, '/'); }
+bool IsAdApplicationId(const std::string& text) {
+    return HasForm(text, '~');
+}
+bool IsAdUnitId(const std::string& text) {
+    return HasForm(text, '/');
+}
 
 }  // namespace game

@@ -10,7 +10,7 @@
 namespace game {
 
 class AdSdk {
-public:
+  public:
     virtual ~AdSdk() = default;
     virtual void Initialize(const std::string& applicationId) = 0;
     virtual std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) = 0;

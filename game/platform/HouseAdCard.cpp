@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Services.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/Services.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
 

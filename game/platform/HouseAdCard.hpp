@@ -10,7 +10,7 @@
 namespace game {
 
 class HouseAdCard : public engine::Component {
-public:
+  public:
     void Describe(engine::Schema& schema) override;
     std::string CheckFields() const override;
     void Awake() override;
@@ -28,7 +28,7 @@ public:
     engine::ObjectRef posters;  // one child per poster; one of them is shown
     float closeDelay = 2.0f;
 
-private:
+  private:
     void ShowOnePoster();
 
     std::function<void()> onClosed_;

@@ -29,7 +29,7 @@ class HouseAdCard;
 class HouseInterstitial;
 
 class HouseAdNetwork : public AdSdk {
-public:
+  public:
     struct Settings {
         std::optional<double> loadSeconds = 1.0;  // none: no request ever loads
         double closeFallbackSeconds = 60.0;       // a shown ad not closed by then counts as closed
@@ -55,7 +55,7 @@ public:
     double time() const { return time_; }
     double closeFallbackSeconds() const { return settings_.closeFallbackSeconds; }
 
-private:
+  private:
     friend class HouseInterstitial;
     using EventOf = AdEvent InterstitialAd::*;
     struct QueuedEvent {

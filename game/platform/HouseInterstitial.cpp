@@ -11,7 +11,9 @@ HouseInterstitial::HouseInterstitial(HouseAdNetwork& network, std::uint64_t seri
                                      std::string unitId)
     : network_(network), serial_(serial), unitId_(std::move(unitId)) {}
 
-HouseInterstitial::~HouseInterstitial() { Destroy(); }
+HouseInterstitial::~HouseInterstitial() {
+    Destroy();
+}
 
 void HouseInterstitial::LoadAd(const AdRequest&) {
     if (state_ != State::Created) return;
@@ -47,7 +49,8 @@ void HouseInterstitial::Advance(double now) {
     if (state_ == State::Loading && loadTime_ && now + 1e-9 >= *loadTime_) {
         state_ = State::Loaded;
         network_.Queue(*this, &InterstitialAd::OnAdLoaded);
-    } else if (state_ == State::Showing && now - shownTime_ + 1e-9 >= network_.closeFallbackSeconds()) {
+    } else if (state_ == State::Showing &&
+               now - shownTime_ + 1e-9 >= network_.closeFallbackSeconds()) {
         network_.log_.Warning("house ads: the ad for " + unitId_ + " was not closed within " +
                               std::to_string(static_cast<int>(network_.closeFallbackSeconds())) +
                               " s; treating it as closed");

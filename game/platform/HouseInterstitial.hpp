@@ -15,7 +15,7 @@ class HouseAdNetwork;
 class HouseAdCard;
 
 class HouseInterstitial : public InterstitialAd {
-public:
+  public:
     HouseInterstitial(HouseAdNetwork& network, std::uint64_t serial, std::string unitId);
     ~HouseInterstitial() override;
     HouseInterstitial(const HouseInterstitial&) = delete;
@@ -30,7 +30,7 @@ public:
     void Advance(double now);
     std::uint64_t serial() const { return serial_; }
 
-private:
+  private:
     enum class State { Created, Loading, Loaded, Showing, Closed, Destroyed };
 
     void CardClosed();

@@ -8,7 +8,7 @@
 namespace game {
 
 class InterstitialAd {
-public:
+  public:
     virtual ~InterstitialAd() = default;
 
     virtual void LoadAd(const AdRequest& request) = 0;

@@ -15,19 +15,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kGood = R"({"application": "ca-app-pub-1111~2222", "interstitial": "ca-app-pub-1111/3333",
+const char* const kGood =
+    R"({"application": "ca-app-pub-1111~2222", "interstitial": "ca-app-pub-1111/3333",
                               "banner": "ca-app-pub-1111/4444", "rewarded": "ca-app-pub-1111/5555"})";
 
 class ConfigFile {
-public:
+  public:
     explicit ConfigFile(const std::string& text)
-        : path_(fs::temp_directory_path() / ("leapling-ads-" + std::to_string(counter_++) + ".json")) {
+        : path_(fs::temp_directory_path() /
+                ("leapling-ads-" + std::to_string(counter_++) + ".json")) {
         std::ofstream(path_) << text;
     }
     ~ConfigFile() { fs::remove(path_); }
     const fs::path& path() const { return path_; }
 
-private:
+  private:
     static inline int counter_ = 0;
     fs::path path_;
 };
@@ -58,7 +60,9 @@ struct BadCase {
     std::string game::AdIdentifiers::*emptied;
 };
 
-void PrintTo(const BadCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BadCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 std::string With(const std::string& key, const std::string& value) {
     auto config = nlohmann::json::parse(kGood);
@@ -79,7 +83,8 @@ TEST_P(AdIdentifiersBadTest, WarnsNamingFileAndKey) {
     const auto ids = game::AdIdentifiers::FromFile(file.path(), log);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].level, engine::LogLevel::Warning);
-    EXPECT_NE(log.lines[0].text.find(file.path().filename().string()), std::string::npos) << log.lines[0].text;
+    EXPECT_NE(log.lines[0].text.find(file.path().filename().string()), std::string::npos)
+        << log.lines[0].text;
     EXPECT_NE(log.lines[0].text.find(c.key), std::string::npos) << log.lines[0].text;
     EXPECT_TRUE((ids.*c.emptied).empty());
 }
@@ -87,21 +92,23 @@ TEST_P(AdIdentifiersBadTest, WarnsNamingFileAndKey) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AdIdentifiersBadTest,
     testing::Values(
-        BadCase{"ApplicationWithSlash", With("application", R"("ca-app-pub-1111/2222")"), "\"application\"",
-                &game::AdIdentifiers::application},
+        BadCase{"ApplicationWithSlash", With("application", R"("ca-app-pub-1111/2222")"),
+                "\"application\"", &game::AdIdentifiers::application},
         BadCase{"InterstitialWithTilde", With("interstitial", R"("ca-app-pub-1111~3333")"),
                 "\"interstitial\"", &game::AdIdentifiers::interstitial},
-        BadCase{"InterstitialWithoutPrefix", With("interstitial", R"("1111/3333")"), "\"interstitial\"",
-                &game::AdIdentifiers::interstitial},
+        BadCase{"InterstitialWithoutPrefix", With("interstitial", R"("1111/3333")"),
+                "\"interstitial\"", &game::AdIdentifiers::interstitial},
         BadCase{"BannerNotText", With("banner", "42"), "\"banner\"", &game::AdIdentifiers::banner},
-        BadCase{"RewardedMissing", With("rewarded", "<missing>"), "\"rewarded\"", &game::AdIdentifiers::rewarded},
+        BadCase{"RewardedMissing", With("rewarded", "<missing>"), "\"rewarded\"",
+                &game::AdIdentifiers::rewarded},
         BadCase{"NotJson", "{application: oops", "", &game::AdIdentifiers::application},
         BadCase{"NotAnObject", "[1, 2]", "", &game::AdIdentifiers::interstitial}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdIdentifiers, AMissingFileIsAWarning) {
     engine::MemoryLog log;
-    const auto ids = game::AdIdentifiers::FromFile(fs::temp_directory_path() / "leapling-no-such.json", log);
+    const auto ids =
+        game::AdIdentifiers::FromFile(fs::temp_directory_path() / "leapling-no-such.json", log);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "leapling-no-such.json"));
     EXPECT_TRUE(ids.application.empty());
 }

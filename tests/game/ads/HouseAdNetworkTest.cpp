@@ -18,7 +18,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // One interstitial on the shop screen, with every event it raises written down.
 class OneAd {
-public:
+  public:
     explicit OneAd(std::optional<double> loadSeconds, std::string app = Ids().application,
                    std::string unit = Ids().interstitial)
         : harness(test::GameAssets(), loadSeconds) {
@@ -100,11 +100,13 @@ TEST(HouseAdNetwork, CloseButtonAppearsTwoSecondsIntoTheAd) {
 struct LoadCase {
     const char* name;
     std::optional<double> loadSeconds;
-    float notYet;   // seconds at which the ad has not loaded
-    float loaded;   // seconds by which it has (0: never, checked at notYet)
+    float notYet;  // seconds at which the ad has not loaded
+    float loaded;  // seconds by which it has (0: never, checked at notYet)
 };
 
-void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LoadCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class HouseAdLoadTest : public testing::TestWithParam<LoadCase> {};
 
@@ -122,13 +124,13 @@ TEST_P(HouseAdLoadTest, LoadsAfterItsDelay) {
     EXPECT_EQ(one.events, Events{"loaded"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HouseAdLoadTest,
-    testing::Values(LoadCase{"FillAfterOneSecond", 1.0, 0.95f, 1.05f},
-                    LoadCase{"DelayZeroLoadsAtTheNextFrame", 0.0, 0.0f, kFrame},
-                    LoadCase{"DelayOfSomeSeconds", 2.5, 2.45f, 2.55f},
-                    LoadCase{"NoneNeverLoads", std::nullopt, 30.0f, 0.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HouseAdLoadTest,
+                         testing::Values(LoadCase{"FillAfterOneSecond", 1.0, 0.95f, 1.05f},
+                                         LoadCase{"DelayZeroLoadsAtTheNextFrame", 0.0, 0.0f,
+                                                  kFrame},
+                                         LoadCase{"DelayOfSomeSeconds", 2.5, 2.45f, 2.55f},
+                                         LoadCase{"NoneNeverLoads", std::nullopt, 30.0f, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HouseAdNetwork, AnAdNeverClosedCountsAsClosedAfterSixtySecondsWithAWarning) {
     OneAd one(0.0);
@@ -165,7 +167,9 @@ struct BadIdCase {
     const char* warning;  // a fragment of the warning, or "" for none
 };
 
-void PrintTo(const BadIdCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BadIdCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class HouseAdBadIdTest : public testing::TestWithParam<BadIdCase> {};
 
@@ -182,15 +186,14 @@ TEST_P(HouseAdBadIdTest, NeverLoads) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HouseAdBadIdTest,
-    testing::Values(
-        BadIdCase{"UnitFormAsApplication", "ca-app-pub-1234/5678", OneAd::Ids().interstitial,
-                  "not an application identifier"},
-        BadIdCase{"ApplicationFormAsUnit", OneAd::Ids().application, "ca-app-pub-1234~5678",
-                  "not an ad unit identifier"},
-        BadIdCase{"LettersInTheNumbers", OneAd::Ids().application, "ca-app-pub-12a4/5678",
-                  "not an ad unit identifier"},
-        // An empty identifier was reported where it was configured.
-        BadIdCase{"EmptyApplication", "", OneAd::Ids().interstitial, ""}),
+    testing::Values(BadIdCase{"UnitFormAsApplication", "ca-app-pub-1234/5678",
+                              OneAd::Ids().interstitial, "not an application identifier"},
+                    BadIdCase{"ApplicationFormAsUnit", OneAd::Ids().application,
+                              "ca-app-pub-1234~5678", "not an ad unit identifier"},
+                    BadIdCase{"LettersInTheNumbers", OneAd::Ids().application,
+                              "ca-app-pub-12a4/5678", "not an ad unit identifier"},
+                    // An empty identifier was reported where it was configured.
+                    BadIdCase{"EmptyApplication", "", OneAd::Ids().interstitial, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -49,8 +49,8 @@ struct SelectorCase {
 };
 
 TEST(CharacterSelector, ShowsTheCurrentCharacter) {
-    const SelectorCase cases[] = {{std::nullopt, "GirlButton"}, {1, "GirlButton"}, {2, "BoyButton"},
-                                  {7, "BoyButton"}};
+    const SelectorCase cases[] = {
+        {std::nullopt, "GirlButton"}, {1, "GirlButton"}, {2, "BoyButton"}, {7, "BoyButton"}};
     for (const SelectorCase& c : cases) {
         test::MenuHarness h;
         if (c.stored) h.store.SetInt(keys::kCharacterType, *c.stored);

@@ -11,8 +11,9 @@ constexpr int kLevelScene = 1;
 constexpr float kFrame = 1.0f / 60.0f;
 
 class Level {
-public:
-    explicit Level(std::optional<double> adLoadSeconds) : harness(test::GameAssets(), adLoadSeconds) {
+  public:
+    explicit Level(std::optional<double> adLoadSeconds)
+        : harness(test::GameAssets(), adLoadSeconds) {
         loaded = harness.Load(kLevelScene, test::GameAssets() / "scenes" / "level_1.tmj");
         first = loaded ? &harness.scene() : nullptr;
     }
@@ -21,7 +22,9 @@ public:
         harness.scene().Remove(*harness.Find("Character"));
         harness.Frames(1);
     }
-    bool Reloaded() { return &harness.scene() != first && harness.engine->sceneNumber() == kLevelScene; }
+    bool Reloaded() {
+        return &harness.scene() != first && harness.engine->sceneNumber() == kLevelScene;
+    }
     bool Closing() {
         return harness.ComponentOf<engine::Animator>("SceneClose")->currentClip() == "close";
     }
@@ -40,7 +43,9 @@ struct DeathCase {
     bool adShown;
 };
 
-void PrintTo(const DeathCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const DeathCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DeathScreenTest : public testing::TestWithParam<DeathCase> {};
 

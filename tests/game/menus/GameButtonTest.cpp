@@ -22,7 +22,9 @@ struct GameButtonCase {
     bool adWay;
 };
 
-void PrintTo(const GameButtonCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const GameButtonCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class GameButtonTest : public testing::TestWithParam<GameButtonCase> {};
 
@@ -54,13 +56,16 @@ TEST_P(GameButtonTest, TakesItsWay) {
     EXPECT_EQ(h.sceneNumber(), c.target);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GameButtonTest,
-    testing::Values(GameButtonCase{"NoCharacterNoAds", false, std::nullopt, scenes::kCharacterChoice, false},
-                    GameButtonCase{"NoCharacterWithAdsNeverShowsOne", false, 1.0, scenes::kCharacterChoice, false},
-                    GameButtonCase{"CharacterNoAds", true, std::nullopt, scenes::LevelScene(1), false},
-                    GameButtonCase{"CharacterWithAds", true, 1.0, scenes::LevelScene(1), true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GameButtonTest,
+                         testing::Values(GameButtonCase{"NoCharacterNoAds", false, std::nullopt,
+                                                        scenes::kCharacterChoice, false},
+                                         GameButtonCase{"NoCharacterWithAdsNeverShowsOne", false,
+                                                        1.0, scenes::kCharacterChoice, false},
+                                         GameButtonCase{"CharacterNoAds", true, std::nullopt,
+                                                        scenes::LevelScene(1), false},
+                                         GameButtonCase{"CharacterWithAds", true, 1.0,
+                                                        scenes::LevelScene(1), true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameButton, LocksAtOnceSoFurtherTapsStartNothing) {
     test::MenuHarness h(1.0);

@@ -13,7 +13,7 @@
 namespace test {
 
 class MenuHarness : public GameHarness {
-public:
+  public:
     static constexpr int kStandInLevels = 40;
 
     explicit MenuHarness(std::optional<double> adLoadSeconds = std::nullopt)

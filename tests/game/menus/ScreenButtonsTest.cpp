@@ -16,7 +16,9 @@ struct RouteCase {
     int to;
 };
 
-void PrintTo(const RouteCase& c, std::ostream* out) { *out << c.button << " on " << c.from; }
+void PrintTo(const RouteCase& c, std::ostream* out) {
+    *out << c.button << " on " << c.from;
+}
 
 class ScreenButtonTest : public testing::TestWithParam<RouteCase> {};
 
@@ -37,13 +39,14 @@ TEST_P(ScreenButtonTest, ClosesThenLoadsItsScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ScreenButtonTest,
-                         testing::Values(RouteCase{scenes::kMainMenu, "ShopButton", scenes::kShop},
-                                         RouteCase{scenes::kMainMenu, "SettingsButton", scenes::kSettings},
-                                         RouteCase{scenes::kMainMenu, "RewardsButton", scenes::kRewards},
-                                         RouteCase{scenes::kShop, "MenuButton", scenes::kMainMenu},
-                                         RouteCase{scenes::kRewards, "MenuButton", scenes::kMainMenu},
-                                         RouteCase{scenes::kShop, "PlayButton", scenes::LevelScene(1)}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScreenButtonTest,
+    testing::Values(RouteCase{scenes::kMainMenu, "ShopButton", scenes::kShop},
+                    RouteCase{scenes::kMainMenu, "SettingsButton", scenes::kSettings},
+                    RouteCase{scenes::kMainMenu, "RewardsButton", scenes::kRewards},
+                    RouteCase{scenes::kShop, "MenuButton", scenes::kMainMenu},
+                    RouteCase{scenes::kRewards, "MenuButton", scenes::kMainMenu},
+                    RouteCase{scenes::kShop, "PlayButton", scenes::LevelScene(1)}));
 
 TEST(ScreenButtons, ShopButtonShowsALoadedAdOnTheWay) {
     test::MenuHarness h(0.5);

@@ -48,21 +48,21 @@ TEST_P(SettingsDisplayTest, ShowsTheStoredValueAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsDisplayTest,
-    testing::Values(
-        DisplayCase{keys::kGameMusic, std::nullopt, kMusicFaces, {"MusicOnSelected"}},
-        DisplayCase{keys::kGameMusic, 1, kMusicFaces, {"MusicOnSelected"}},
-        DisplayCase{keys::kGameMusic, 2, kMusicFaces, {"MusicOffSelected"}},
-        DisplayCase{keys::kGameSound, std::nullopt, kSoundFaces, {"SoundOnSelected"}},
-        DisplayCase{keys::kGameSound, 2, kSoundFaces, {"SoundOffSelected"}},
-        DisplayCase{keys::kGameSound, 0, kSoundFaces, {"SoundOffSelected"}},
-        DisplayCase{keys::kJoystickType, std::nullopt, kJoystickButtons, {"JoystickLeft"}},
-        DisplayCase{keys::kJoystickType, 2, kJoystickButtons, {"JoystickRight"}},
-        DisplayCase{keys::kJoystickType, 9, kJoystickButtons, {"JoystickRight"}},
-        DisplayCase{keys::kJumpType, std::nullopt, kJumpFaces, {"JumpRightSelected"}},
-        DisplayCase{keys::kJumpType, 1, kJumpFaces, {"JumpLeftSelected"}},
-        DisplayCase{keys::kJumpType, 0, kJumpFaces, {"JumpOffSelected"}},
-        // A value the game never writes leaves the objects as the scene set them.
-        DisplayCase{keys::kJumpType, 5, kJumpFaces, {"JumpRightSelected"}}));
+    testing::Values(DisplayCase{keys::kGameMusic, std::nullopt, kMusicFaces, {"MusicOnSelected"}},
+                    DisplayCase{keys::kGameMusic, 1, kMusicFaces, {"MusicOnSelected"}},
+                    DisplayCase{keys::kGameMusic, 2, kMusicFaces, {"MusicOffSelected"}},
+                    DisplayCase{keys::kGameSound, std::nullopt, kSoundFaces, {"SoundOnSelected"}},
+                    DisplayCase{keys::kGameSound, 2, kSoundFaces, {"SoundOffSelected"}},
+                    DisplayCase{keys::kGameSound, 0, kSoundFaces, {"SoundOffSelected"}},
+                    DisplayCase{
+                        keys::kJoystickType, std::nullopt, kJoystickButtons, {"JoystickLeft"}},
+                    DisplayCase{keys::kJoystickType, 2, kJoystickButtons, {"JoystickRight"}},
+                    DisplayCase{keys::kJoystickType, 9, kJoystickButtons, {"JoystickRight"}},
+                    DisplayCase{keys::kJumpType, std::nullopt, kJumpFaces, {"JumpRightSelected"}},
+                    DisplayCase{keys::kJumpType, 1, kJumpFaces, {"JumpLeftSelected"}},
+                    DisplayCase{keys::kJumpType, 0, kJumpFaces, {"JumpOffSelected"}},
+                    // A value the game never writes leaves the objects as the scene set them.
+                    DisplayCase{keys::kJumpType, 5, kJumpFaces, {"JumpRightSelected"}}));
 
 struct TapCase {
     const char* button;
@@ -73,7 +73,9 @@ struct TapCase {
     const char* shown;
 };
 
-void PrintTo(const TapCase& c, std::ostream* out) { *out << c.button; }
+void PrintTo(const TapCase& c, std::ostream* out) {
+    *out << c.button;
+}
 
 class SettingsTapTest : public testing::TestWithParam<TapCase> {};
 
@@ -102,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"MusicOn", 1, keys::kGameMusic, 1, kMusicFaces, "MusicOnSelected"},
         TapCase{"SoundOff", std::nullopt, keys::kGameSound, 2, kSoundFaces, "SoundOffSelected"},
         TapCase{"SoundOn", 2, keys::kGameSound, 1, kSoundFaces, "SoundOnSelected"},
-        TapCase{"JoystickLeft", std::nullopt, keys::kJoystickType, 2, kJoystickButtons, "JoystickRight"},
+        TapCase{"JoystickLeft", std::nullopt, keys::kJoystickType, 2, kJoystickButtons,
+                "JoystickRight"},
         TapCase{"JoystickRight", 2, keys::kJoystickType, 1, kJoystickButtons, "JoystickLeft"},
         TapCase{"JumpLeft", std::nullopt, keys::kJumpType, 1, kJumpFaces, "JumpLeftSelected"},
         TapCase{"JumpRight", 0, keys::kJumpType, 2, kJumpFaces, "JumpRightSelected"},

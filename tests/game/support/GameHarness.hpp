@@ -53,7 +53,8 @@ public:
           services{log, store, audio, random, clock, platform, input, layers},
           library(assets),
           ads({adLoadSeconds}, log),
-          gameServices{ads, game::AdIdentifiers::FromFile(GameAssets() / "config" / "ads.json", log)} {
+          gameServices{ads,
+                       game::AdIdentifiers::FromFile(GameAssets() / "config" / "ads.json", log)} {
         game::CharacterController::ResetSharedState();
         game::RegisterGameComponents(factory, gameServices);
         engine = std::make_unique<engine::Engine>(services, factory, library, catalog);

@@ -1,15 +1,13 @@
 // The program's --ads option, end to end: with a character chosen, the game button tapped
 // 1.5 s into the main menu shows a house ad only when one has loaded by then.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace {
 
@@ -21,7 +19,9 @@ struct AdsCase {
     bool adShown;
 };
 
-void PrintTo(const AdsCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const AdsCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // The state the program dumps at the end of its run.
 nlohmann::json RunMenu(const std::string& adsOption, const fs::path& folder) {
@@ -29,10 +29,10 @@ nlohmann::json RunMenu(const std::string& adsOption, const fs::path& folder) {
     std::ofstream(folder / "store" / "store.json")
         << R"({"format":"leapling-store","version":1,"keys":{"CharacterType":{"kind":"int","value":1}}})";
     std::ofstream(folder / "input.txt") << "1.5 tap GameButton\n";
-    const std::string command = std::string("'") + LEAPLING_GAME_BINARY + "' --headless --scene 0 --seconds 3" +
-                                " --store '" + (folder / "store").string() + "' --input '" +
-                                (folder / "input.txt").string() + "' --dump-state " + adsOption +
-                                " 2>/dev/null";
+    const std::string command =
+        std::string("'") + LEAPLING_GAME_BINARY + "' --headless --scene 0 --seconds 3" +
+        " --store '" + (folder / "store").string() + "' --input '" +
+        (folder / "input.txt").string() + "' --dump-state " + adsOption + " 2>/dev/null";
     std::string output;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -46,7 +46,8 @@ class AdsOptionTest : public testing::TestWithParam<AdsCase> {};
 
 TEST_P(AdsOptionTest, DecidesWhetherTheGameButtonShowsAnAd) {
     const AdsCase& c = GetParam();
-    const fs::path folder = fs::temp_directory_path() / (std::string("leapling-ads-option-") + c.name);
+    const fs::path folder =
+        fs::temp_directory_path() / (std::string("leapling-ads-option-") + c.name);
     fs::remove_all(folder);
     const nlohmann::json state = RunMenu(c.option, folder);
     fs::remove_all(folder);
@@ -59,7 +60,8 @@ TEST_P(AdsOptionTest, DecidesWhetherTheGameButtonShowsAnAd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AdsOptionTest,
-                         testing::Values(AdsCase{"Default", "", true}, AdsCase{"Fill", "--ads fill", true},
+                         testing::Values(AdsCase{"Default", "", true},
+                                         AdsCase{"Fill", "--ads fill", true},
                                          AdsCase{"None", "--ads none", false},
                                          AdsCase{"ShortDelay", "--ads delay=0.5", true},
                                          AdsCase{"DelayPastTheTap", "--ads delay=2", false}),

@@ -16,16 +16,17 @@ namespace scenes = game::scenes;
 
 // The game with house ads filling after a second, as `--ads fill` runs it.
 class Game {
-public:
+  public:
     Game()
         : platform(log),
           clock(0),
-          session({std::filesystem::path(LEAPLING_TEST_FIXTURES) / ".." / ".." / "assets", std::nullopt,
-                   20261223u, 1.0},
+          session({std::filesystem::path(LEAPLING_TEST_FIXTURES) / ".." / ".." / "assets",
+                   std::nullopt, 20261223u, 1.0},
                   log, audio, platform, clock) {}
 
     void Seconds(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) session.RunFrame(1.0f / 60.0f);
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
+            session.RunFrame(1.0f / 60.0f);
     }
     void Tap(const std::string& name, double thenSeconds) {
         session.input().Tap(name);
