@@ -92,6 +92,14 @@ void CharacterController::Describe(engine::Schema& schema) {
     schema.Handler("StopMusic", [this] { StopMusic(); });
 }
 
+std::string CharacterController::CheckFields() const {
+    if (groundRadius <= 0.0f) return "groundRadius must be above 0";
+    if (movementSpeed < 0.0f || climbSpeed < 0.0f || jumpForce < 0.0f) {
+        return "movementSpeed, climbSpeed and jumpForce cannot be negative";
+    }
+    return "";
+}
+
 // ---------------------------------------------------------------- set-up at creation
 
 void CharacterController::Awake() {

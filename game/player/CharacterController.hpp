@@ -53,6 +53,7 @@ class CharacterController : public engine::Component {
     static void LoadStoredLevel(const engine::PreferenceStore& store, engine::Log& log);
 
     void Describe(engine::Schema& schema) override;
+    std::string CheckFields() const override;
     void Awake() override;
     void FixedUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;

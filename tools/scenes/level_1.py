@@ -36,9 +36,9 @@ LAYOUT = [
     "BB                                                                    cccc  cZcccc      B       b        B                    BB",
     "BB                                                               HBBB==============                                           BB",
     "BB                                 cd                            HBBB                                                         BB",
-    "BB                             cc ===      c     ccc             HBBB                        cdc           c                  BB",
-    "BB                      c     cBBc        c c       S     cccc   HBBB                      c ===          c c                 BB",
-    "BB  s    u P  > fcccc       g BBBB         =  K BBBBBBB  m ^   t HBBB               f n    x     ^         =  gccccct F n s   BB",
+    "BB  dc                         cc ===      c     ccc             HBBB                        cdc           c                  BB",
+    "BB  == c                c     cBBc        c c       S     cccc   HBBB                      c ===          c c                 BB",
+    "BB  s  B u P  > fcccc       g BBBB         =  K BBBBBBB  m ^   t HBBB               f n    x     ^         =  gccccct F n s   BB",
     "######################## #################   #########################           #########################   ###################",
     "######################## #################   #########################           #########################   ###################",
 ]

@@ -1,5 +1,6 @@
 // The player's set-up at level start: controls layout, equipped items, the variant on
 // show, the companion butterfly, the shared state taken from the store, and the music.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -71,6 +72,13 @@ TEST_F(FirstRun, WritesTheDefaultsWithoutSavingThem) {
     EXPECT_TRUE(Shown("Girl"));  // characterType starts at 3
     EXPECT_TRUE(Shown("Sprout"));
     EXPECT_FALSE(Shown("Aura"));
+}
+
+TEST(PlayerFields, AGroundCheckOfNoSizeIsRefusedWhenTheLevelLoads) {
+    test::GameHarness h;
+    EXPECT_FALSE(h.Load(1, test::GameFixtures() / "player" / "player_no_ground_check.tmj"));
+    EXPECT_THAT(h.engine->lastLoadError(), ::testing::HasSubstr("groundRadius must be above 0"));
+    EXPECT_THAT(h.engine->lastLoadError(), ::testing::HasSubstr("'Character'"));
 }
 
 // ---------------------------------------------------------------- character items
