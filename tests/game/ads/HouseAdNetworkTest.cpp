@@ -97,6 +97,20 @@ TEST(HouseAdNetwork, CloseButtonAppearsTwoSecondsIntoTheAd) {
     EXPECT_GE(card->shownPoster(), 0);
 }
 
+// A finger on the card never reaches the screen's buttons below it.
+TEST(HouseAdNetwork, TheCardKeepsTapsOffTheScreenBelow) {
+    OneAd one(0.0);
+    one.harness.Frames(2);
+    one.ad->Show();
+    one.harness.Frames(1);
+    const engine::Vec2 playButton = one.harness.Find("PlayButton")->position().xy();
+    one.harness.input.Push({engine::PointerEvent::Kind::Down, 1, playButton});
+    one.harness.input.Push({engine::PointerEvent::Kind::Up, 1, playButton});
+    one.harness.Seconds(1.5f);
+    EXPECT_EQ(one.harness.audio.PlayCount("ClickSound"), 0);
+    EXPECT_EQ(one.harness.engine->sceneNumber(), game::scenes::kShop);
+}
+
 struct LoadCase {
     const char* name;
     std::optional<double> loadSeconds;
