@@ -1,0 +1,81 @@
+// Circle overlap queries by layer mask: ground from tile layers, object colliders, and
+// nothing from hidden objects.
+#include <gtest/gtest.h>
+
+#include "engine/physics/PhysicsWorld.hpp"
+#include "tests/engine/support/EngineHarness.hpp"
+
+namespace {
+
+using test::EngineHarness;
+
+struct OverlapCase {
+    const char* what;
+    engine::Vec2 center;
+    float radius;
+    const char* mask;
+    bool found;
+};
+
+class OverlapCircle : public ::testing::TestWithParam<OverlapCase> {};
+
+TEST_P(OverlapCircle, FindsCollidersOnTheMaskOnly) {
+    const OverlapCase c = GetParam();
+    EngineHarness h;
+    ASSERT_TRUE(h.Load(test::kWorld));
+    std::string unknown;
+    const auto mask = h.layers.ParseMask(c.mask, unknown);
+    ASSERT_TRUE(mask) << unknown;
+    EXPECT_EQ(h.scene().physics().OverlapCircle(c.center, c.radius, *mask), c.found) << c.what;
+}
+
+// The world: grass along the bottom row (y 0 to 1) on Ground, a dirt ledge x 12 to 16,
+// y 3 to 4 on Dirt, the trigger zone x 3 to 5, y 1 to 2, the ball (radius 0.25) at
+// (4, 4.75) on Player, and a hidden collider at (1.25, 5.75) on Player.
+INSTANTIATE_TEST_SUITE_P(
+    World, OverlapCircle,
+    ::testing::Values(
+        OverlapCase{"grass on Ground", {10, 0.5f}, 0.1f, "Ground", true},
+        OverlapCase{"grass is not Dirt", {10, 0.5f}, 0.1f, "Dirt", false},
+        OverlapCase{"just touching the grass", {10, 1.05f}, 0.1f, "Ground", true},
+        OverlapCase{"just above the grass", {10, 1.15f}, 0.1f, "Ground", false},
+        OverlapCase{"the ledge on Dirt", {14, 3.5f}, 0.1f, "Dirt", true},
+        OverlapCase{"the ledge is not Ground", {14, 3.5f}, 0.1f, "Ground", false},
+        OverlapCase{"the ledge in a mask of two", {14, 3.5f}, 0.1f, "Ground, Dirt", true},
+        OverlapCase{"beside the ledge", {11.8f, 3.5f}, 0.1f, "Ground, Dirt", false},
+        OverlapCase{"the trigger zone", {4, 1.5f}, 0.1f, "Trigger", true},
+        OverlapCase{"the ball", {4.2f, 4.75f}, 0.1f, "Player", true},
+        OverlapCase{"the ball on another layer", {4.2f, 4.75f}, 0.1f, "Ground, Trigger", false},
+        OverlapCase{"the hidden collider", {1.25f, 5.75f}, 0.3f, "Player", false},
+        OverlapCase{"empty sky", {9, 6}, 1.0f, "Default, Ground, Dirt, Player, Trigger", false},
+        OverlapCase{"an empty mask", {10, 0.5f}, 0.1f, "", false}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        }
+        return name;
+    });
+
+TEST(OverlapCircleShown, FindsAColliderOnceItsObjectIsShownAndNotOnceHidden) {
+    EngineHarness h;
+    ASSERT_TRUE(h.Load(test::kWorld));
+    const engine::LayerMask player{1u << *h.layers.Find("Player")};
+    const engine::LayerMask trigger{1u << *h.layers.Find("Trigger")};
+    h.Object("Ghost").SetActive(true);
+    EXPECT_TRUE(h.scene().physics().OverlapCircle({1.25f, 5.75f}, 0.1f, player));
+    h.Object("Zone").SetActive(false);
+    EXPECT_FALSE(h.scene().physics().OverlapCircle({4, 1.5f}, 0.1f, trigger));
+}
+
+TEST(OverlapCircleShown, FollowsAColliderMovedWithItsObject) {
+    EngineHarness h;
+    ASSERT_TRUE(h.Load(test::kWorld));
+    const engine::LayerMask trigger{1u << *h.layers.Find("Trigger")};
+    h.Object("Zone").SetPosition({9, 6, 0});
+    h.Frames(2);
+    EXPECT_TRUE(h.scene().physics().OverlapCircle({9, 6}, 0.1f, trigger));
+    EXPECT_FALSE(h.scene().physics().OverlapCircle({4, 1.5f}, 0.1f, trigger));
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// A scene file with a fault fails to load with one message naming the file, the object
+// and the field; the broken scene never runs and the scene before it carries on.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/engine/support/EngineHarness.hpp"
+#include "tests/engine/support/TempFolder.hpp"
+
+namespace {
+
+using nlohmann::json;
+using test::EngineHarness;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+constexpr int kBroken = 9;
+
+json& Layer(json& map, const std::string& name) {
+    for (json& layer : map["layers"]) {
+        if (layer["name"] == name) return layer;
+    }
+    throw std::runtime_error("no layer " + name);
+}
+
+json& Object(json& map, const std::string& name) {
+    for (json& layer : map["layers"]) {
+        for (json& object : layer["objects"]) {
+            if (object["name"] == name) return object;
+        }
+    }
+    throw std::runtime_error("no object " + name);
+}
+
+// The members of one of the object's components.
+json& Members(json& map, const std::string& object, const std::string& component) {
+    for (json& property : Object(map, object)["properties"]) {
+        if (property["name"] == component) return property["value"];
+    }
+    throw std::runtime_error("no component " + component + " on " + object);
+}
+
+json Property(const std::string& name, const std::string& type, json value) {
+    return {{"name", name}, {"type", type}, {"value", std::move(value)}};
+}
+
+struct BrokenScene {
+    const char* what;
+    std::function<void(json&)> change;  // applied to a good scene; null: `text` is the file
+    std::vector<std::string> expected;  // parts of the message
+    const char* text = nullptr;
+};
+
+std::ostream& operator<<(std::ostream& out, const BrokenScene& c) {
+    return out << c.what;
+}
+
+const BrokenScene kBrokenScenes[] = {
+    {"malformed JSON",
+     nullptr,
+     {"scenes/broken.tmj", "not valid JSON"},
+     R"({"type": "map", "layers": [)"},
+    {"a JSON list", nullptr, {"scenes/broken.tmj", "not a Tiled map"}, "[1, 2]"},
+    {"not a map", [](json& m) { m["type"] = "tileset"; }, {"scenes/broken.tmj", "not a Tiled map"}},
+    {"wrong tile size",
+     [](json& m) { m["tilewidth"] = 64; },
+     {"scenes/broken.tmj", "tiles must be 128"}},
+    {"infinite map", [](json& m) { m["infinite"] = true; }, {"scenes/broken.tmj", "infinite maps"}},
+    {"isometric map",
+     [](json& m) { m["orientation"] = "isometric"; },
+     {"scenes/broken.tmj", "orthogonal"}},
+    {"embedded tileset",
+     [](json& m) {
+         m["tilesets"][0] = {{"firstgid", 1}, {"name", "inline"}, {"tilecount", 2}};
+     },
+     {"scenes/broken.tmj", "tilesets must be external"}},
+    {"base64 tile data",
+     [](json& m) {
+         Layer(m, "Ground")["data"] = "AAAAAQAAAAEAAAAB";
+         Layer(m, "Ground")["encoding"] = "base64";
+     },
+     {"scenes/broken.tmj", "layer 'Ground'", "save tile layers as CSV"}},
+    {"tile data of the wrong size",
+     [](json& m) { Layer(m, "Ground")["data"].erase(0); },
+     {"scenes/broken.tmj", "layer 'Ground'", "does not match the layer's size"}},
+    {"a tile in no tileset",
+     [](json& m) { Layer(m, "Ground")["data"][3] = 77; },
+     {"scenes/broken.tmj", "layer 'Ground'", "tile 77"}},
+    {"unknown layer property",
+     [](json& m) {
+         Layer(m, "Ground")["properties"].push_back(Property("friction", "float", 1.0));
+     },
+     {"scenes/broken.tmj", "layer 'Ground'", "unknown layer property 'friction'"}},
+    {"unknown physics layer of a tile layer",
+     [](json& m) { Layer(m, "Dirt")["properties"][0]["value"] = "Mud"; },
+     {"scenes/broken.tmj", "'Dirt'", "no physics layer is named 'Mud'"}},
+    {"unknown layer of an object",
+     [](json& m) { Object(m, "Ball")["properties"][0]["value"] = "Lava"; },
+     {"scenes/broken.tmj", "'Ball' (id 2)", "no physics layer is named 'Lava'"}},
+    {"unknown component",
+     [](json& m) {
+         json& probe = Object(m, "Ball")["properties"][3];
+         probe["name"] = probe["propertytype"] = "Prob";
+     },
+     {"scenes/broken.tmj", "'Ball' (id 2)", "unknown component 'Prob'"}},
+    {"unknown field",
+     [](json& m) { Members(m, "Ball", "Probe")["labl"] = "x"; },
+     {"scenes/broken.tmj", "'Ball' (id 2)", "Probe", "unknown field 'labl'"}},
+    {"unknown plain property",
+     [](json& m) { Object(m, "Ball")["properties"].push_back(Property("speed", "float", 2.0)); },
+     {"scenes/broken.tmj", "'Ball'", "unknown property 'speed'"}},
+    {"a number field given text",
+     [](json& m) { Members(m, "Ball", "Probe")["speed"] = "fast"; },
+     {"scenes/broken.tmj", "'Ball'", "Probe.speed", "expected a number"}},
+    {"a text field given a number",
+     [](json& m) { Members(m, "Ball", "Probe")["label"] = 5; },
+     {"scenes/broken.tmj", "'Ball'", "Probe.label", "expected a text"}},
+    {"a flag given text",
+     [](json& m) { Members(m, "Ball", "Probe")["logTicks"] = "yes"; },
+     {"scenes/broken.tmj", "'Ball'", "Probe.logTicks", "expected true or false"}},
+    {"a whole number given a fraction",
+     [](json& m) { Members(m, "Ball", "Probe")["count"] = 2.5; },
+     {"scenes/broken.tmj", "'Ball'", "Probe.count", "expected a whole number"}},
+    {"a colour given a word",
+     [](json& m) { Members(m, "PingButton", "UiImage")["color"] = "red"; },
+     {"scenes/broken.tmj", "'PingButton'", "UiImage.color", "#rrggbb"}},
+    {"a layer mask naming no layer",
+     [](json& m) { Members(m, "Ball", "Probe")["mask"] = "Ground, Lava"; },
+     {"scenes/broken.tmj", "'Ball'", "Probe.mask", "no physics layer is named 'Lava'"}},
+    {"a reference by name to nothing",
+     [](json& m) { Members(m, "Zone", "Probe")["partner"] = "Nobody"; },
+     {"scenes/broken.tmj", "'Zone' (id 3)", "Probe.partner", "no object 'Nobody'"}},
+    {"a reference by id to nothing",
+     [](json& m) { Members(m, "Zone", "Probe")["partner"] = 999; },
+     {"scenes/broken.tmj", "'Zone' (id 3)", "Probe.partner", "no object id 999"}},
+    {"a button's target that is not there",
+     [](json& m) { Members(m, "PingButton", "UiButton")["target"] = "Nobody"; },
+     {"scenes/broken.tmj", "'PingButton'", "UiButton.target", "no object 'Nobody'"}},
+    {"a button's handler that is not there",
+     [](json& m) { Members(m, "PingButton", "UiButton")["onClick"] = "Probe.Pong"; },
+     {"scenes/broken.tmj", "'PingButton'", "UiButton", "no handler Pong"}},
+    {"a field's value checked by its component",
+     [](json& m) { Members(m, "Ball", "Collider")["shape"] = "triangle"; },
+     {"scenes/broken.tmj", "'Ball'", "Collider", "shape must be box, circle or capsule"}},
+    {"an unknown anchor",
+     [](json& m) { Object(m, "PingButton")["properties"][3]["value"] = "middle"; },
+     {"scenes/broken.tmj", "'PingButton'", "unknown anchor 'middle'"}},
+    {"a missing template file",
+     [](json& m) { Object(m, "CrateA")["template"] = "../templates/nothing.tx"; },
+     {"scenes/broken.tmj", "'CrateA'", "templates/nothing.tx", "cannot be opened"}},
+    {"a template field naming a missing file",
+     [](json& m) { Members(m, "Ball", "Probe")["spawn"] = "../templates/nothing.tx"; },
+     {"scenes/broken.tmj", "'Ball'", "Probe.spawn", "templates/nothing.tx", "cannot be opened"}},
+    {"a template that contains itself",
+     [](json& m) { Object(m, "CrateA")["template"] = "../templates/loop.tx"; },
+     {"templates/loop", "nest too deeply"}},
+    {"a children file that is not there",
+     [](json& m) {
+         Object(m, "Ghost")["properties"].push_back(Property("children", "file", "gone.tmj"));
+     },
+     {"scenes/broken.tmj", "'Ghost'", "scenes/gone.tmj", "cannot be opened"}},
+    {"a parent that is not there",
+     [](json& m) {
+         Object(m, "Ghost")["properties"].push_back(Property("parent", "string", "Nobody"));
+     },
+     {"scenes/broken.tmj", "'Ghost'", "parent 'Nobody'"}},
+    {"a polygon object",
+     [](json& m) { Object(m, "Ghost")["polygon"] = json::array(); },
+     {"scenes/broken.tmj", "'Ghost'", "polygon objects are not supported"}},
+};
+
+class SceneFileError : public ::testing::TestWithParam<BrokenScene> {
+  protected:
+    void SetUp() override {
+        folder.CopyFixtures(test::FixtureDir());
+        const BrokenScene& c = GetParam();
+        if (c.text) {
+            folder.Write("scenes/broken.tmj", c.text);
+        } else {
+            json scene = folder.ReadJson("scenes/world.tmj");
+            c.change(scene);
+            folder.Write("scenes/broken.tmj", scene.dump(1));
+        }
+        harness = std::make_unique<EngineHarness>(folder.path());
+        harness->catalog.files[kBroken] = folder.path() / "scenes" / "broken.tmj";
+        ASSERT_TRUE(harness->Load(test::kNext)) << harness->engine->lastLoadError();
+        harness->journal.clear();
+    }
+    void ExpectMessage(const std::string& message) {
+        for (const std::string& part : GetParam().expected) EXPECT_THAT(message, HasSubstr(part));
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+    void ExpectThePreviousSceneRunsOn() {
+        EngineHarness& h = *harness;
+        EXPECT_EQ(h.engine->sceneNumber(), test::kNext);
+        // Nothing of the broken scene was created, shown, hidden or destroyed.
+        EXPECT_THAT(h.journal, IsEmpty());
+        const int before = h.ProbeOf("Next").frameTicks;
+        h.Frames(2);
+        EXPECT_EQ(h.ProbeOf("Next").frameTicks, before + 2);
+    }
+
+    test::TempFolder folder;
+    std::unique_ptr<EngineHarness> harness;
+};
+
+TEST_P(SceneFileError, IsReportedWhereItIsAndTheSceneNeverRuns) {
+    EngineHarness& h = *harness;
+    EXPECT_FALSE(h.Load(kBroken));
+    const std::string message = h.engine->lastLoadError();
+    EXPECT_THAT(message, HasSubstr("scene 9 cannot be loaded: "));
+    ExpectMessage(message);
+    EXPECT_TRUE(h.log.Contains(engine::LogLevel::Error, message));
+    ExpectThePreviousSceneRunsOn();
+}
+
+TEST_P(SceneFileError, AskedForByAComponentLeavesItsSceneRunning) {
+    EngineHarness& h = *harness;
+    h.ProbeOf("Next").onUpdate = [](test::Probe& p) {
+        if (p.frameTicks == 1) p.scene().LoadScene(kBroken);
+    };
+    h.Frames(1);
+    ExpectMessage(h.engine->lastLoadError());
+    ExpectThePreviousSceneRunsOn();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SceneFileError, ::testing::ValuesIn(kBrokenScenes),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name;
+                         });
+
+TEST(SceneFileCopy, TheUnchangedCopyLoads) {
+    test::TempFolder folder;
+    folder.CopyFixtures(test::FixtureDir());
+    EngineHarness h(folder.path());
+    EXPECT_TRUE(h.Load(test::kWorld)) << h.engine->lastLoadError();
+}
+
+}  // namespace
