@@ -41,9 +41,6 @@ class InterstitialSlot {
     engine::Sequence LoadAd(engine::Component& owner, engine::ComponentRef<engine::UiButton> button,
                             engine::ComponentRef<engine::Animator> sceneClose);
 
-    const std::string& idApp() const { return idApp_; }
-    const std::string& idInterstitial() const { return idInterstitial_; }
-
   private:
     void HandleOnAdClosed();
     void Unsubscribe();

@@ -30,7 +30,6 @@ class AdTransition : public engine::Component {
 
     void Plain();
     void Ad();
-    const InterstitialSlot& slot() const { return slot_; }
 
     engine::ComponentRef<engine::UiButton> button;
     engine::ComponentRef<engine::Animator> sceneClose;

@@ -21,7 +21,6 @@ class GoGame : public engine::Component {
 
     void Game();
     void Ad();
-    const InterstitialSlot& slot() const { return slot_; }
 
     engine::ComponentRef<engine::UiButton> gameButton;
     engine::ComponentRef<engine::Animator> sceneClose;

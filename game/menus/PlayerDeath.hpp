@@ -20,7 +20,6 @@ class PlayerDeath : public engine::Component {
     void Update() override;
     void OnDestroy() override { slot_.End(); }
 
-    const InterstitialSlot& slot() const { return slot_; }
     bool restarting() const { return restarting_; }
 
     // The screen's closing animation, with the trigger "Close".

@@ -51,7 +51,6 @@ class HouseAdNetwork : public AdSdk {
     // ads past the fallback time close, then every queued event is delivered in order.
     void BeginFrame(double seconds);
 
-    bool initialized() const { return initialized_; }
     double time() const { return time_; }
     double closeFallbackSeconds() const { return settings_.closeFallbackSeconds; }
 
