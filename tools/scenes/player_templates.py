@@ -118,10 +118,11 @@ def player_children():
                  props=[sprite(f"../sprites/items/item{n:02d}_frames.tsj", ORDER_WORN),
                         comp("PlayerOverlay")])
     for n, (tex, tint, direction, spread, speed, gravity, rate, size, spin) in enumerate(ITEM_EFFECTS, 1):
+        # Large and plentiful enough to read as a trail while the player runs.
         kids.add(f"Particle{n}", 0.0, 0.1, point=True, props=[particles(
-            tex, tint, playOnAwake=False, loop=True, rate=float(rate), lifetime=0.9, speed=speed,
-            direction=float(direction), spread=float(spread), gravity=gravity, startSize=size,
-            endSize=size * 0.3, spin=float(spin), areaWidth=0.9, sortingOrder=ORDER_EFFECT)])
+            tex, tint, playOnAwake=False, loop=True, rate=rate * 1.5, lifetime=1.0, speed=speed,
+            direction=float(direction), spread=float(spread), gravity=gravity, startSize=size * 1.6,
+            endSize=size * 0.6, spin=float(spin), areaWidth=0.9, sortingOrder=ORDER_EFFECT)])
     kids.add("WalkDust", 0.0, -BODY_H / 2 + 0.05, point=True, props=[particles(
         "dot", "#e9d3a8", playOnAwake=False, loop=True, rate=16.0, lifetime=0.45, speed=0.7,
         direction=90.0, spread=130.0, gravity=1.5, startSize=0.12, endSize=0.3, areaWidth=0.3,
