@@ -33,7 +33,7 @@ LAYOUT = [
     "BB                                                                                                                              ",
     "BB                                                                                                                            BB",
     "BB                                                                          h    d                                            BB",
-    "BB                                                                    cccc  cZcccc      B       b        B                    BB",
+    "BB                                                                    cccc  cZcccc      =       b        =                    BB",
     "BB                                                               HBBB==============                                           BB",
     "BB                                 cd                            HBBB                                                         BB",
     "BB  dc                         cc ===      c     ccc             HBBB                        cdc           c                  BB",
