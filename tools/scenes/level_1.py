@@ -10,6 +10,10 @@ One character is one 128 px tile (one world unit); the bottom row is y = 0.
   >  arrow sign   decorations: t tuft, f flowers, u bush, r rock, m mushroom,
                   n fence, s sapling, g tall grass
 Pits are gaps in the ground; a "Kill" area runs under the whole level.
+
+A jump rises about 1.07 units and carries about 2 units at full speed (jump force 6.5,
+gravity scale 2, speed 3), so steps are one tile high, spikes one tile wide, and a pit
+wider than one tile has a stepping stone. tests/scenarios plays the level to the flag.
 """
 import json
 import os
