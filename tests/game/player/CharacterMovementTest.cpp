@@ -124,6 +124,19 @@ TEST_F(Movement, InTheAirTheAirLayerShowsWithTheFallSpeed) {
     EXPECT_EQ(body().gravityScale(), 2.0f);
 }
 
+TEST_F(Movement, WornPartsShowTheFrameTheBodyShows) {
+    h.store.SetInt(keys::EquipShop(3), 1);
+    Load();
+    PlaceAt(kOnGrass);
+    Stick(1.0f, 0.0f);
+    for (int frame = 0; frame < 40; ++frame) {
+        h.Frames(1);
+        const int body = h.Find("Girl")->GetComponent<engine::Sprite>()->frame();
+        ASSERT_EQ(h.Find("Ability3")->GetComponent<engine::Sprite>()->frame(), body) << frame;
+    }
+    EXPECT_GE(h.Find("Ability3")->GetComponent<engine::Sprite>()->frame(), 4);  // running frames
+}
+
 TEST_F(Movement, TurnsOnceWhenRunningLeft) {
     Load();
     PlaceAt(kOnGrass);
