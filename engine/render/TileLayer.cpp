@@ -70,4 +70,8 @@ void TileLayer::Prepare() {
     if (!object().activeInHierarchy()) body_->SetEnabled(false);
 }
 
+void TileLayer::OnActiveChanged(bool active) {
+    if (body_) body_->SetEnabled(active);
+}
+
 }  // namespace engine

@@ -17,6 +17,8 @@ public:
     void SetTiles(std::shared_ptr<const TileLayerData> tiles) { tiles_ = std::move(tiles); }
     const TileLayerData* tiles() const { return tiles_.get(); }
     void Prepare() override;
+    // A hidden layer is no ground.
+    void OnActiveChanged(bool active) override;
 
     struct Box {
         int column, row, width, height;  // in tiles, rows from the top
