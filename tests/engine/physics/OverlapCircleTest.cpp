@@ -68,6 +68,16 @@ TEST(OverlapCircleShown, FindsAColliderOnceItsObjectIsShownAndNotOnceHidden) {
     EXPECT_FALSE(h.scene().physics().OverlapCircle({4, 1.5f}, 0.1f, trigger));
 }
 
+TEST(OverlapCircleShown, AHiddenTileLayerIsNoGround) {
+    EngineHarness h;
+    ASSERT_TRUE(h.Load(test::kWorld));
+    const engine::LayerMask dirt{1u << *h.layers.Find("Dirt")};
+    h.Object("Dirt").SetActive(false);
+    EXPECT_FALSE(h.scene().physics().OverlapCircle({14, 3.5f}, 0.1f, dirt));
+    h.Object("Dirt").SetActive(true);
+    EXPECT_TRUE(h.scene().physics().OverlapCircle({14, 3.5f}, 0.1f, dirt));
+}
+
 TEST(OverlapCircleShown, FollowsAColliderMovedWithItsObject) {
     EngineHarness h;
     ASSERT_TRUE(h.Load(test::kWorld));
