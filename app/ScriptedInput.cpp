@@ -55,8 +55,9 @@ ScriptedInput ScriptedInput::Parse(const std::string& text, const std::string& f
     int number = 0;
     while (std::getline(lines, line)) {
         ++number;
-        const auto first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#') continue;
+        // A # starts a comment, on its own line or after an action.
+        line = line.substr(0, line.find('#'));
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::istringstream words(line);
         Action action{};
         action.line = number;

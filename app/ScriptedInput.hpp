@@ -3,7 +3,7 @@
 //   <seconds> axis <x> <y>      set the joystick axes (each −1 … 1) from then on
 //   <seconds> jump              press jump once
 //   <seconds> tap <ObjectName>  tap a button by its object's name
-// Blank lines and lines starting with # are skipped. Each action happens before the
+// A # starts a comment; blank lines are skipped. Each action happens before the
 // first frame that starts at or after its time.
 #include <string>
 #include <vector>
