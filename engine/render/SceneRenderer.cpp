@@ -45,21 +45,24 @@ struct WorldItem {
 
 SceneRenderer::SceneRenderer(Painter& painter, const Input& input) : painter_(painter), input_(input) {}
 
-SceneRenderer::View SceneRenderer::ViewOf(const Scene& scene, int width, int height) const {
-    const Camera* camera = nullptr;
+const Camera* SceneRenderer::ActiveCamera(const Scene& scene) {
     for (Camera* candidate : scene.FindComponents<Camera>()) {
-        if (candidate->object().activeInHierarchy()) {
-            camera = candidate;
-            break;
-        }
+        if (candidate->object().activeInHierarchy()) return candidate;
     }
+    return nullptr;
+}
+
+SceneRenderer::View SceneRenderer::ViewOf(const Scene& scene, int width, int height) const {
+    const Camera* camera = ActiveCamera(scene);
     const float size = camera ? camera->size() : 5.0f;
     const Vec2 center = camera ? camera->object().position().xy() : Vec2{};
     return {center, static_cast<float>(height) / (2.0f * size), width, height};
 }
 
 void SceneRenderer::Draw(const Scene& scene, int width, int height) {
-    painter_.Clear(scene.background());
+    const Camera* camera = ActiveCamera(scene);
+    const bool ownBackground = camera && camera->background().a > 0;
+    painter_.Clear(ownBackground ? camera->background() : scene.background());
     DrawWorld(scene, ViewOf(scene, width, height));
     DrawInterface(scene, Canvas::ForScreen(width, height));
     painter_.EndFrame();

@@ -13,6 +13,7 @@ class SceneObject;
 class Input;
 class TileLayer;
 class Backdrop;
+class Camera;
 class Sprite;
 class ParticleEffect;
 class UiElement;
@@ -38,6 +39,7 @@ private:
         }
     };
 
+    static const Camera* ActiveCamera(const Scene& scene);
     View ViewOf(const Scene& scene, int width, int height) const;
     void DrawWorld(const Scene& scene, const View& view);
     void DrawTiles(const TileLayer& tiles, const View& view);

@@ -149,9 +149,7 @@ def place(m, layer, template, name, cx, cy, props=None):
     w, h, is_tile = template_size(os.path.join(ASSETS, "templates", template))
     x = cx * TILE - w / 2
     y = (HEIGHT - cy) * TILE + (h / 2 if is_tile else -h / 2)
-    placed = m.obj(layer, name, x=x, y=y, w=w, h=h, template=f"../templates/{template}", props=props)
-    del placed["type"]  # the template's class is its tag
-    return placed
+    return m.obj(layer, name, x=x, y=y, template=f"../templates/{template}", props=props)
 
 
 def box(m, layer, name, left, bottom, width, height, cls="", props=None, point=False):

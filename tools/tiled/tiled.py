@@ -87,11 +87,22 @@ class Map:
             layer["properties"] = [prop("ui", True)]
         return self._layer(layer)
 
-    def obj(self, layer, name="", x=0, y=0, w=0, h=0, cls="", gid=None, template=None,
-            props=None, visible=True, point=False):
-        """x, y: Tiled pixels (top-left of the box; bottom-left for tile objects)."""
-        o = {"id": self.next_id, "name": name, "type": cls, "x": x, "y": y, "width": w,
-             "height": h, "rotation": 0, "visible": visible}
+    def obj(self, layer, name=None, x=0, y=0, w=None, h=None, cls=None, gid=None, template=None,
+            props=None, visible=None, point=False):
+        """x, y: Tiled pixels (top-left of the box; bottom-left for tile objects).
+
+        A copy of a template writes only what it changes, as Tiled does, so the template's
+        own class, size and shown flag hold unless given here."""
+        given = {"name": name, "type": cls, "x": x, "y": y, "width": w, "height": h,
+                 "rotation": None, "visible": visible}
+        defaults = {} if template is not None else {"name": "", "type": "", "width": 0, "height": 0,
+                                                     "rotation": 0, "visible": True}
+        o = {"id": self.next_id}
+        for key, value in given.items():
+            if value is not None:
+                o[key] = value
+            elif key in defaults:
+                o[key] = defaults[key]
         self.next_id += 1
         if gid is not None:
             o["gid"] = gid

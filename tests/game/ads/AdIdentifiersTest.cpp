@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/core/Log.hpp"
 #include "game/ads/AdIdentifiers.hpp"
 #include "game/ads/InterstitialSlot.hpp"
@@ -23,7 +25,8 @@ class ConfigFile {
   public:
     explicit ConfigFile(const std::string& text)
         : path_(fs::temp_directory_path() /
-                ("leapling-ads-" + std::to_string(counter_++) + ".json")) {
+                ("leapling-ads-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++) +
+                 ".json")) {
         std::ofstream(path_) << text;
     }
     ~ConfigFile() { fs::remove(path_); }

@@ -1,6 +1,7 @@
 // The program's --ads option, end to end: with a character chosen, the game button tapped
 // 1.5 s into the main menu shows a house ad only when one has loaded by then.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -47,7 +48,8 @@ class AdsOptionTest : public testing::TestWithParam<AdsCase> {};
 TEST_P(AdsOptionTest, DecidesWhetherTheGameButtonShowsAnAd) {
     const AdsCase& c = GetParam();
     const fs::path folder =
-        fs::temp_directory_path() / (std::string("leapling-ads-option-") + c.name);
+        fs::temp_directory_path() /
+        (std::string("leapling-ads-option-") + c.name + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     const nlohmann::json state = RunMenu(c.option, folder);
     fs::remove_all(folder);
