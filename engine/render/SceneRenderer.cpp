@@ -35,6 +35,21 @@ Color Darker(Color color, float factor) {
             static_cast<unsigned char>(color.b * factor), color.a};
 }
 
+// Where one frame of a tileset lies in its texture, in texture coordinates (0..1); the
+// whole texture without a tileset.
+struct FrameUv {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    Vec2 pixels;  // the frame's size in pixels
+};
+
+FrameUv FrameOf(const Tileset* tileset, int frame, Vec2 textureSize) {
+    if (!tileset) return {0, 0, 1, 1, textureSize};
+    const auto rect = tileset->FrameRect(frame);
+    return {rect.x / textureSize.x, rect.y / textureSize.y, (rect.x + rect.w) / textureSize.x,
+            (rect.y + rect.h) / textureSize.y,
+            {static_cast<float>(rect.w), static_cast<float>(rect.h)}};
+}
+
 struct WorldItem {
     int order;
     std::size_t index;
@@ -175,17 +190,9 @@ void SceneRenderer::DrawSprite(const Sprite& sprite, const View& view) {
     const Vec2 local[4] = {{-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}, {-half.x, -half.y}};
     Vec2 corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = view.ToScreen(transform.Apply(local[i]));
-    const Vec2 size = painter_.TextureSize(texture);
-    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-    if (tileset) {
-        const auto rect = tileset->FrameRect(sprite.frame());
-        u0 = rect.x / size.x;
-        v0 = rect.y / size.y;
-        u1 = (rect.x + rect.w) / size.x;
-        v1 = (rect.y + rect.h) / size.y;
-    }
-    if (sprite.flipX()) std::swap(u0, u1);
-    painter_.Quad(texture, corners, u0, v0, u1, v1, WithAlpha(sprite.color(), sprite.alpha()));
+    FrameUv uv = FrameOf(tileset, sprite.frame(), painter_.TextureSize(texture));
+    if (sprite.flipX()) std::swap(uv.u0, uv.u1);
+    painter_.Quad(texture, corners, uv.u0, uv.v0, uv.u1, uv.v1, WithAlpha(sprite.color(), sprite.alpha()));
 }
 
 void SceneRenderer::DrawParticles(const ParticleEffect& effect, const View& view) {
@@ -250,17 +257,8 @@ void SceneRenderer::DrawUiImage(const UiImage& image, float x, float y, float w,
     }
     SDL_Texture* texture = painter_.Texture(tileset ? tileset->image.string() : image.image());
     if (!texture) return;
-    const Vec2 px = painter_.TextureSize(texture);
-    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-    Vec2 shown = px;
-    if (tileset) {
-        const auto rect = tileset->FrameRect(image.frame());
-        u0 = rect.x / px.x;
-        v0 = rect.y / px.y;
-        u1 = (rect.x + rect.w) / px.x;
-        v1 = (rect.y + rect.h) / px.y;
-        shown = {static_cast<float>(rect.w), static_cast<float>(rect.h)};
-    }
+    const FrameUv uv = FrameOf(tileset, image.frame(), painter_.TextureSize(texture));
+    const Vec2 shown = uv.pixels;
     float drawW = w, drawH = h;
     if (image.preserveAspect()) {
         const float fit = std::min(w / shown.x, h / shown.y);
@@ -270,7 +268,7 @@ void SceneRenderer::DrawUiImage(const UiImage& image, float x, float y, float w,
     const float left = x + (w - drawW) * 0.5f, top = y + (h - drawH) * 0.5f;
     const Vec2 corners[4] = {
         {left, top}, {left + drawW, top}, {left + drawW, top + drawH}, {left, top + drawH}};
-    painter_.Quad(texture, corners, u0, v0, u1, v1, tint);
+    painter_.Quad(texture, corners, uv.u0, uv.v0, uv.u1, uv.v1, tint);
 }
 
 }  // namespace engine

@@ -23,6 +23,7 @@
 #include "engine/tiled/AssetLibrary.hpp"
 #include "tests/engine/support/Pad.hpp"
 #include "tests/engine/support/Probe.hpp"
+#include "tests/support/SilentServices.hpp"
 
 namespace test {
 
@@ -40,27 +41,11 @@ enum FixtureScene {
     kEmpty = 6,      // nothing at all: tests build objects in code
 };
 
-// Scene numbers map onto files given by the test.
-class FixtureCatalog : public engine::SceneCatalog {
-  public:
-    std::map<int, std::filesystem::path> files;
-    std::optional<std::filesystem::path> FileFor(int number) const override {
-        auto found = files.find(number);
-        if (found == files.end()) return std::nullopt;
-        return found->second;
-    }
-};
-
-class EngineHarness {
+class EngineHarness : public SilentServices {
   public:
     // `root`: the fixture folder (or a copy of it) whose scenes the catalogue lists.
     explicit EngineHarness(const std::filesystem::path& root = FixtureDir())
-        : store(log),
-          clock(0),
-          platform(log),
-          layers({"Default", "Ground", "Dirt", "Player", "Trigger"}),
-          services{log, store, audio, random, clock, platform, input, layers},
-          assets(root) {
+        : SilentServices({"Default", "Ground", "Dirt", "Player", "Trigger"}), assets(root) {
         engine::RegisterEngineComponents(factory);
         factory.Register("Probe", [this] { return std::make_unique<Probe>(journal); });
         factory.Register("Pad", [] { return std::make_unique<Pad>(); });
@@ -101,18 +86,9 @@ class EngineHarness {
         return static_cast<int>(std::count(journal.begin(), journal.end(), line));
     }
 
-    engine::MemoryLog log;
-    engine::PreferenceStore store;
-    engine::RecordingAudio audio;
-    engine::SeededRandom random;
-    engine::ManualWallClock clock;
-    engine::RecordingPlatform platform;
-    engine::Input input;
-    engine::LayerTable layers;
-    engine::Services services;
     engine::AssetLibrary assets;
     engine::ComponentFactory factory;
-    FixtureCatalog catalog;
+    TableCatalog catalog;
     std::vector<std::string> journal;
     std::unique_ptr<engine::Engine> engine;
 };

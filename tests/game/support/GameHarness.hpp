@@ -24,33 +24,21 @@
 #include "game/GameSetup.hpp"
 #include "game/platform/HouseAdNetwork.hpp"
 #include "game/player/CharacterController.hpp"
+#include "tests/support/SilentServices.hpp"
 
 namespace test {
 
 inline std::filesystem::path GameAssets() { return std::filesystem::path(LEAPLING_TEST_FIXTURES) / ".." / ".." / "assets"; }
 inline std::filesystem::path GameFixtures() { return std::filesystem::path(LEAPLING_TEST_FIXTURES) / "game"; }
 
-class GameHarness {
+class GameHarness : public SilentServices {
 public:
-    class Catalog : public engine::SceneCatalog {
-    public:
-        std::map<int, std::filesystem::path> files;
-        std::optional<std::filesystem::path> FileFor(int number) const override {
-            auto found = files.find(number);
-            if (found == files.end()) return std::nullopt;
-            return found->second;
-        }
-    };
 
     // `assets` is the folder scene paths are shown relative to. House ads load after
     // `adLoadSeconds`, with the game's ad identifiers and card; by default never.
     explicit GameHarness(const std::filesystem::path& assets = GameAssets(),
                          std::optional<double> adLoadSeconds = std::nullopt)
-        : store(log),
-          clock(0),
-          platform(log),
-          layers(game::PhysicsLayers()),
-          services{log, store, audio, random, clock, platform, input, layers},
+        : SilentServices(game::PhysicsLayers()),
           library(assets),
           ads({adLoadSeconds}, log),
           gameServices{ads,
@@ -89,20 +77,11 @@ public:
         Frames(static_cast<int>(seconds / frame + 0.5f), frame);
     }
 
-    engine::MemoryLog log;
-    engine::PreferenceStore store;
-    engine::RecordingAudio audio;
-    engine::SeededRandom random;
-    engine::ManualWallClock clock;
-    engine::RecordingPlatform platform;
-    engine::Input input;
-    engine::LayerTable layers;
-    engine::Services services;
     engine::AssetLibrary library;
     game::HouseAdNetwork ads;
     game::GameServices gameServices;
     engine::ComponentFactory factory;
-    Catalog catalog;
+    TableCatalog catalog;
     std::unique_ptr<engine::Engine> engine;
 };
 
