@@ -22,6 +22,7 @@ import sys
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "tiled"))
 from tiled import TILE, Map, comp, prop  # noqa: E402
+from player_templates import SCENE_REFERENCES  # noqa: E402
 
 ASSETS = os.path.join(ROOT, "assets")
 SCENE = os.path.join(ASSETS, "scenes", "level_1.tmj")
@@ -225,15 +226,7 @@ def actors(m, layer):
 
 def player(m, layer):
     col, row = cells("P")[0]
-    members = {
-        "RedButterflyObject": "RedButterfly", "BlueButterflyObject": "BlueButterfly",
-        "YellowButterflyObject": "YellowButterfly",
-        "leftJoystick": "LeftJoystick", "rightJoystick": "RightJoystick",
-        "leftObject": "LeftJoystickArea", "rightObject": "RightJoystickArea",
-        "jumpLeft": "JumpLeft", "jumpRight": "JumpRight",
-        "leftLevel": "LeftLevel", "rightLevel": "RightLevel", "middleLevel": "MiddleLevel",
-        "sceneClose": "SceneClose",
-    }
+    members = dict(SCENE_REFERENCES)
     place(m, layer, "player.tx", "Character", col + 0.5, HEIGHT - row - 1 + 0.5,
           props=[comp("CharacterController", **members)])
 

@@ -11,6 +11,17 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "tiled"))
 from tiled import TILE, Map, comp, prop, save_template, template_object  # noqa: E402
 
+# The objects a level names for the player's scene-set references (field: object name).
+SCENE_REFERENCES = {
+    "RedButterflyObject": "RedButterfly", "BlueButterflyObject": "BlueButterfly",
+    "YellowButterflyObject": "YellowButterfly",
+    "leftJoystick": "LeftJoystick", "rightJoystick": "RightJoystick",
+    "leftObject": "LeftJoystickArea", "rightObject": "RightJoystickArea",
+    "jumpLeft": "JumpLeft", "jumpRight": "JumpRight",
+    "leftLevel": "LeftLevel", "rightLevel": "RightLevel", "middleLevel": "MiddleLevel",
+    "sceneClose": "SceneClose",
+}
+
 ASSETS = os.path.join(ROOT, "assets")
 TEMPLATES = os.path.join(ASSETS, "templates")
 
