@@ -35,12 +35,16 @@ class ScenarioGame {
   public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    ScenarioGame() : platform(log), clock(0), session(Settings(), log, audio, platform, clock) {}
+    explicit ScenarioGame(const std::filesystem::path& assets = GameAssetFolder())
+        : platform(log), clock(0), session(Settings(assets), log, audio, platform, clock) {}
 
-    // The game's own assets; the store in memory; ads never load.
-    static app::SessionSettings Settings() {
+    static std::filesystem::path GameAssetFolder() {
+        return std::filesystem::path(LEAPLING_TEST_FIXTURES) / ".." / ".." / "assets";
+    }
+    // The given assets; the store in memory; ads never load.
+    static app::SessionSettings Settings(const std::filesystem::path& assets) {
         app::SessionSettings settings;
-        settings.assetDir = std::filesystem::path(LEAPLING_TEST_FIXTURES) / ".." / ".." / "assets";
+        settings.assetDir = assets;
         return settings;
     }
 
