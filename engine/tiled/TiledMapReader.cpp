@@ -71,6 +71,14 @@ void TiledMapReader::CheckMap(const json& map) const {
 
 SceneDescription TiledMapReader::Read() {
     const json& map = assets_.Json(file_);
+    try {
+        return ReadMap(map);
+    } catch (const json::exception& error) {
+        throw WrongTypeAt(assets_.Display(file_), error);
+    }
+}
+
+SceneDescription TiledMapReader::ReadMap(const json& map) {
     CheckMap(map);
     SceneDescription scene;
     scene.source = assets_.Display(file_);
@@ -85,13 +93,21 @@ SceneDescription TiledMapReader::Read() {
 
 void TiledMapReader::ReadLayers(const json& layers, SceneDescription& scene) {
     for (const json& layer : layers) {
-        const std::string type = Text(layer, "type");
-        if (type == "tilelayer") ReadTileLayer(layer, scene);
-        else if (type == "imagelayer") ReadImageLayer(layer, scene);
-        else if (type == "objectgroup") ReadObjectLayer(layer, scene);
-        else if (type == "group") ReadLayers(json_fields::ArrayOf(layer, "layers"), scene);
-        else throw LoadError(LayerWhere(layer) + ": unknown layer type '" + type + "'");
+        try {
+            ReadLayer(layer, scene);
+        } catch (const json::exception& error) {
+            throw WrongTypeAt(LayerWhere(layer), error);
+        }
     }
+}
+
+void TiledMapReader::ReadLayer(const json& layer, SceneDescription& scene) {
+    const std::string type = Text(layer, "type");
+    if (type == "tilelayer") ReadTileLayer(layer, scene);
+    else if (type == "imagelayer") ReadImageLayer(layer, scene);
+    else if (type == "objectgroup") ReadObjectLayer(layer, scene);
+    else if (type == "group") ReadLayers(json_fields::ArrayOf(layer, "layers"), scene);
+    else throw LoadError(LayerWhere(layer) + ": unknown layer type '" + type + "'");
 }
 
 bool TiledMapReader::InSomeTileset(std::uint32_t gid) const {

@@ -18,8 +18,10 @@ public:
     SceneDescription Read();
 
 private:
+    SceneDescription ReadMap(const nlohmann::json& map);
     void CheckMap(const nlohmann::json& map) const;
     void ReadLayers(const nlohmann::json& layers, SceneDescription& scene);
+    void ReadLayer(const nlohmann::json& layer, SceneDescription& scene);
     void ReadTileLayer(const nlohmann::json& layer, SceneDescription& scene);
     void ReadImageLayer(const nlohmann::json& layer, SceneDescription& scene);
     void ReadObjectLayer(const nlohmann::json& layer, SceneDescription& scene);

@@ -68,7 +68,8 @@ const json& TiledObjectReader::OpenNamedFile(const std::string& where,
 
 std::string TiledObjectReader::Where(const json& object) const {
     std::string where = assets_.Display(file_) + ", object '" + Text(object, "name") + "'";
-    if (object.contains("id")) where += " (id " + std::to_string(object.value("id", 0)) + ")";
+    auto id = object.find("id");
+    if (id != object.end() && id->is_number_integer()) where += " (id " + id->dump() + ")";
     return where;
 }
 
@@ -230,6 +231,15 @@ void TiledObjectReader::PlaceObject(const Merged& merged, ObjectSpec& spec) cons
 
 ObjectSpec TiledObjectReader::Read(const json& object) const {
     if (!object.is_object()) throw LoadError(assets_.Display(file_) + ": an object is not a JSON object");
+    try {
+        return ReadObject(object);
+    } catch (const json::exception& error) {
+        // Tiled's own fields (visible, id, gid, a property's type...) given another kind.
+        throw WrongTypeAt(Where(object), error);
+    }
+}
+
+ObjectSpec TiledObjectReader::ReadObject(const json& object) const {
     for (const char* kind : {"polygon", "polyline", "text"}) {
         if (object.contains(kind)) throw LoadError(Where(object) + ": " + kind + " objects are not supported");
     }

@@ -55,6 +55,7 @@ private:
         std::filesystem::path gidSource;
     };
 
+    ObjectSpec ReadObject(const nlohmann::json& object) const;
     Merged MergeWithTemplate(const nlohmann::json& object) const;
     void ReadProperties(const Merged& merged, ObjectSpec& spec) const;
     void AddComponent(ObjectSpec& spec, const Property& property) const;
