@@ -141,7 +141,9 @@ void TiledMapReader::ReadTileLayer(const json& layer, SceneDescription& scene) {
         }
         data->gids.push_back(value);
     }
-    if (static_cast<int>(data->gids.size()) != data->width * data->height) {
+    // Counted in 64 bits: sizes from the file may be negative or multiply past an int.
+    const std::int64_t cells = std::int64_t{data->width} * data->height;
+    if (data->width < 0 || data->height < 0 || static_cast<std::int64_t>(data->gids.size()) != cells) {
         throw LoadError(where + ": tile data does not match the layer's size");
     }
     ObjectSpec spec;

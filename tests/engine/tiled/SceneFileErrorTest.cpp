@@ -84,6 +84,19 @@ const BrokenScene kBrokenScenes[] = {
     {"tile data of the wrong size",
      [](json& m) { Layer(m, "Ground")["data"].erase(0); },
      {"scenes/broken.tmj", "layer 'Ground'", "does not match the layer's size"}},
+    {"tile layer sizes whose product overflows",
+     [](json& m) {
+         json& ground = Layer(m, "Ground");
+         ground["width"] = ground["height"] = 65536;
+         ground["data"] = json::array();
+     },
+     {"scenes/broken.tmj", "layer 'Ground'", "does not match the layer's size"}},
+    {"a tile layer of negative size",
+     [](json& m) {
+         Layer(m, "Ground")["width"] = -20;
+         Layer(m, "Ground")["height"] = -8;
+     },
+     {"scenes/broken.tmj", "layer 'Ground'", "does not match the layer's size"}},
     {"a tile in no tileset",
      [](json& m) { Layer(m, "Ground")["data"][3] = 77; },
      {"scenes/broken.tmj", "layer 'Ground'", "tile 77"}},
