@@ -62,7 +62,18 @@ void SceneBuilder::AddComponents(SceneObject* object, const ObjectSpec& spec,
 }
 
 void SceneBuilder::CheckTemplate(const ObjectSpec& spec) {
+    // Marked before the walk, so a template that names itself is walked once; unmarked when
+    // it fails, so that every scene naming it fails to load, not just the first.
     if (!checkedTemplates_.insert(&spec).second) return;
+    try {
+        CheckTemplateTree(spec);
+    } catch (const LoadError&) {
+        checkedTemplates_.erase(&spec);
+        throw;
+    }
+}
+
+void SceneBuilder::CheckTemplateTree(const ObjectSpec& spec) {
     std::vector<const ObjectSpec*> pending{&spec};
     while (!pending.empty()) {
         const ObjectSpec* current = pending.back();

@@ -35,6 +35,7 @@ private:
     };
 
     SceneObject& BuildObject(Scene& scene, const ObjectSpec& spec, SceneObject* parent, Build& build);
+    void CheckTemplateTree(const ObjectSpec& spec);
     void AddComponents(SceneObject* object, const ObjectSpec& spec,
                        std::vector<PendingReference>& references);
     void AttachToNamedParents(Scene& scene, Build& build);

@@ -272,6 +272,25 @@ INSTANTIATE_TEST_SUITE_P(Faults, SceneFileError, ::testing::ValuesIn(kBrokenScen
                              return name;
                          });
 
+// A template a scene names is checked once and remembered; one that failed its check
+// must fail it again, or the scene would load the second time and its copies fail later.
+TEST(SceneFileTemplate, ThatFailsItsCheckFailsEveryLoadOfTheScene) {
+    test::TempFolder folder;
+    folder.CopyFixtures(test::FixtureDir());
+    json spark = folder.ReadJson("templates/spark.tx");
+    spark["object"]["properties"][0]["value"]["labl"] = "x";
+    folder.Write("templates/bad_spark.tx", spark.dump(1));
+    json scene = folder.ReadJson("scenes/world.tmj");
+    Members(scene, "Ball", "Probe")["spawn"] = "../templates/bad_spark.tx";
+    folder.Write("scenes/broken.tmj", scene.dump(1));
+    EngineHarness h(folder.path());
+    h.catalog.files[kBroken] = folder.path() / "scenes" / "broken.tmj";
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        EXPECT_FALSE(h.Load(kBroken)) << "attempt " << attempt;
+        EXPECT_THAT(h.engine->lastLoadError(), HasSubstr("unknown field 'labl'"));
+    }
+}
+
 TEST(SceneFileCopy, TheUnchangedCopyLoads) {
     test::TempFolder folder;
     folder.CopyFixtures(test::FixtureDir());
