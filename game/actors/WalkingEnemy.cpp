@@ -30,15 +30,11 @@ std::string WalkingEnemy::CheckFields() const {
 }
 
 void WalkingEnemy::Awake() {
-    engine::SceneObject* holder = scene().FindWithTag("Shake");
-    CameraShake* found = holder ? holder->GetComponent<CameraShake>() : nullptr;
-    if (found) {
-        shake = engine::ComponentRef<CameraShake>(scene().RefTo(*holder), found);
-    } else {
-        services().log.Warning(std::string(kind_.component) + " on '" + object().name() +
-                               "': the scene has no object tagged \"Shake\" with a CameraShake, "
-                               "so its death will not shake the camera");
-    }
+    shake = CameraShake::FindIn(scene());
+    if (shake) return;
+    services().log.Warning(std::string(kind_.component) + " on '" + object().name() +
+                           "': the scene has no object tagged \"Shake\" with a CameraShake, so "
+                           "its death will not shake the camera");
 }
 
 bool WalkingEnemy::Overlaps(const engine::ObjectRef& point, engine::LayerMask mask) {

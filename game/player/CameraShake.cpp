@@ -15,6 +15,13 @@ void CameraShake::Describe(engine::Schema& schema) {
     schema.Handler("StopCameraShaking", [this] { StopCameraShaking(); });
 }
 
+engine::ComponentRef<CameraShake> CameraShake::FindIn(engine::Scene& scene) {
+    engine::SceneObject* holder = scene.FindWithTag("Shake");
+    CameraShake* found = holder ? holder->GetComponent<CameraShake>() : nullptr;
+    if (!found) return {};
+    return {scene.RefTo(*holder), found};
+}
+
 // The camera's position is kept relative to its parent: the camera usually rides on the
 // object that follows the player, and a shake must come back to rest on it even when
 // that object has moved meanwhile.

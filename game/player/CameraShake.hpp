@@ -11,6 +11,9 @@ class CameraShake : public engine::Component {
   public:
     static constexpr float kStepSeconds = 0.005f;
 
+    // The level's camera shake, on the object tagged "Shake"; empty when there is none.
+    static engine::ComponentRef<CameraShake> FindIn(engine::Scene& scene);
+
     void Describe(engine::Schema& schema) override;
 
     // Starts a shake.

@@ -120,11 +120,8 @@ void CharacterController::Awake() {
 }
 
 void CharacterController::FindCameraShake() {
-    engine::SceneObject* shaker = scene().FindWithTag("Shake");
-    if (CameraShake* found = shaker ? shaker->GetComponent<CameraShake>() : nullptr) {
-        shake = {scene().RefTo(*shaker), found};
-        return;
-    }
+    shake = CameraShake::FindIn(scene());
+    if (shake) return;
     services().log.Warning(
         "the level has no object tagged Shake with a CameraShake: deaths will not shake the "
         "camera");
