@@ -13,4 +13,9 @@ void Backdrop::Describe(Schema& schema) {
     schema.Field("scale", scale_);
 }
 
+// A copy of no width (or less) would never reach across the screen when repeated.
+std::string Backdrop::CheckFields() const {
+    return scale_ > 0 ? "" : "scale must be above 0";
+}
+
 }  // namespace engine

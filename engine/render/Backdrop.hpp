@@ -9,6 +9,7 @@ namespace engine {
 class Backdrop : public Component {
 public:
     void Describe(Schema& schema) override;
+    std::string CheckFields() const override;
 
     const std::string& image() const { return image_.path; }
     float parallaxX() const { return parallaxX_; }

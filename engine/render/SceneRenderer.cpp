@@ -24,6 +24,7 @@ namespace {
 
 constexpr std::uint32_t kGidMask = 0x1FFFFFFFu;
 constexpr std::uint32_t kFlipHorizontal = 0x80000000u;
+constexpr float kMostBackdropCopies = 4096.0f;
 
 Color WithAlpha(Color color, float alpha) {
     color.a = static_cast<unsigned char>(std::clamp(color.a * alpha, 0.0f, 255.0f));
@@ -170,14 +171,21 @@ void SceneRenderer::DrawBackdrop(const Backdrop& backdrop, const View& view) {
     const float viewLeft = view.center.x - view.width * 0.5f / view.pixelsPerUnit;
     const float viewRight = view.center.x + view.width * 0.5f / view.pixelsPerUnit;
     float left = topLeft.x;
-    if (backdrop.repeatX()) left -= std::ceil((left - viewLeft) / size.x) * size.x;
-    do {
-        const Vec2 a = view.ToScreen({left, topLeft.y});
-        const Vec2 b = view.ToScreen({left + size.x, topLeft.y - size.y});
+    int copies = 1;
+    if (backdrop.repeatX()) {
+        left -= std::ceil((left - viewLeft) / size.x) * size.x;
+        // Counted rather than stepped: a narrow copy added to a far-off coordinate may not
+        // move it at all, and a screen needs only so many copies.
+        copies = static_cast<int>(
+            std::clamp(std::ceil((viewRight - left) / size.x), 1.0f, kMostBackdropCopies));
+    }
+    for (int copy = 0; copy < copies; ++copy) {
+        const float x = left + size.x * static_cast<float>(copy);
+        const Vec2 a = view.ToScreen({x, topLeft.y});
+        const Vec2 b = view.ToScreen({x + size.x, topLeft.y - size.y});
         // Overlap copies by a pixel so no gap opens between them.
         painter_.Image(texture, std::floor(a.x), a.y, std::ceil(b.x - a.x) + 1, b.y - a.y, tint);
-        left += size.x;
-    } while (backdrop.repeatX() && left < viewRight);
+    }
 }
 
 void SceneRenderer::DrawSprite(const Sprite& sprite, const View& view) {

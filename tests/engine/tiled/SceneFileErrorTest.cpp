@@ -105,6 +105,15 @@ const BrokenScene kBrokenScenes[] = {
          Layer(m, "Ground")["properties"].push_back(Property("friction", "float", 1.0));
      },
      {"scenes/broken.tmj", "layer 'Ground'", "unknown layer property 'friction'"}},
+    {"a repeating backdrop of no size",
+     [](json& m) {
+         m["layers"].push_back({{"type", "imagelayer"},
+                                {"name", "Sky"},
+                                {"image", "../tiles/blocks.png"},
+                                {"repeatx", true},
+                                {"properties", {Property("scale", "float", 0.0)}}});
+     },
+     {"scenes/broken.tmj", "'Sky'", "Backdrop", "scale must be above 0"}},
     {"unknown physics layer of a tile layer",
      [](json& m) { Layer(m, "Dirt")["properties"][0]["value"] = "Mud"; },
      {"scenes/broken.tmj", "'Dirt'", "no physics layer is named 'Mud'"}},
