@@ -148,10 +148,7 @@ void CharacterController::ShowEquippedButterfly() {
 void CharacterController::LoadSharedState() {
     engine::PreferenceStore& store = services().store;
     if (store.HasKey(keys::kCharacterType)) characterType = store.GetInt(keys::kCharacterType);
-    const std::pair<const char*, int*> totals[] = {{keys::kTotalCoins, &totalCoins},
-                                                   {keys::kTotalDiamonds, &totalDiamonds},
-                                                   {keys::kTotalHearts, &totalHearts}};
-    for (const auto& [key, total] : totals) {
+    for (const auto& [key, total] : BankedTotals()) {
         if (store.HasKey(key)) {
             *total = store.GetInt(key);
         } else {
@@ -402,9 +399,7 @@ engine::Sequence CharacterController::LoadNextLevel() {
     co_await engine::Wait{1.0f};
     level += 1;
     engine::PreferenceStore& store = services().store;
-    store.SetInt(keys::kTotalCoins, totalCoins);
-    store.SetInt(keys::kTotalDiamonds, totalDiamonds);
-    store.SetInt(keys::kTotalHearts, totalHearts);
+    for (const auto& [key, total] : BankedTotals()) store.SetInt(key, *total);
     store.SetInt(keys::kPlayerLevel, level);
     store.Save();
     scene().LoadScene(scenes::LevelScene(level));

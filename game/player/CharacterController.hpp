@@ -6,6 +6,7 @@
 // pickups of the current attempt, the chosen character and the item effect flags.
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
@@ -105,6 +106,9 @@ class CharacterController : public engine::Component {
     std::array<engine::ComponentRef<engine::ParticleEffect>, kItemCount> particle;
 
   private:
+    // The banked totals: each one's store key with its shared field.
+    static std::array<std::pair<const char*, int*>, 3> BankedTotals();
+
     // Set-up steps at creation.
     void ShowDefaultLook();
     void ShowEquippedButterfly();

@@ -13,11 +13,14 @@ void CharacterController::ResetSharedState() {
     sparkle.fill(false);
 }
 
+std::array<std::pair<const char*, int*>, 3> CharacterController::BankedTotals() {
+    return {{{keys::kTotalCoins, &totalCoins},
+             {keys::kTotalDiamonds, &totalDiamonds},
+             {keys::kTotalHearts, &totalHearts}}};
+}
+
 void CharacterController::LoadBankedState(const engine::PreferenceStore& store, engine::Log& log) {
-    const std::pair<const char*, int*> totals[] = {{keys::kTotalCoins, &totalCoins},
-                                                   {keys::kTotalDiamonds, &totalDiamonds},
-                                                   {keys::kTotalHearts, &totalHearts}};
-    for (const auto& [key, field] : totals) {
+    for (const auto& [key, field] : BankedTotals()) {
         if (store.HasKey(key)) *field = store.GetInt(key);
     }
     LoadStoredLevel(store, log);
