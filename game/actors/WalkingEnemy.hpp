@@ -26,8 +26,6 @@ class WalkingEnemy : public engine::Component {
     // The death step: gone at the end of the frame, with a body, an effect and a shake.
     void Hurt();
 
-    const EnemyKind& kind() const { return kind_; }
-
     float speed = 0.0f;
     bool movingRight = true;  // true: the next turn faces it left
     engine::ObjectRef pathCheck;

@@ -15,8 +15,6 @@ class Pickup : public engine::Component {
     void Describe(engine::Schema& schema) override;
     void OnTriggerEnter(engine::Collider& other) override;
 
-    const PickupKind& kind() const { return kind_; }
-
     // The one-shot effect left where the pickup was taken (`coinPS`, `diamondPS`, `heartPS`).
     engine::TemplateRef effect;
 

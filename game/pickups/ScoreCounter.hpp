@@ -22,8 +22,6 @@ class ScoreCounter : public engine::Component {
     void Describe(engine::Schema& schema) override;
     void Update() override;
 
-    const ScoreCounterKind& kind() const { return kind_; }
-
     // The texts, in the order of the kind's field names.
     std::vector<engine::ComponentRef<engine::UiText>> texts;
 

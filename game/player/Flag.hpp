@@ -1,8 +1,6 @@
 #pragma once
 // The level's goal flag: the player reaching it sets off six celebration effects at the
 // flag. The level exit itself is the player's own reaction to the flag's area.
-#include <array>
-
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ObjectRef.hpp"
 

@@ -27,8 +27,6 @@ public:
     static void PlayIn(engine::Scene& scene, const std::string& name);
     static void StopIn(engine::Scene& scene, const std::string& name);
 
-    const std::vector<Sound*>& sounds() const { return sounds_; }
-
 private:
     Sound* Find(const std::string& name) const;
 
