@@ -62,17 +62,17 @@ void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
 
 void SceneObject::SetLocalPosition(Vec3 position) {
     localPosition_ = position;
-    TransformChanged();
+    if (body_ && !syncingFromBody_) body_->FollowObject();
 }
 
+// Turning or scaling an object leaves its position, so its body stays where it is: between
+// physics steps the object is drawn behind its body, and following it would pull the body back.
 void SceneObject::SetLocalScale(Vec3 scale) {
     localScale_ = scale;
-    TransformChanged();
 }
 
 void SceneObject::SetLocalRotation(Vec3 degrees) {
     localRotation_ = degrees;
-    TransformChanged();
 }
 
 Transform2D SceneObject::LocalTransform() const {
@@ -109,10 +109,6 @@ void SceneObject::SetPositionFromBody(Vec2 position) {
     syncingFromBody_ = true;
     SetPosition({position.x, position.y, this->position().z});
     syncingFromBody_ = false;
-}
-
-void SceneObject::TransformChanged() {
-    if (body_ && !syncingFromBody_) body_->FollowObject();
 }
 
 void SceneObject::SetParent(SceneObject* parent) {

@@ -104,7 +104,6 @@ public:
 
 private:
     void RefreshActiveInHierarchy(bool parentActive);
-    void TransformChanged();
 
     Scene& scene_;
     std::uint64_t id_;

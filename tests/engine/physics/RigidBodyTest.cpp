@@ -2,6 +2,9 @@
 // along, and drawing between physics poses.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/physics/RigidBody.hpp"
 #include "tests/engine/support/EngineHarness.hpp"
 
@@ -82,6 +85,29 @@ TEST_F(Body, IsDrawnBetweenPhysicsPosesAndIsAtItsPoseInPhysicsTicks) {
     }
     EXPECT_GT(ball->position().y, body->position().y);
     for (float gap : gapsInTicks) EXPECT_EQ(gap, 0.0f);
+}
+
+// The object is drawn behind its body between steps; turning or mirroring it there (a
+// character facing the other way) must not pull the body back to where it is drawn.
+TEST_F(Body, TurningOrScalingTheObjectLeavesItsBodyWhereItIs) {
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"scale",
+         [&] {
+             ball->SetLocalScale({-1, 1, 1});
+         }},
+        {"rotation",
+         [&] {
+             ball->SetLocalRotation({0, -180, 0});
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        h.Frames(7);  // frames of 1/60 s end between physics steps while the ball falls
+        const engine::Vec2 before = body->position();
+        ASSERT_GT(ball->position().y, before.y + 1e-4f) << what;
+        change();
+        EXPECT_FLOAT_EQ(body->position().x, before.x) << what;
+        EXPECT_FLOAT_EQ(body->position().y, before.y) << what;
+    }
 }
 
 TEST_F(Body, AChildOfABodyRidesAlong) {
