@@ -397,7 +397,8 @@ engine::Sequence CharacterController::LoadNextLevel() {
     co_await engine::Wait{2.0f};
     if (sceneClose) sceneClose->SetTrigger("Close");
     co_await engine::Wait{1.0f};
-    level += 1;
+    // Past the highest level there is no scene to load: it is played again.
+    if (level < scenes::kHighestLevel) level += 1;
     engine::PreferenceStore& store = services().store;
     for (const auto& [key, total] : BankedTotals()) store.SetInt(key, *total);
     store.SetInt(keys::kPlayerLevel, level);

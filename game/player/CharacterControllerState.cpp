@@ -2,6 +2,7 @@
 #include "engine/store/PreferenceStore.hpp"
 #include "game/player/CharacterController.hpp"
 #include "game/state/Keys.hpp"
+#include "game/state/SceneNumbers.hpp"
 
 namespace game {
 
@@ -29,7 +30,7 @@ void CharacterController::LoadBankedState(const engine::PreferenceStore& store, 
 void CharacterController::LoadStoredLevel(const engine::PreferenceStore& store, engine::Log& log) {
     if (!store.HasKey(keys::kPlayerLevel)) return;
     const int stored = store.GetInt(keys::kPlayerLevel);
-    if (stored >= 1) {
+    if (stored >= 1 && stored <= scenes::kHighestLevel) {
         level = stored;
     } else {
         log.Warning("the store's PlayerLevel holds " + std::to_string(stored) +

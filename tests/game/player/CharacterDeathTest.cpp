@@ -225,15 +225,29 @@ TEST_F(LevelExit, CelebratesThenClosesThenBanksAndLoadsTheNextLevel) {
     EXPECT_TRUE(h.store.UnsavedKeys().empty());
 }
 
-TEST_F(LevelExit, AfterLevelThirteenSkipsTheMenuScenes) {
-    h.store.SetInt(keys::kPlayerLevel, 13);
-    h.catalog.files[scenes::LevelScene(14)] = File();
+struct NextLevelCase {
+    int from, to;
+};
+
+// After level 13 the menu scenes are skipped; past the highest level there is no scene,
+// so the highest one is played again.
+class NextLevel : public LevelExit, public ::testing::WithParamInterface<NextLevelCase> {};
+
+TEST_P(NextLevel, LoadsTheSceneOfTheLevelAfter) {
+    h.store.SetInt(keys::kPlayerLevel, GetParam().from);
+    h.catalog.files[scenes::LevelScene(GetParam().to)] = File();
     Load();
     ReachFlag();
     h.Seconds(3.2f);
-    EXPECT_EQ(C::level, 14);
-    EXPECT_EQ(h.engine->sceneNumber(), scenes::LevelScene(14));
+    EXPECT_EQ(C::level, GetParam().to);
+    EXPECT_EQ(h.store.GetInt(keys::kPlayerLevel), GetParam().to);
+    EXPECT_EQ(h.engine->sceneNumber(), scenes::LevelScene(GetParam().to));
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, NextLevel,
+                         ::testing::Values(NextLevelCase{13, 14},
+                                           NextLevelCase{scenes::kHighestLevel,
+                                                         scenes::kHighestLevel}));
 
 TEST_F(LevelExit, AFinalDeathOnTheWayEndsIt) {
     Load();

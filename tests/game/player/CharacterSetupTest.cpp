@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/state/Keys.hpp"
+#include "game/state/SceneNumbers.hpp"
 #include "tests/game/player/PlayerWorld.hpp"
 
 namespace game {
@@ -229,12 +231,26 @@ TEST_F(SharedState, TakesTheBankedTotalsAndLevelAndClearsThisAttempt) {
     EXPECT_FALSE(player().onLadder);
 }
 
-TEST_F(SharedState, AStoredLevelBelowOneIsRefusedWithAWarning) {
+// Below 1 there is no level; above the highest one there is no scene to play it in.
+class StoredLevel : public PlayerWorld, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StoredLevel, OutsideTheLevelsIsRefusedWithAWarning) {
     C::level = 4;
-    h.store.SetInt(keys::kPlayerLevel, -3);
+    h.store.SetInt(keys::kPlayerLevel, GetParam());
     Load();
     EXPECT_EQ(C::level, 4);
-    EXPECT_TRUE(h.log.Contains(engine::LogLevel::Warning, "PlayerLevel holds -3"));
+    EXPECT_TRUE(h.log.Contains(engine::LogLevel::Warning,
+                               "PlayerLevel holds " + std::to_string(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StoredLevel,
+                         ::testing::Values(-3, 0, scenes::kHighestLevel + 1,
+                                           std::numeric_limits<int>::max()));
+
+TEST_F(SharedState, TheHighestLevelIsALevel) {
+    h.store.SetInt(keys::kPlayerLevel, scenes::kHighestLevel);
+    Load();
+    EXPECT_EQ(C::level, scenes::kHighestLevel);
 }
 
 struct MusicCase {
