@@ -13,16 +13,18 @@ namespace {
 // cos and sin of an angle in degrees, exact at multiples of 90° so that a mirror
 // turn (−180° about y) gives exactly −1.
 void CosSinDegrees(float degrees, float& c, float& s) {
-    float turns = degrees / 90.0f;
+    // Within one turn first: a huge angle's count of quarters would not fit in an int.
+    const float withinTurn = std::fmod(degrees, 360.0f);
+    const float turns = withinTurn / 90.0f;
     if (turns == std::floor(turns)) {
-        int quarter = ((static_cast<int>(turns) % 4) + 4) % 4;
+        const int quarter = (static_cast<int>(turns) + 4) % 4;
         const float cosTable[] = {1, 0, -1, 0};
         const float sinTable[] = {0, 1, 0, -1};
         c = cosTable[quarter];
         s = sinTable[quarter];
         return;
     }
-    const float radians = degrees * 3.14159265358979f / 180.0f;
+    const float radians = withinTurn * 3.14159265358979f / 180.0f;
     c = std::cos(radians);
     s = std::sin(radians);
 }
