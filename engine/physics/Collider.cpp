@@ -66,9 +66,14 @@ void Collider::Prepare() {
 }
 
 void Collider::CreateFixtures(b2Body* body, Vec2 offset) {
+    // An object of no size still gets a sliver: Box2D stops the game on a polygon without
+    // area (a capsule of no width).
+    constexpr float kThinnest = 0.01f;
     const Vec3 scale = object().localScale();
-    const float w = (width_ > 0 ? width_ : object().size().x) * std::abs(scale.x);
-    const float h = (height_ > 0 ? height_ : object().size().y) * std::abs(scale.y);
+    const float w =
+        std::max((width_ > 0 ? width_ : object().size().x) * std::abs(scale.x), kThinnest);
+    const float h =
+        std::max((height_ > 0 ? height_ : object().size().y) * std::abs(scale.y), kThinnest);
     const b2Vec2 center(offset.x, offset.y);
 
     b2PolygonShape polygon;
@@ -88,7 +93,7 @@ void Collider::CreateFixtures(b2Body* body, Vec2 offset) {
         for (int i = 0; i < 8; ++i) moved[i] = points[i] + center;
         polygon.Set(moved, 8);
     } else {
-        polygon.SetAsBox(std::max(w * 0.5f, 0.005f), std::max(h * 0.5f, 0.005f), center, 0.0f);
+        polygon.SetAsBox(w * 0.5f, h * 0.5f, center, 0.0f);
     }
 
     b2FixtureDef definition;

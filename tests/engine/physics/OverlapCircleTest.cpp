@@ -4,6 +4,7 @@
 
 #include "engine/physics/PhysicsWorld.hpp"
 #include "tests/engine/support/EngineHarness.hpp"
+#include "tests/engine/support/TempFolder.hpp"
 
 namespace {
 
@@ -86,6 +87,29 @@ TEST(OverlapCircleShown, FollowsAColliderMovedWithItsObject) {
     h.Frames(2);
     EXPECT_TRUE(h.scene().physics().OverlapCircle({9, 6}, 0.1f, trigger));
     EXPECT_FALSE(h.scene().physics().OverlapCircle({4, 1.5f}, 0.1f, trigger));
+}
+
+// A collider of no width or height (an object drawn as a line, no size given) is a sliver,
+// whatever its shape; Box2D refuses a polygon without area (it stops the game).
+TEST(OverlapCircleShapes, AColliderOfNoWidthIsASliverInEveryShape) {
+    for (const char* shape : {"box", "circle", "capsule"}) {
+        test::TempFolder folder;
+        folder.CopyFixtures(test::FixtureDir());
+        nlohmann::json scene = folder.ReadJson("scenes/world.tmj");
+        for (nlohmann::json& object : scene["layers"][2]["objects"]) {
+            if (object["name"] != "Ball") continue;
+            object["x"] = 512;  // where the ball's centre was
+            object["width"] = 0;
+            object["properties"][2]["value"]["shape"] = shape;
+        }
+        folder.Write("scenes/world.tmj", scene.dump(1));
+        EngineHarness h(folder.path());
+        ASSERT_TRUE(h.Load(test::kWorld)) << h.engine->lastLoadError();
+        const engine::LayerMask player{1u << *h.layers.Find("Player")};
+        // The ball stands at (4, 4.75), half a unit tall.
+        EXPECT_TRUE(h.scene().physics().OverlapCircle({4, 4.75f}, 0.05f, player)) << shape;
+        EXPECT_FALSE(h.scene().physics().OverlapCircle({4.6f, 4.75f}, 0.05f, player)) << shape;
+    }
 }
 
 }  // namespace
