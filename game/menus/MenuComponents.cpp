@@ -18,18 +18,18 @@ namespace game {
 namespace {
 
 // The screen-changing buttons with an interstitial on the way, by the screen they lead to.
-// The rewards screen shows interstitials of its own, so its button takes the plain way.
 const std::pair<const char*, AdTransition::Kind> kAdTransitions[] = {
     {"MainMenu", {"menuButton", "Menu", scenes::kMainMenu}},
     {"GoShop", {"shopButton", "Shop", scenes::kShop}},
     {"GoSettings", {"settingsButton", "Settings", scenes::kSettings}},
-    {"GoRewards", {"rewardsButton", "Rewards", scenes::kRewards}},
 };
 
-// The play button goes to the level current at the tap.
+// The buttons that only close the screen. The play button goes to the level current at
+// the tap; the rewards screen shows interstitials of its own, so its button shows none.
 const std::pair<const char*, PlainTransition::Kind> kPlainTransitions[] = {
     {"PlayGame",
      {"Play", [] { return Destination::Scene(scenes::LevelScene(CharacterController::level)); }}},
+    {"GoRewards", {"Rewards", [] { return Destination::Scene(scenes::kRewards); }}},
     {"QuitGame", {"Quit", [] { return Destination::Quit(); }}},
 };
 

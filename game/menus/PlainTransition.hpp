@@ -1,7 +1,8 @@
 #pragma once
 // A button that only ever takes the closing transition: "Play" of PlayGame goes to the
-// level that is current at the tap, "Quit" of QuitGame ends the application. Registered
-// once per use, each with its handler name and where it leads.
+// level that is current at the tap, "Rewards" of GoRewards to the rewards screen, "Quit"
+// of QuitGame ends the application. Registered once per use, each with its handler name
+// and where it leads.
 #include "engine/anim/Animator.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ObjectRef.hpp"

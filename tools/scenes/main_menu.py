@@ -31,7 +31,7 @@ def corner_buttons(s):
                    comp("GoSettings", settingsButton="SettingsButton", sceneClose="SceneClose"),
                    anchor="top-right")
     s.round_button("RewardsButton", "icon_gift", 1140, 352, 136, "GoRewards.Rewards",
-                   comp("GoRewards", rewardsButton="RewardsButton", sceneClose="SceneClose"),
+                   comp("GoRewards", sceneClose="SceneClose"),
                    anchor="right")
     s.text("RewardsCaption", "Rewards", 1140, 444, 220, 50, 36, outline=3, parent="RewardsButton")
 

@@ -16,8 +16,9 @@ class MenuHarness : public GameHarness {
   public:
     static constexpr int kStandInLevels = 40;
 
-    explicit MenuHarness(std::optional<double> adLoadSeconds = std::nullopt)
-        : GameHarness(GameAssets(), adLoadSeconds) {
+    explicit MenuHarness(std::optional<double> adLoadSeconds = std::nullopt,
+                         game::AdSdk* adSdk = nullptr)
+        : GameHarness(GameAssets(), adLoadSeconds, adSdk) {
         namespace s = game::scenes;
         const auto scenes = GameAssets() / "scenes";
         for (int level = 1; level <= kStandInLevels; ++level) {

@@ -35,13 +35,15 @@ class GameHarness : public SilentServices {
 public:
 
     // `assets` is the folder scene paths are shown relative to. House ads load after
-    // `adLoadSeconds`, with the game's ad identifiers and card; by default never.
+    // `adLoadSeconds`, with the game's ad identifiers and card; by default never. A test's
+    // own `adSdk` takes the house network's place.
     explicit GameHarness(const std::filesystem::path& assets = GameAssets(),
-                         std::optional<double> adLoadSeconds = std::nullopt)
+                         std::optional<double> adLoadSeconds = std::nullopt,
+                         game::AdSdk* adSdk = nullptr)
         : SilentServices(game::PhysicsLayers()),
           library(assets),
           ads({adLoadSeconds}, log),
-          gameServices{ads,
+          gameServices{adSdk ? *adSdk : ads,
                        game::AdIdentifiers::FromFile(GameAssets() / "config" / "ads.json", log)} {
         game::CharacterController::ResetSharedState();
         game::RegisterGameComponents(factory, gameServices);
