@@ -30,10 +30,14 @@ nlohmann::json SharedStateJson() {
     using C = CharacterController;
     nlohmann::json sparkles = nlohmann::json::array();
     for (bool on : C::sparkle) sparkles.push_back(on);
-    return {{"characterType", C::characterType}, {"level", C::level},
-            {"totalCoins", C::totalCoins},       {"totalDiamonds", C::totalDiamonds},
-            {"totalHearts", C::totalHearts},     {"gatheredCoins", C::gatheredCoins},
-            {"gatheredDiamonds", C::gatheredDiamonds}, {"gatheredHearts", C::gatheredHearts},
+    return {{"characterType", C::characterType},
+            {"level", C::level},
+            {"totalCoins", C::totalCoins},
+            {"totalDiamonds", C::totalDiamonds},
+            {"totalHearts", C::totalHearts},
+            {"gatheredCoins", C::gatheredCoins},
+            {"gatheredDiamonds", C::gatheredDiamonds},
+            {"gatheredHearts", C::gatheredHearts},
             {"sparkle", sparkles}};
 }
 

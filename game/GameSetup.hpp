@@ -1,10 +1,9 @@
 #pragma once
 // What the engine needs to know of the game: its physics layers, its components under
 // their scene-file names, and its sounds.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 class ComponentFactory;

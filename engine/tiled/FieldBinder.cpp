@@ -6,6 +6,7 @@
 #include "engine/physics/LayerTable.hpp"
 #include "engine/tiled/AssetLibrary.hpp"
 #include "engine/tiled/LoadError.hpp"
+#include "engine/tiled/TiledColor.hpp"
 
 namespace engine {
 
@@ -17,17 +18,6 @@ std::string Describe(const json& value) {
     std::string text = value.dump();
     if (text.size() > 40) text = text.substr(0, 37) + "...";
     return text;
-}
-
-std::optional<Color> ParseColor(const std::string& text) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
-    }
-    const unsigned value = static_cast<unsigned>(std::stoul(text.substr(1), nullptr, 16));
-    auto byte = [&](int shift) { return static_cast<unsigned char>((value >> shift) & 0xFF); };
-    if (text.size() == 7) return Color{byte(16), byte(8), byte(0), 255};
-    return Color{byte(16), byte(8), byte(0), byte(24)};
 }
 
 }  // namespace
@@ -105,7 +95,7 @@ void FieldBinder::Field(const char* name, std::string& value) {
 void FieldBinder::Field(const char* name, Color& value) {
     const json* member = Member(name);
     if (!member) return;
-    auto color = member->is_string() ? ParseColor(member->get<std::string>()) : std::nullopt;
+    auto color = member->is_string() ? ParseTiledColor(member->get<std::string>()) : std::nullopt;
     if (!color) Fail(name, "expected a colour like #rrggbb or #aarrggbb, got " + Describe(*member));
     value = *color;
 }

@@ -3,6 +3,7 @@
 #include "engine/tiled/AssetLibrary.hpp"
 #include "engine/tiled/JsonFields.hpp"
 #include "engine/tiled/LoadError.hpp"
+#include "engine/tiled/TiledColor.hpp"
 #include "engine/tiled/TiledObjectReader.hpp"
 
 namespace engine {
@@ -16,21 +17,6 @@ constexpr std::uint32_t kGidMask = 0x1FFFFFFFu;
 std::string Text(const json& object, const char* key) {
     auto found = object.find(key);
     return found != object.end() && found->is_string() ? found->get<std::string>() : "";
-}
-
-// "#rrggbb" or "#aarrggbb", as Tiled writes colours.
-std::optional<Color> ParseTiledColor(const std::string& text) {
-    if (text.size() != 7 && text.size() != 9) return std::nullopt;
-    if (text[0] != '#') return std::nullopt;
-    unsigned value = 0;
-    try {
-        value = static_cast<unsigned>(std::stoul(text.substr(1), nullptr, 16));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-    auto byte = [&](int shift) { return static_cast<unsigned char>((value >> shift) & 0xFF); };
-    if (text.size() == 7) return Color{byte(16), byte(8), byte(0), 255};
-    return Color{byte(16), byte(8), byte(0), byte(24)};
 }
 
 // The custom properties of a layer that the engine reads; anything else is an error.
@@ -85,7 +71,11 @@ SceneDescription TiledMapReader::ReadMap(const json& map) {
     const float tiles = AssetLibrary::kPixelsPerUnit;
     heightPx_ = map.value("height", 0) * tiles;
     scene.sizeUnits = {static_cast<float>(map.value("width", 0)), static_cast<float>(map.value("height", 0))};
-    if (auto color = ParseTiledColor(Text(map, "backgroundcolor"))) scene.background = *color;
+    if (map.contains("backgroundcolor")) {
+        const auto color = ParseTiledColor(Text(map, "backgroundcolor"));
+        if (!color) throw LoadError(scene.source + ": backgroundcolor must read #rrggbb or #aarrggbb");
+        scene.background = *color;
+    }
     tilesets_ = TiledObjectReader::ReadTilesets(assets_, file_, json_fields::ArrayOf(map, "tilesets"));
     ReadLayers(map["layers"], scene);
     return scene;

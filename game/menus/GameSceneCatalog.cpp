@@ -14,7 +14,8 @@ std::optional<std::filesystem::path> GameSceneCatalog::FileFor(int sceneNumber) 
         {scenes::kCharacterChoice, "scenes/character_choice.tmj"},
         {scenes::kRewards, "scenes/rewards.tmj"},
     };
-    if (auto screen = screens.find(sceneNumber); screen != screens.end()) return assets_ / screen->second;
+    if (auto screen = screens.find(sceneNumber); screen != screens.end())
+        return assets_ / screen->second;
     const int level = scenes::LevelOfScene(sceneNumber);
     if (level == 0) return std::nullopt;
     const auto own = assets_ / "scenes" / ("level_" + std::to_string(level) + ".tmj");

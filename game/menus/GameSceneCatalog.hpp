@@ -8,11 +8,11 @@
 namespace game {
 
 class GameSceneCatalog : public engine::SceneCatalog {
-public:
+  public:
     explicit GameSceneCatalog(std::filesystem::path assets) : assets_(std::move(assets)) {}
     std::optional<std::filesystem::path> FileFor(int sceneNumber) const override;
 
-private:
+  private:
     std::filesystem::path assets_;
 };
 

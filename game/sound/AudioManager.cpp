@@ -45,7 +45,9 @@ void AudioManager::Stop(const std::string& name) {
     if (Sound* sound = Find(name)) services().audio.Stop(sound->source);
 }
 
-AudioManager* AudioManager::Of(engine::Scene& scene) { return scene.FindComponent<AudioManager>(); }
+AudioManager* AudioManager::Of(engine::Scene& scene) {
+    return scene.FindComponent<AudioManager>();
+}
 
 void AudioManager::PlayIn(engine::Scene& scene, const std::string& name) {
     if (AudioManager* registry = Of(scene)) registry->Play(name);

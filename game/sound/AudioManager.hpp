@@ -12,7 +12,7 @@ namespace game {
 class Sound;
 
 class AudioManager : public engine::Component {
-public:
+  public:
     void Awake() override;
     void OnDestroy() override;
 
@@ -27,7 +27,7 @@ public:
     static void PlayIn(engine::Scene& scene, const std::string& name);
     static void StopIn(engine::Scene& scene, const std::string& name);
 
-private:
+  private:
     Sound* Find(const std::string& name) const;
 
     std::vector<Sound*> sounds_;

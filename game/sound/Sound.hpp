@@ -9,7 +9,7 @@
 namespace game {
 
 class Sound : public engine::Component {
-public:
+  public:
     void Describe(engine::Schema& schema) override;
     std::string CheckFields() const override;
 

@@ -28,22 +28,48 @@ inline std::string Numbered(const char* prefix, int number) {
 }
 
 // Character items 1..21.
-inline std::string BuyShop(int n) { return Numbered("BuyShop", n); }
-inline std::string EquipShop(int n) { return Numbered("EquipShop", n); }
-inline std::string UnequipShop(int n) { return Numbered("UnequipShop", n); }
-inline std::string ItemShop(int n) { return Numbered("ItemShop", n); }
+inline std::string BuyShop(int n) {
+    return Numbered("BuyShop", n);
+}
+inline std::string EquipShop(int n) {
+    return Numbered("EquipShop", n);
+}
+inline std::string UnequipShop(int n) {
+    return Numbered("UnequipShop", n);
+}
+inline std::string ItemShop(int n) {
+    return Numbered("ItemShop", n);
+}
 // Butterflies 1..3 (red, blue, yellow).
-inline std::string ButterflyBuyShop(int n) { return Numbered("ButterflyBuyShop", n); }
-inline std::string ButterflyEquipShop(int n) { return Numbered("ButterflyEquipShop", n); }
-inline std::string ButterflyUnequipShop(int n) { return Numbered("ButterflyUnequipShop", n); }
-inline std::string ButterflyItemShop(int n) { return Numbered("ButterflyItemShop", n); }
+inline std::string ButterflyBuyShop(int n) {
+    return Numbered("ButterflyBuyShop", n);
+}
+inline std::string ButterflyEquipShop(int n) {
+    return Numbered("ButterflyEquipShop", n);
+}
+inline std::string ButterflyUnequipShop(int n) {
+    return Numbered("ButterflyUnequipShop", n);
+}
+inline std::string ButterflyItemShop(int n) {
+    return Numbered("ButterflyItemShop", n);
+}
 // Bears 1..3 (bear, koala, panda).
-inline std::string BearBuyShop(int n) { return Numbered("BearBuyShop", n); }
-inline std::string BearEquipShop(int n) { return Numbered("BearEquipShop", n); }
-inline std::string BearUnequipShop(int n) { return Numbered("BearUnequipShop", n); }
-inline std::string BearItemShop(int n) { return Numbered("BearItemShop", n); }
+inline std::string BearBuyShop(int n) {
+    return Numbered("BearBuyShop", n);
+}
+inline std::string BearEquipShop(int n) {
+    return Numbered("BearEquipShop", n);
+}
+inline std::string BearUnequipShop(int n) {
+    return Numbered("BearUnequipShop", n);
+}
+inline std::string BearItemShop(int n) {
+    return Numbered("BearItemShop", n);
+}
 // Reward chests 1..3.
-inline std::string LastChestOpen(int n) { return Numbered("LastChestOpen", n); }
+inline std::string LastChestOpen(int n) {
+    return Numbered("LastChestOpen", n);
+}
 
 inline constexpr int kCharacterItemCount = 21;
 inline constexpr int kPetCount = 3;

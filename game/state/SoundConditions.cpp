@@ -15,6 +15,8 @@ bool SoundEffectsOn(const engine::PreferenceStore& store) {
     return OnOrMissing(store, keys::kGameSound);
 }
 
-bool MusicOn(const engine::PreferenceStore& store) { return OnOrMissing(store, keys::kGameMusic); }
+bool MusicOn(const engine::PreferenceStore& store) {
+    return OnOrMissing(store, keys::kGameMusic);
+}
 
 }  // namespace game

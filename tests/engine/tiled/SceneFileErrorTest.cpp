@@ -70,6 +70,9 @@ const BrokenScene kBrokenScenes[] = {
     {"isometric map",
      [](json& m) { m["orientation"] = "isometric"; },
      {"scenes/broken.tmj", "orthogonal"}},
+    {"a background colour that is none",
+     [](json& m) { m["backgroundcolor"] = "#12345z"; },
+     {"scenes/broken.tmj", "backgroundcolor must read #rrggbb or #aarrggbb"}},
     {"embedded tileset",
      [](json& m) {
          m["tilesets"][0] = {{"firstgid", 1}, {"name", "inline"}, {"tilecount", 2}};

@@ -1,11 +1,10 @@
 // The ad configuration file: good identifiers are taken; a missing or malformed one is a
 // warning naming the file and the key and stays empty, so no ad of its kind loads.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "engine/core/Log.hpp"
 #include "game/ads/AdIdentifiers.hpp"
@@ -24,9 +23,8 @@ const char* const kGood =
 class ConfigFile {
   public:
     explicit ConfigFile(const std::string& text)
-        : path_(fs::temp_directory_path() /
-                ("leapling-ads-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++) +
-                 ".json")) {
+        : path_(fs::temp_directory_path() / ("leapling-ads-" + std::to_string(::getpid()) + "-" +
+                                             std::to_string(counter_++) + ".json")) {
         std::ofstream(path_) << text;
     }
     ~ConfigFile() { fs::remove(path_); }

@@ -28,12 +28,15 @@
 
 namespace test {
 
-inline std::filesystem::path GameAssets() { return std::filesystem::path(LEAPLING_TEST_FIXTURES) / ".." / ".." / "assets"; }
-inline std::filesystem::path GameFixtures() { return std::filesystem::path(LEAPLING_TEST_FIXTURES) / "game"; }
+inline std::filesystem::path GameAssets() {
+    return std::filesystem::path(LEAPLING_TEST_FIXTURES) / ".." / ".." / "assets";
+}
+inline std::filesystem::path GameFixtures() {
+    return std::filesystem::path(LEAPLING_TEST_FIXTURES) / "game";
+}
 
 class GameHarness : public SilentServices {
-public:
-
+  public:
     // `assets` is the folder scene paths are shown relative to. House ads load after
     // `adLoadSeconds`, with the game's ad identifiers and card; by default never. A test's
     // own `adSdk` takes the house network's place.
