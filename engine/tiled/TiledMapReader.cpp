@@ -73,7 +73,9 @@ SceneDescription TiledMapReader::ReadMap(const json& map) {
     scene.sizeUnits = {static_cast<float>(map.value("width", 0)), static_cast<float>(map.value("height", 0))};
     if (map.contains("backgroundcolor")) {
         const auto color = ParseTiledColor(Text(map, "backgroundcolor"));
-        if (!color) throw LoadError(scene.source + ": backgroundcolor must read #rrggbb or #aarrggbb");
+        if (!color) {
+            throw LoadError(scene.source + ": backgroundcolor must read #rrggbb or #aarrggbb");
+        }
         scene.background = *color;
     }
     tilesets_ = TiledObjectReader::ReadTilesets(assets_, file_, json_fields::ArrayOf(map, "tilesets"));
