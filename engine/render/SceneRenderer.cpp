@@ -22,8 +22,6 @@ namespace engine {
 
 namespace {
 
-constexpr std::uint32_t kGidMask = 0x1FFFFFFFu;
-constexpr std::uint32_t kFlipHorizontal = 0x80000000u;
 constexpr float kMostBackdropCopies = 4096.0f;
 
 Color WithAlpha(Color color, float alpha) {
@@ -132,12 +130,8 @@ void SceneRenderer::DrawTiles(const TileLayer& layer, const View& view) {
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const std::uint32_t raw = tiles->gids[row * tiles->width + column];
-            const std::uint32_t gid = raw & kGidMask;
-            if (gid == 0) continue;
-            const TileLayerData::TilesetUse* use = nullptr;
-            for (const auto& candidate : tiles->tilesets) {
-                if (candidate.firstGid <= gid) use = &candidate;
-            }
+            const std::uint32_t gid = raw & TileLayerData::kGidMask;
+            const TileLayerData::TilesetUse* use = TileLayerData::TilesetOf(tiles->tilesets, gid);
             if (!use) continue;
             SDL_Texture* texture = painter_.Texture(use->tileset->image.string());
             if (!texture) continue;
@@ -150,7 +144,7 @@ void SceneRenderer::DrawTiles(const TileLayer& layer, const View& view) {
             const float x1 = std::round(bottomRight.x), y1 = std::round(bottomRight.y);
             float u0 = (rect.x + 0.5f) / size.x, u1 = (rect.x + rect.w - 0.5f) / size.x;
             const float v0 = (rect.y + 0.5f) / size.y, v1 = (rect.y + rect.h - 0.5f) / size.y;
-            if (raw & kFlipHorizontal) std::swap(u0, u1);
+            if (raw & TileLayerData::kFlipHorizontal) std::swap(u0, u1);
             const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
             painter_.Quad(texture, corners, u0, v0, u1, v1, tint);
         }

@@ -7,10 +7,6 @@
 
 namespace engine {
 
-namespace {
-constexpr std::uint32_t kGidMask = 0x1FFFFFFFu;
-}
-
 TileLayer::~TileLayer() {
     if (body_) scene().physics().world().DestroyBody(body_);
 }
@@ -18,16 +14,19 @@ TileLayer::~TileLayer() {
 std::vector<TileLayer::Box> TileLayer::MergeSolidTiles(const TileLayerData& tiles) {
     std::vector<Box> done;
     std::map<std::pair<int, int>, Box> open;  // (first column, width) → box growing downward
+    auto solid = [&tiles](int row, int column) {
+        return (tiles.gids[row * tiles.width + column] & TileLayerData::kGidMask) != 0;
+    };
     for (int row = 0; row < tiles.height; ++row) {
         std::map<std::pair<int, int>, Box> next;
         int column = 0;
         while (column < tiles.width) {
-            if ((tiles.gids[row * tiles.width + column] & kGidMask) == 0) {
+            if (!solid(row, column)) {
                 ++column;
                 continue;
             }
             int end = column;
-            while (end < tiles.width && (tiles.gids[row * tiles.width + end] & kGidMask) != 0) ++end;
+            while (end < tiles.width && solid(row, end)) ++end;
             const std::pair<int, int> key{column, end - column};
             auto above = open.find(key);
             if (above != open.end()) {

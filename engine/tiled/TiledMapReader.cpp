@@ -12,8 +12,6 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::uint32_t kGidMask = 0x1FFFFFFFu;
-
 std::string Text(const json& object, const char* key) {
     auto found = object.find(key);
     return found != object.end() && found->is_string() ? found->get<std::string>() : "";
@@ -102,15 +100,6 @@ void TiledMapReader::ReadLayer(const json& layer, SceneDescription& scene) {
     else throw LoadError(LayerWhere(layer) + ": unknown layer type '" + type + "'");
 }
 
-bool TiledMapReader::InSomeTileset(std::uint32_t gid) const {
-    // A tile belongs to the tileset with the highest first tile number not above it.
-    const TileLayerData::TilesetUse* use = nullptr;
-    for (const auto& candidate : tilesets_) {
-        if (candidate.firstGid <= gid && (!use || candidate.firstGid > use->firstGid)) use = &candidate;
-    }
-    return use && gid - use->firstGid < static_cast<std::uint32_t>(use->tileset->tileCount);
-}
-
 void TiledMapReader::ReadTileLayer(const json& layer, SceneDescription& scene) {
     const std::string where = LayerWhere(layer);
     if (!layer.contains("data") || !layer["data"].is_array()) {
@@ -127,8 +116,9 @@ void TiledMapReader::ReadTileLayer(const json& layer, SceneDescription& scene) {
     for (const json& gid : layer["data"]) {
         if (!gid.is_number_unsigned()) throw LoadError(where + ": tile data must be numbers");
         const auto value = gid.get<std::uint32_t>();
-        if ((value & kGidMask) != 0 && !InSomeTileset(value & kGidMask)) {
-            throw LoadError(where + ": tile " + std::to_string(value & kGidMask) +
+        const std::uint32_t tile = value & TileLayerData::kGidMask;
+        if (tile != 0 && !TileLayerData::TilesetOf(tilesets_, tile)) {
+            throw LoadError(where + ": tile " + std::to_string(tile) +
                             " is in none of the map's tilesets");
         }
         data->gids.push_back(value);

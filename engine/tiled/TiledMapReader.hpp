@@ -26,7 +26,6 @@ private:
     void ReadImageLayer(const nlohmann::json& layer, SceneDescription& scene);
     void ReadObjectLayer(const nlohmann::json& layer, SceneDescription& scene);
     std::string LayerWhere(const nlohmann::json& layer) const;
-    bool InSomeTileset(std::uint32_t gid) const;
 
     AssetLibrary& assets_;
     std::filesystem::path file_;

@@ -11,8 +11,6 @@ using nlohmann::json;
 namespace {
 
 constexpr int kMaxTemplateDepth = 12;
-constexpr std::uint32_t kFlipHorizontal = 0x80000000u;
-constexpr std::uint32_t kGidMask = 0x1FFFFFFFu;
 
 float Number(const json& object, const char* key, float fallback = 0.0f) {
     auto found = object.find(key);
@@ -167,18 +165,15 @@ void TiledObjectReader::AddComponent(ObjectSpec& spec, const Property& property)
 
 void TiledObjectReader::AddSprite(const Merged& merged, ObjectSpec& spec) const {
     const auto raw = merged.object["gid"].get<std::uint32_t>();
-    const std::uint32_t gid = raw & kGidMask;
-    const TileLayerData::TilesetUse* use = nullptr;
-    for (const auto& candidate : merged.gidTilesets) {
-        if (candidate.firstGid <= gid && (!use || candidate.firstGid > use->firstGid)) use = &candidate;
-    }
-    if (!use || static_cast<int>(gid - use->firstGid) >= use->tileset->tileCount) {
+    const std::uint32_t gid = raw & TileLayerData::kGidMask;
+    const TileLayerData::TilesetUse* use = TileLayerData::TilesetOf(merged.gidTilesets, gid);
+    if (!use) {
         throw LoadError(spec.Where() + ": tile " + std::to_string(gid) + " is in none of the tilesets of " +
                         assets_.Display(merged.gidSource));
     }
     json sprite = {{"tileset", use->tileset->source.string()},
                    {"frame", static_cast<int>(gid - use->firstGid)},
-                   {"flipX", (raw & kFlipHorizontal) != 0}};
+                   {"flipX", (raw & TileLayerData::kFlipHorizontal) != 0}};
     for (ComponentSpec& component : spec.components) {
         if (component.type != "Sprite") continue;
         for (const auto& [key, value] : sprite.items()) {

@@ -99,6 +99,26 @@ TEST_F(Screenshot, APictureOfTheWorldShowsSkyGroundAndInterface) {
     EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "cannot be read"));
 }
 
+// Tiled lists tilesets by first tile number, but the file need not: a tile is drawn from
+// the tileset the loader put it in, the one with the highest first number not above it.
+TEST_F(Screenshot, ATileIsDrawnFromItsOwnTilesetHoweverTheMapListsThem) {
+    folder.CopyFixtures(test::FixtureDir());
+    nlohmann::json map = folder.ReadJson("scenes/world.tmj");
+    map["tilesets"] = {{{"firstgid", 3}, {"source", "../tiles/frames.tsj"}},
+                       {{"firstgid", 1}, {"source", "../tiles/blocks.tsj"}}};
+    for (auto& gid : map["layers"][0]["data"]) {
+        if (gid == 1) gid = 3;  // the grass becomes the first frame: blue
+    }
+    folder.Write("scenes/world.tmj", map.dump(1));
+    EngineHarness h(folder.path());
+    ASSERT_TRUE(h.Load(test::kWorld)) << h.engine->lastLoadError();
+    Surface picture = DrawToFile(h.scene(), folder.path() / "world.png");
+    ASSERT_TRUE(picture) << IMG_GetError();
+    SDL_LockSurface(picture.get());
+    ExpectNearColour(PixelAt(picture.get(), 171, 169), {0x00, 0x70, 0xc0}, "the blue frame");
+    SDL_UnlockSurface(picture.get());
+}
+
 TEST_F(Screenshot, AMessageScreenIsDrawnWhenThereIsNoScene) {
     Surface target(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888),
                    SDL_FreeSurface);
