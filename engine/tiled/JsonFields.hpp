@@ -21,9 +21,16 @@ inline const nlohmann::json& ObjectOf(const nlohmann::json& object, const char* 
     return found != object.end() && found->is_object() ? *found : empty;
 }
 
+// The member if it is a string, else "".
 inline std::string TextOf(const nlohmann::json& object, const char* key) {
     auto found = object.find(key);
     return found != object.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
+// A layer's or object's class; Tiled 1.9 renamed the "type" of earlier files to "class".
+inline std::string ClassOf(const nlohmann::json& object) {
+    std::string value = TextOf(object, "class");
+    return value.empty() ? TextOf(object, "type") : value;
 }
 
 }  // namespace engine::json_fields

@@ -8,21 +8,18 @@
 
 namespace engine {
 
+using json_fields::ClassOf;
+using json_fields::TextOf;
 using nlohmann::json;
 
 namespace {
-
-std::string Text(const json& object, const char* key) {
-    auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : "";
-}
 
 // The custom properties of a layer that the engine reads; anything else is an error.
 json LayerProperties(const json& layer, std::initializer_list<const char*> allowed,
                      const std::string& where) {
     json found = json::object();
     for (const json& property : json_fields::ArrayOf(layer, "properties")) {
-        const std::string name = Text(property, "name");
+        const std::string name = TextOf(property, "name");
         if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) {
             throw LoadError(where + ": unknown layer property '" + name + "'");
         }
@@ -37,13 +34,13 @@ TiledMapReader::TiledMapReader(AssetLibrary& assets, std::filesystem::path file)
     : assets_(assets), file_(std::move(file)) {}
 
 std::string TiledMapReader::LayerWhere(const json& layer) const {
-    return assets_.Display(file_) + ", layer '" + Text(layer, "name") + "'";
+    return assets_.Display(file_) + ", layer '" + TextOf(layer, "name") + "'";
 }
 
 void TiledMapReader::CheckMap(const json& map) const {
     const std::string where = assets_.Display(file_);
-    if (Text(map, "type") != "map") throw LoadError(where + ": not a Tiled map");
-    if (Text(map, "orientation") != "orthogonal") throw LoadError(where + ": the map must be orthogonal");
+    if (TextOf(map, "type") != "map") throw LoadError(where + ": not a Tiled map");
+    if (TextOf(map, "orientation") != "orthogonal") throw LoadError(where + ": the map must be orthogonal");
     if (map.value("infinite", false)) throw LoadError(where + ": infinite maps are not supported");
     const int tile = static_cast<int>(AssetLibrary::kPixelsPerUnit);
     if (map.value("tilewidth", 0) != tile || map.value("tileheight", 0) != tile) {
@@ -70,7 +67,7 @@ SceneDescription TiledMapReader::ReadMap(const json& map) {
     heightPx_ = map.value("height", 0) * tiles;
     scene.sizeUnits = {static_cast<float>(map.value("width", 0)), static_cast<float>(map.value("height", 0))};
     if (map.contains("backgroundcolor")) {
-        const auto color = ParseTiledColor(Text(map, "backgroundcolor"));
+        const auto color = ParseTiledColor(TextOf(map, "backgroundcolor"));
         if (!color) {
             throw LoadError(scene.source + ": backgroundcolor must read #rrggbb or #aarrggbb");
         }
@@ -92,7 +89,7 @@ void TiledMapReader::ReadLayers(const json& layers, SceneDescription& scene) {
 }
 
 void TiledMapReader::ReadLayer(const json& layer, SceneDescription& scene) {
-    const std::string type = Text(layer, "type");
+    const std::string type = TextOf(layer, "type");
     if (type == "tilelayer") ReadTileLayer(layer, scene);
     else if (type == "imagelayer") ReadImageLayer(layer, scene);
     else if (type == "objectgroup") ReadObjectLayer(layer, scene);
@@ -129,7 +126,7 @@ void TiledMapReader::ReadTileLayer(const json& layer, SceneDescription& scene) {
         throw LoadError(where + ": tile data does not match the layer's size");
     }
     ObjectSpec spec;
-    spec.name = Text(layer, "name");
+    spec.name = TextOf(layer, "name");
     spec.source = scene.source;
     spec.file = file_.string();
     spec.layer = data->physicsLayer;
@@ -144,7 +141,7 @@ void TiledMapReader::ReadTileLayer(const json& layer, SceneDescription& scene) {
 void TiledMapReader::ReadImageLayer(const json& layer, SceneDescription& scene) {
     const std::string where = LayerWhere(layer);
     const json properties = LayerProperties(layer, {"scale"}, where);
-    const std::string image = Text(layer, "image");
+    const std::string image = TextOf(layer, "image");
     if (image.empty()) throw LoadError(where + ": the image layer has no image");
     const float ppu = AssetLibrary::kPixelsPerUnit;
     json members = {
@@ -156,7 +153,7 @@ void TiledMapReader::ReadImageLayer(const json& layer, SceneDescription& scene) 
         {"scale", properties.value("scale", 1.0f)},
     };
     ObjectSpec spec;
-    spec.name = Text(layer, "name");
+    spec.name = TextOf(layer, "name");
     spec.source = scene.source;
     spec.file = file_.string();
     spec.active = layer.value("visible", true);
@@ -170,8 +167,7 @@ void TiledMapReader::ReadImageLayer(const json& layer, SceneDescription& scene) 
 void TiledMapReader::ReadObjectLayer(const json& layer, SceneDescription& scene) {
     const std::string where = LayerWhere(layer);
     const json properties = LayerProperties(layer, {"ui"}, where);
-    const std::string layerClass = Text(layer, "class").empty() ? Text(layer, "type") : Text(layer, "class");
-    const bool ui = properties.value("ui", false) || layerClass == "ui";
+    const bool ui = properties.value("ui", false) || ClassOf(layer) == "ui";
     CoordinateFrame frame;
     frame.ui = ui;
     frame.originPx = ui ? Vec2{0, 0} : Vec2{0, heightPx_};

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+using json_fields::ClassOf;
+using json_fields::TextOf;
 using nlohmann::json;
 
 namespace {
@@ -17,18 +19,7 @@ float Number(const json& object, const char* key, float fallback = 0.0f) {
     return found != object.end() && found->is_number() ? found->get<float>() : fallback;
 }
 
-std::string Text(const json& object, const char* key) {
-    auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : "";
-}
-
-// Tiled 1.9 renamed an object's "type" to "class"; read either.
-std::string ClassOf(const json& object) {
-    std::string value = Text(object, "class");
-    return value.empty() ? Text(object, "type") : value;
-}
-
-bool IsObjectLayer(const json& layer) { return Text(layer, "type") == "objectgroup"; }
+bool IsObjectLayer(const json& layer) { return TextOf(layer, "type") == "objectgroup"; }
 
 }  // namespace
 
@@ -65,7 +56,7 @@ const json& TiledObjectReader::OpenNamedFile(const std::string& where,
 }
 
 std::string TiledObjectReader::Where(const json& object) const {
-    std::string where = assets_.Display(file_) + ", object '" + Text(object, "name") + "'";
+    std::string where = assets_.Display(file_) + ", object '" + TextOf(object, "name") + "'";
     auto id = object.find("id");
     if (id != object.end() && id->is_number_integer()) where += " (id " + id->dump() + ")";
     return where;
@@ -76,7 +67,7 @@ std::vector<TileLayerData::TilesetUse> TiledObjectReader::ReadTilesets(
     std::vector<TileLayerData::TilesetUse> uses;
     if (!list.is_array()) return uses;
     for (const json& entry : list) {
-        const std::string source = Text(entry, "source");
+        const std::string source = TextOf(entry, "source");
         if (source.empty()) {
             throw LoadError(assets.Display(file) +
                             ": tilesets must be external .tsj files (embed none in the map)");
@@ -91,11 +82,11 @@ TiledObjectReader::Merged TiledObjectReader::MergeWithTemplate(const json& objec
     Merged merged;
     merged.gidTilesets = tilesets_;
     merged.gidSource = file_;
-    const std::string templateRef = Text(object, "template");
+    const std::string templateRef = TextOf(object, "template");
     if (!templateRef.empty()) {
         const auto templateFile = AssetLibrary::Resolve(file_, templateRef);
         const json& stored = OpenNamedFile(Where(object), templateFile);
-        if (Text(stored, "type") != "template" || !stored.contains("object")) {
+        if (TextOf(stored, "type") != "template" || !stored.contains("object")) {
             throw LoadError(Where(object) + ": '" + templateRef + "' is not a Tiled template");
         }
         merged.object = stored["object"];
@@ -117,12 +108,12 @@ TiledObjectReader::Merged TiledObjectReader::MergeWithTemplate(const json& objec
         }
     }
     for (const json& property : json_fields::ArrayOf(object, "properties")) {
-        const std::string name = Text(property, "name");
+        const std::string name = TextOf(property, "name");
         auto same = std::find_if(merged.properties.begin(), merged.properties.end(),
-                                 [&](const Property& p) { return Text(p.json, "name") == name; });
+                                 [&](const Property& p) { return TextOf(p.json, "name") == name; });
         if (same == merged.properties.end()) {
             merged.properties.push_back({property, file_, {}});
-        } else if (Text(property, "type") == "class" && Text(same->json, "type") == "class") {
+        } else if (TextOf(property, "type") == "class" && TextOf(same->json, "type") == "class") {
             // Keep the template's members and their file; the placed object overrides some.
             json members = json_fields::ObjectOf(same->json, "value");
             for (const auto& [member, value] : json_fields::ObjectOf(property, "value").items()) {
@@ -142,8 +133,8 @@ TiledObjectReader::Merged TiledObjectReader::MergeWithTemplate(const json& objec
 void TiledObjectReader::AddComponent(ObjectSpec& spec, const Property& property) const {
     const json& p = property.json;
     ComponentSpec component;
-    component.type = Text(p, "propertytype");
-    if (component.type.empty()) component.type = Text(p, "name");
+    component.type = TextOf(p, "propertytype");
+    if (component.type.empty()) component.type = TextOf(p, "name");
     if (p.contains("value")) component.members = p["value"];
     else component.members = json::object();
     if (!component.members.is_object()) {
@@ -187,7 +178,7 @@ void TiledObjectReader::AddSprite(const Merged& merged, ObjectSpec& spec) const 
 void TiledObjectReader::ReadProperties(const Merged& merged, ObjectSpec& spec) const {
     for (const Property& property : merged.properties) {
         const json& p = property.json;
-        const std::string name = Text(p, "name");
+        const std::string name = TextOf(p, "name");
         const std::string type = p.value("type", "string");
         if (type == "class") {
             AddComponent(spec, property);
@@ -243,7 +234,7 @@ ObjectSpec TiledObjectReader::ReadObject(const json& object) const {
     spec.source = assets_.Display(file_);
     spec.file = file_.string();
     spec.fileId = object.value("id", 0);
-    spec.name = Text(merged.object, "name");
+    spec.name = TextOf(merged.object, "name");
     const std::string tag = ClassOf(merged.object);
     if (!tag.empty()) spec.tag = tag;
     spec.active = merged.object.value("visible", true);
@@ -260,7 +251,7 @@ std::vector<ObjectSpec> TiledObjectReader::ReadAllObjects(const json& map) const
     for (const json& layer : json_fields::ArrayOf(map, "layers")) layers.push_back(&layer);
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const json& layer = *layers[i];
-        if (Text(layer, "type") == "group") {
+        if (TextOf(layer, "type") == "group") {
             for (const json& inner : json_fields::ArrayOf(layer, "layers")) layers.push_back(&inner);
             continue;
         }
