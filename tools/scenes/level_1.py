@@ -13,7 +13,9 @@ Pits are gaps in the ground; a "Kill" area runs under the whole level.
 
 A jump rises about 1.07 units and carries about 2 units at full speed (jump force 6.5,
 gravity scale 2, speed 3), so steps are one tile high, spikes one tile wide, and a pit
-wider than one tile has a stepping stone. tests/scenarios plays the level to the flag.
+wider than one tile has a stepping stone. The walls at both ends are five tiles thick: the
+camera stops where a 21:9 screen reaches the level's edge, and a 4:3 screen, narrower,
+must still show the player against the wall. tests/scenarios plays the level to the flag.
 """
 import json
 import os
@@ -35,15 +37,15 @@ LAYOUT = [
     "                                                                                                                                ",
     "                                                                                                                                ",
     "                                                                                                                                ",
-    "BB                                                                                                                              ",
-    "BB                                                                                                                            BB",
-    "BB                                                                          h    d                                            BB",
-    "BB                                                                    cccc  cZcccc      =       b        =                    BB",
-    "BB                                                               HBBB==============                                           BB",
-    "BB                                 cd                            HBBB                                                         BB",
-    "BB  dc                         cc ===      c     ccc             HBBB                        cdc           c                  BB",
-    "BB  == c                c     cBBc        c c       S     cccc   HBBB                      c ===          c c                 BB",
-    "BB  s  B u P  > fcccc       g BBBB         =  K BBBBBBB  m ^   t HBBB               f n    x     ^         =  gccccct F n s   BB",
+    "BBBBB                                                                                                                           ",
+    "BBBBB                                                                                                                      BBBBB",
+    "BBBBB                                                                       h    d                                         BBBBB",
+    "BBBBB                                                                 cccc  cZcccc      =       b        =                 BBBBB",
+    "BBBBB                                                            HBBB==============                                        BBBBB",
+    "BBBBB                              cd                            HBBB                                                      BBBBB",
+    "BBBBB dc                       cc ===      c     ccc             HBBB                        cdc           c               BBBBB",
+    "BBBBB == c              c     cBBc        c c       S     cccc   HBBB                      c ===          c c              BBBBB",
+    "BBBBB s uB P  > fcccc       g BBBB         =  K BBBBBBB  m ^   t HBBB               f n    x     ^         =  gccccct F n sBBBBB",
     "######################## #################   #########################           #########################   ###################",
     "######################## #################   #########################           #########################   ###################",
 ]

@@ -1,0 +1,60 @@
+// Level 1 where a player tries to break it: pressed against either end wall on the
+// narrowest screen the game supports.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "engine/physics/RigidBody.hpp"
+#include "engine/render/Camera.hpp"
+#include "tests/scenarios/support/ScenarioGame.hpp"
+
+namespace {
+
+using test::ScenarioGame;
+
+constexpr float kNarrowestAspect = 4.0f / 3.0f;
+// How far the player's picture reaches either side of her centre.
+constexpr float kPlayerHalfWidth = 0.4f;
+
+class Level1Layout : public ::testing::Test {
+  protected:
+    void SetUp() override { game.Start(1); }
+    engine::SceneObject& player() { return *game.Find("Character"); }
+    // How far the camera sees to either side on a 4:3 screen.
+    float NarrowHalfWidth() {
+        return game.Find("MainCamera")->GetComponent<engine::Camera>()->size() * kNarrowestAspect;
+    }
+
+    ScenarioGame game;
+};
+
+struct WallCase {
+    const char* name;
+    float startX;  // where the player is put first: past the last step before the wall
+    float stickX;  // which way she then runs
+};
+
+void PrintTo(const WallCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EndWall : public Level1Layout, public ::testing::WithParamInterface<WallCase> {};
+
+TEST_P(EndWall, KeepsThePlayerOnANarrowScreen) {
+    player().GetComponent<engine::RigidBody>()->SetPosition({GetParam().startX, 2.5f});
+    std::ostringstream script;
+    script << "0 axis " << GetParam().stickX << " 0\n";
+    game.Script(script.str());
+    game.RunUntil(3.0);
+    const float fromCamera = player().position().x - game.Find("CameraRig")->position().x;
+    EXPECT_LE(std::abs(fromCamera) + kPlayerHalfWidth, NarrowHalfWidth());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, EndWall,
+                         ::testing::Values(WallCase{"Left", 6.5f, -1.0f},
+                                           WallCase{"Right", 120.5f, 1.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
