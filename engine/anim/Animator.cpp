@@ -26,7 +26,6 @@ void Animator::Prepare() {
     restScale_ = object().localScale();
     layers_.assign(set_ ? set_->layers.size() : 0, LayerState{});
     if (!layers_.empty()) layers_[0].weight = 1.0f;
-    for (int layer = 0; layer < layerCount(); ++layer) ChooseState(layer);
     Update();
 }
 
