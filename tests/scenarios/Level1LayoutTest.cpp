@@ -1,8 +1,10 @@
 // Level 1 where a player tries to break it: pressed against either end wall on the
-// narrowest screen the game supports.
+// narrowest screen the game supports, and stopping at the top of the ladder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -17,6 +19,10 @@ using test::ScenarioGame;
 constexpr float kNarrowestAspect = 4.0f / 3.0f;
 // How far the player's picture reaches either side of her centre.
 constexpr float kPlayerHalfWidth = 0.4f;
+// The bricks the ladder leads up to.
+constexpr float kLedgeTop = 7.0f;
+// A standing player's centre above her feet.
+constexpr float kStandingHeight = 0.5f;
 
 class Level1Layout : public ::testing::Test {
   protected:
@@ -56,5 +62,25 @@ INSTANTIATE_TEST_SUITE_P(Ends, EndWall,
                          ::testing::Values(WallCase{"Left", 6.5f, -1.0f},
                                            WallCase{"Right", 120.5f, 1.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// She stops on the ladder while climbing; at its top she stands level with the bricks
+// rather than in the air above them.
+TEST_F(Level1Layout, StoppingAtTheLadderTopStandsOnIt) {
+    std::istringstream route(test::ReadText(test::ScenarioFile("level1_playthrough.input")));
+    std::string line, upToTheLadder;
+    while (std::getline(route, line)) {
+        if (line.empty() || line[0] == '#' || std::stod(line) < 17.0) upToTheLadder += line + "\n";
+    }
+    game.Script(upToTheLadder + "19.0 axis 0 0\n");
+    game.RunUntil(21.0);
+    float highest = std::numeric_limits<float>::lowest();
+    while (game.time() < 23.0) {
+        game.Frame();
+        highest = std::max(highest, player().position().y);
+    }
+    EXPECT_GT(highest, kLedgeTop);  // she did climb up
+    // She leaves the ladder still rising at climbing speed, so she bobs a little above it.
+    EXPECT_LE(highest, kLedgeTop + kStandingHeight + 0.4f);
+}
 
 }  // namespace

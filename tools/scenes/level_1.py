@@ -189,13 +189,19 @@ def hazards(m, layer):
     trigger(m, layer, "Pit", "Kill", -4, -3, WIDTH + 8, 1.5)
 
 
+# A ladder's area reaches just past the ledge it leads to: the climber comes out with her
+# feet level with the ledge, and one who stops at the top stands there instead of hanging
+# in the air above it.
+LADDER_ABOVE_LEDGE = 0.1
+
+
 def ladders(m, layer):
     columns = sorted({c for c, _ in cells("H")})
     for col in columns:
         rows = [r for c, r in cells("H") if c == col]
         bottom, top = HEIGHT - max(rows) - 1, HEIGHT - min(rows)
-        # Reaches past the top so the climber comes out above the ledge.
-        trigger(m, layer, "Ladder", "Ladder", col + 0.2, bottom, 0.6, top - bottom + 1.5)
+        trigger(m, layer, "Ladder", "Ladder", col + 0.2, bottom, 0.6,
+                top - bottom + LADDER_ABOVE_LEDGE)
 
 
 def pickups(m, layer):
