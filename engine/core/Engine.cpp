@@ -64,7 +64,7 @@ void Engine::RunPhysics(float frameSeconds) {
     physics.RestorePhysicsPoses();
     accumulator_ += frameSeconds;
     // A hair of slack so that 1/60 s frames add up to whole steps as they should.
-    while (accumulator_ + 1e-7 >= kFixedStepSeconds && scene_) {
+    while (accumulator_ + 1e-7 >= kFixedStepSeconds) {
         scene_->RunFixedUpdate();
         scene_->RunPhysicsStep(kFixedStepSeconds);
         accumulator_ = std::max(0.0, accumulator_ - kFixedStepSeconds);
