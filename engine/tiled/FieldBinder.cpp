@@ -166,10 +166,6 @@ void FieldBinder::Field(const char* name, FilePath& value, Need need) {
     value.path = file.string();
 }
 
-}  // namespace engine
-
-namespace engine {
-
 std::filesystem::path FieldBinder::FileMember(const char* name) {
     const json* member = Member(name);
     if (!member || (member->is_string() && member->get<std::string>().empty())) return {};
