@@ -1,5 +1,6 @@
 // Level 1 where a player tries to break it: pressed against either end wall on the
-// narrowest screen the game supports, and stopping at the top of the ladder.
+// narrowest screen the game supports, stopping at the top of the ladder, and the zombie's
+// walk past the ladder's top, where a climber comes out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,8 +20,9 @@ using test::ScenarioGame;
 constexpr float kNarrowestAspect = 4.0f / 3.0f;
 // How far the player's picture reaches either side of her centre.
 constexpr float kPlayerHalfWidth = 0.4f;
-// The bricks the ladder leads up to.
+// The bricks the ladder leads up to, and the bridge of grass that starts where they end.
 constexpr float kLedgeTop = 7.0f;
+constexpr float kBridgeLeft = 69.0f;
 // A standing player's centre above her feet.
 constexpr float kStandingHeight = 0.5f;
 
@@ -81,6 +83,17 @@ TEST_F(Level1Layout, StoppingAtTheLadderTopStandsOnIt) {
     EXPECT_GT(highest, kLedgeTop);  // she did climb up
     // She leaves the ladder still rising at climbing speed, so she bobs a little above it.
     EXPECT_LE(highest, kLedgeTop + kStandingHeight + 0.4f);
+}
+
+// A climber who has jumped once cannot stop climbing, so the zombie must not walk onto the
+// bricks she comes out on.
+TEST_F(Level1Layout, TheZombieKeepsToItsBridge) {
+    float leftmost = std::numeric_limits<float>::max();
+    while (game.time() < 30.0) {
+        game.Frame();
+        leftmost = std::min(leftmost, game.Find("Zombie")->position().x);
+    }
+    EXPECT_GE(leftmost, kBridgeLeft);
 }
 
 }  // namespace

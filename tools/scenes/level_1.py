@@ -220,10 +220,16 @@ def standing(col, row):
     return col + 0.5, HEIGHT - row - 1 + FEET_BELOW_CENTRE
 
 
+# The skeleton walks its bricks. The zombie keeps to the grass of its bridge: on the bricks
+# at the ladder's top it would meet a climber who, once she has jumped, cannot stop climbing.
+ENEMIES = (("S", "skeleton.tx", "Skeleton", None),
+           ("Z", "zombie.tx", "Zombie", comp("ZombieController", whatIsPath="Ground")))
+
+
 def actors(m, layer):
-    for char, template, name in (("S", "skeleton.tx", "Skeleton"), ("Z", "zombie.tx", "Zombie")):
+    for char, template, name, fields in ENEMIES:
         for c, r in cells(char):
-            place(m, layer, template, name, *standing(c, r))
+            place(m, layer, template, name, *standing(c, r), props=[fields] if fields else None)
     for c, r in cells("b"):
         place(m, layer, "bird.tx", "Bird", *cell(c, r))
     start_x, start_y = cell(*cells("P")[0])
