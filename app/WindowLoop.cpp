@@ -122,7 +122,6 @@ void WindowLoop::UpdateControllerAxes() {
     if (jumpHeld) y = 1.0f;
     session_.input().SetKeyAxes({x, y});
     session_.input().SetPadAxes(pad);
-    session_.input().SetJumpHeld(jumpHeld);
 }
 
 void WindowLoop::HandleEvent(const SDL_Event& event) {

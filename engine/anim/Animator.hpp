@@ -25,7 +25,6 @@ public:
     void SetFloat(const std::string& name, float value) { floats_[name] = value; }
     void SetBool(const std::string& name, bool value) { bools_[name] = value; }
     void SetTrigger(const std::string& name) { triggers_[name] = true; }
-    void ResetTrigger(const std::string& name) { triggers_[name] = false; }
     float GetFloat(const std::string& name) const;
     bool GetBool(const std::string& name) const;
     bool IsTriggerSet(const std::string& name) const;

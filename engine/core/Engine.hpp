@@ -36,8 +36,6 @@ public:
     int sceneNumber() const { return scene_ ? scene_->number() : -1; }
     bool quitRequested() const { return quit_; }
     const std::string& lastLoadError() const { return lastLoadError_; }
-    // How far the frame has got between the last physics step and the next one.
-    float interpolation() const { return static_cast<float>(accumulator_ / kFixedStepSeconds); }
     Services& services() const { return services_; }
     AssetLibrary& assets() const { return assets_; }
 

@@ -27,12 +27,4 @@ bool MemoryLog::Contains(LogLevel level, std::string_view fragment) const {
     return false;
 }
 
-int MemoryLog::Count(LogLevel level, std::string_view text) const {
-    int count = 0;
-    for (const Line& line : lines) {
-        if (line.level == level && line.text == text) ++count;
-    }
-    return count;
-}
-
 }  // namespace engine

@@ -36,7 +36,6 @@ public:
         lines.push_back({level, std::string(message)});
     }
     bool Contains(LogLevel level, std::string_view fragment) const;
-    int Count(LogLevel level, std::string_view text) const;
 
     std::vector<Line> lines;
 };

@@ -41,8 +41,6 @@ public:
     // The jump action: a press this frame (Space, a gamepad's A, a scripted jump).
     void PressJump();
     bool TakeJumpPress();
-    void SetJumpHeld(bool held) { jumpHeld_ = held; }
-    bool jumpHeld() const { return jumpHeld_; }
 
     // Taps on buttons by their object's name (scripted input).
     void Tap(const std::string& objectName) { taps_.push_back(objectName); }
@@ -61,7 +59,6 @@ private:
     Vec2 padAxes_;
     Vec2 scriptAxes_;
     bool jumpPressed_ = false;
-    bool jumpHeld_ = false;
     std::vector<std::string> taps_;
     bool touchShown_ = true;
 };

@@ -29,7 +29,6 @@ public:
 
     // Engine use: a transform-driven body follows its object before each step.
     void SyncOwnBody();
-    bool ownsBody() const { return ownBody_ != nullptr; }
     // The RigidBody it joined is going away together with its fixtures.
     void ForgetSharedBody();
 

@@ -69,13 +69,6 @@ bool Component::HasHandler(std::string_view handler) const {
     return handlers_.find(handler) != handlers_.end();
 }
 
-std::vector<std::string> Component::HandlerNames() const {
-    const_cast<Component*>(this)->CollectHandlers();
-    std::vector<std::string> names;
-    for (const auto& [name, handler] : handlers_) names.push_back(name);
-    return names;
-}
-
 bool Component::Call(std::string_view handler) {
     CollectHandlers();
     auto found = handlers_.find(handler);

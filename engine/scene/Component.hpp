@@ -61,7 +61,6 @@ public:
     // Calls a handler declared in Describe by name; false when there is none.
     bool Call(std::string_view handler);
     bool HasHandler(std::string_view handler) const;
-    std::vector<std::string> HandlerNames() const;
 
     // Delayed and repeated calls of a named handler, cancelled by name.
     void Invoke(std::string_view handler, float delaySeconds);

@@ -42,14 +42,6 @@ SceneObject* Scene::FindWithTag(const std::string& tag) const {
     return nullptr;
 }
 
-std::vector<SceneObject*> Scene::FindAllWithTag(const std::string& tag) const {
-    std::vector<SceneObject*> found;
-    for (const auto& object : objects_) {
-        if (!object->removalPending() && object->tag() == tag) found.push_back(object.get());
-    }
-    return found;
-}
-
 SceneObject* Scene::Instantiate(const TemplateRef& source, Vec3 position, Vec3 rotation) {
     if (!source.spec) return nullptr;
     const std::size_t first = objects_.size();

@@ -51,7 +51,6 @@ public:
     // The first object in creation order with this name (or tag) that is not being removed.
     SceneObject* Find(const std::string& name) const;
     SceneObject* FindWithTag(const std::string& tag) const;
-    std::vector<SceneObject*> FindAllWithTag(const std::string& tag) const;
     template <class T>
     T* FindComponent() const {
         for (const auto& object : objects_) {

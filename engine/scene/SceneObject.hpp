@@ -36,7 +36,6 @@ public:
     Scene& scene() const { return scene_; }
     std::uint64_t id() const { return id_; }
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     int layer() const { return layer_; }
@@ -79,8 +78,6 @@ public:
         }
         return nullptr;
     }
-    template <class T>
-    T* GetComponentInChildren() const;
     Component* GetComponentByName(const std::string& typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     Component& AddComponent(std::unique_ptr<Component> component, std::string typeName);
@@ -123,14 +120,5 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     RigidBody* body_ = nullptr;
 };
-
-template <class T>
-T* SceneObject::GetComponentInChildren() const {
-    if (T* own = GetComponent<T>()) return own;
-    for (SceneObject* child : children_) {
-        if (T* found = child->GetComponentInChildren<T>()) return found;
-    }
-    return nullptr;
-}
 
 }  // namespace engine

@@ -18,7 +18,6 @@ public:
     std::string CheckFields() const override;
 
     const std::string& image() const { return image_.path; }
-    void SetImage(const std::string& path) { image_.path = path; }
     // The tileset whose frame is shown instead of `image`, or null.
     const Tileset* tileset() const { return tileset_.get(); }
     int frame() const { return frame_; }
