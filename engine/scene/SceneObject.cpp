@@ -45,7 +45,11 @@ Vec2 Transform2D::Inverse(Vec2 world) const {
 SceneObject::SceneObject(Scene& scene, std::uint64_t id, std::string name)
     : scene_(scene), id_(id), name_(std::move(name)) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    // Last added first, each while the list still holds the rest whole: a RigidBody going
+    // away walks its object's components to release its colliders.
+    while (!components_.empty()) components_.pop_back();
+}
 
 void SceneObject::SetActive(bool active) {
     activeSelf_ = active;
