@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <sstream>
 
@@ -74,7 +75,11 @@ std::filesystem::path StoreFolder(const Options& options, engine::Log& log) {
 long HeadlessFrames(const Options& options) {
     if (options.frames) return *options.frames;
     const double seconds = options.seconds.value_or(kDefaultHeadlessSeconds);
-    return static_cast<long>(std::ceil(seconds / options.frameLength - 1e-9));
+    const double frames = std::ceil(seconds / options.frameLength - 1e-9);
+    // A run longer than a long can count (--seconds 1e300) runs until stopped; converting
+    // such a double to long would be undefined.
+    constexpr long kMostFrames = std::numeric_limits<long>::max();
+    return frames < static_cast<double>(kMostFrames) ? static_cast<long>(frames) : kMostFrames;
 }
 
 // SDL's libraries for the run; the video part only for a window.
