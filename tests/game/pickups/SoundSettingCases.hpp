@@ -1,6 +1,7 @@
 #pragma once
 // The music and sound settings as the store may hold them (never stored, on, off) and
-// whether effect sounds are due: pickups and enemies' deaths follow the same rule.
+// whether effect sounds are due: pickups, the player's death and heart respawn, and
+// enemies' deaths follow the same rule.
 #include <optional>
 #include <ostream>
 #include <string>

@@ -10,6 +10,7 @@
 #include "game/player/CameraShake.hpp"
 #include "game/state/Keys.hpp"
 #include "game/state/SceneNumbers.hpp"
+#include "tests/game/pickups/SoundSettingCases.hpp"
 #include "tests/game/player/PlayerWorld.hpp"
 
 namespace game {
@@ -130,12 +131,25 @@ TEST_F(FinalDeath, WithNothingGatheredLeavesNoLossEffects) {
     EXPECT_EQ(Count("DeadGirl"), 1);
 }
 
-TEST_F(FinalDeath, IsSilentWhenSoundIsSwitchedOff) {
-    h.store.SetInt(keys::kGameSound, 2);
-    Start(0, 0);
+// A heart respawn, then a final death: both sound by the rule the pickups follow.
+class DeathSounds : public Deaths, public ::testing::WithParamInterface<test::SoundSettingCase> {};
+
+TEST_P(DeathSounds, FollowTheSoundSetting) {
+    GetParam().StoreInto(h.store);
+    StoreCheckpoint(1);
+    Start(1, 0);
     TouchSpikes();
-    EXPECT_EQ(h.audio.PlayCount("DeathSound"), 0);
+    Ticks(1);  // back at the checkpoint, out of the spikes
+    ASSERT_TRUE(Alive());
+    TouchSpikes();
+    h.Frames(1);
+    ASSERT_FALSE(Alive());
+    const int expected = GetParam().effectsSound ? 1 : 0;
+    EXPECT_EQ(h.audio.PlayCount("HeartSound"), expected);
+    EXPECT_EQ(h.audio.PlayCount("DeathSound"), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, DeathSounds, ::testing::ValuesIn(test::kSoundSettingCases));
 
 TEST_F(FinalDeath, TwoDeadlyContactsInOneTickDieOnce) {
     Start(0, 0, 3);
