@@ -93,8 +93,9 @@ std::shared_ptr<const std::vector<ObjectSpec>> AssetLibrary::Children(
     if (auto cached = children_.find(key); cached != children_.end()) return cached->second;
     const json& map = Json(key.first);
     // The map's point (originX, originY), by default its centre, is the parent's pivot.
-    Vec2 origin{map.value("width", 0) * map.value("tilewidth", 0) * 0.5f,
-                map.value("height", 0) * map.value("tileheight", 0) * 0.5f};
+    // (In floats: tiles times pixels may pass the largest int.)
+    Vec2 origin{map.value("width", 0.0f) * map.value("tilewidth", 0.0f) * 0.5f,
+                map.value("height", 0.0f) * map.value("tileheight", 0.0f) * 0.5f};
     for (const json& property : json_fields::ArrayOf(map, "properties")) {
         if (property.value("name", "") == "originX") origin.x = property.value("value", origin.x);
         if (property.value("name", "") == "originY") origin.y = property.value("value", origin.y);

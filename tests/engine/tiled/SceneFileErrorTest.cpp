@@ -303,6 +303,22 @@ TEST(SceneFileTemplate, ThatFailsItsCheckFailsEveryLoadOfTheScene) {
     }
 }
 
+// A children map's size is only its pivot: a huge one is far away, not a fault.
+TEST(SceneFileChildren, AHugeChildrenMapStillLoads) {
+    test::TempFolder folder;
+    folder.CopyFixtures(test::FixtureDir());
+    json children = folder.ReadJson("templates/crate_children.tmj");
+    children["width"] = 100000000;  // times 128 pixels is past the largest int
+    folder.Write("scenes/huge_children.tmj", children.dump(1));
+    json scene = folder.ReadJson("scenes/world.tmj");
+    Object(scene, "Ghost")["properties"].push_back(
+        Property("children", "file", "huge_children.tmj"));
+    folder.Write("scenes/world.tmj", scene.dump(1));
+    EngineHarness h(folder.path());
+    ASSERT_TRUE(h.Load(test::kWorld)) << h.engine->lastLoadError();
+    EXPECT_EQ(h.Object("Ghost").children().size(), 2u);  // Lid (holding Knob) and Hinge
+}
+
 TEST(SceneFileCopy, TheUnchangedCopyLoads) {
     test::TempFolder folder;
     folder.CopyFixtures(test::FixtureDir());
