@@ -79,26 +79,7 @@ std::vector<TileLayerData::TilesetUse> TiledObjectReader::ReadTilesets(
 }
 
 TiledObjectReader::Merged TiledObjectReader::MergeWithTemplate(const json& object) const {
-    Merged merged;
-    merged.gidTilesets = tilesets_;
-    merged.gidSource = file_;
-    const std::string templateRef = TextOf(object, "template");
-    if (!templateRef.empty()) {
-        const auto templateFile = AssetLibrary::Resolve(file_, templateRef);
-        const json& stored = OpenNamedFile(Where(object), templateFile);
-        if (TextOf(stored, "type") != "template" || !stored.contains("object")) {
-            throw LoadError(Where(object) + ": '" + templateRef + "' is not a Tiled template");
-        }
-        merged.object = stored["object"];
-        if (merged.object.contains("gid")) {
-            merged.gidTilesets = ReadTilesets(assets_, templateFile,
-                                              json::array({json_fields::ObjectOf(stored, "tileset")}));
-            merged.gidSource = templateFile;
-        }
-        for (const json& property : json_fields::ArrayOf(merged.object, "properties")) {
-            merged.properties.push_back({property, templateFile, {}});
-        }
-    }
+    Merged merged = ReadTemplateOf(object);
     for (const auto& [key, value] : object.items()) {
         if (key == "properties" || key == "template") continue;
         merged.object[key] = value;
@@ -108,26 +89,51 @@ TiledObjectReader::Merged TiledObjectReader::MergeWithTemplate(const json& objec
         }
     }
     for (const json& property : json_fields::ArrayOf(object, "properties")) {
-        const std::string name = TextOf(property, "name");
-        auto same = std::find_if(merged.properties.begin(), merged.properties.end(),
-                                 [&](const Property& p) { return TextOf(p.json, "name") == name; });
-        if (same == merged.properties.end()) {
-            merged.properties.push_back({property, file_, {}});
-        } else if (TextOf(property, "type") == "class" && TextOf(same->json, "type") == "class") {
-            // Keep the template's members and their file; the placed object overrides some.
-            json members = json_fields::ObjectOf(same->json, "value");
-            for (const auto& [member, value] : json_fields::ObjectOf(property, "value").items()) {
-                members[member] = value;
-            }
-            same->json["value"] = members;
-            for (const auto& [member, value] : json_fields::ObjectOf(property, "value").items()) {
-                same->memberSources[member] = file_.string();
-            }
-        } else {
-            *same = {property, file_, {}};
-        }
+        OverrideProperty(merged, property);
     }
     return merged;
+}
+
+TiledObjectReader::Merged TiledObjectReader::ReadTemplateOf(const json& object) const {
+    Merged merged;
+    merged.gidTilesets = tilesets_;
+    merged.gidSource = file_;
+    const std::string templateRef = TextOf(object, "template");
+    if (templateRef.empty()) return merged;
+    const auto templateFile = AssetLibrary::Resolve(file_, templateRef);
+    const json& stored = OpenNamedFile(Where(object), templateFile);
+    if (TextOf(stored, "type") != "template" || !stored.contains("object")) {
+        throw LoadError(Where(object) + ": '" + templateRef + "' is not a Tiled template");
+    }
+    merged.object = stored["object"];
+    if (merged.object.contains("gid")) {
+        merged.gidTilesets = ReadTilesets(assets_, templateFile,
+                                          json::array({json_fields::ObjectOf(stored, "tileset")}));
+        merged.gidSource = templateFile;
+    }
+    for (const json& property : json_fields::ArrayOf(merged.object, "properties")) {
+        merged.properties.push_back({property, templateFile, {}});
+    }
+    return merged;
+}
+
+void TiledObjectReader::OverrideProperty(Merged& merged, const json& property) const {
+    const std::string name = TextOf(property, "name");
+    auto same = std::find_if(merged.properties.begin(), merged.properties.end(),
+                             [&](const Property& p) { return TextOf(p.json, "name") == name; });
+    if (same == merged.properties.end()) {
+        merged.properties.push_back({property, file_, {}});
+    } else if (TextOf(property, "type") == "class" && TextOf(same->json, "type") == "class") {
+        // Keep the template's members and their file; the placed object overrides some.
+        json members = json_fields::ObjectOf(same->json, "value");
+        for (const auto& [member, value] : json_fields::ObjectOf(property, "value").items()) {
+            members[member] = value;
+            same->memberSources[member] = file_.string();
+        }
+        same->json["value"] = members;
+    } else {
+        *same = {property, file_, {}};
+    }
 }
 
 void TiledObjectReader::AddComponent(ObjectSpec& spec, const Property& property) const {

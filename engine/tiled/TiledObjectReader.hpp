@@ -57,6 +57,11 @@ private:
 
     ObjectSpec ReadObject(const nlohmann::json& object) const;
     Merged MergeWithTemplate(const nlohmann::json& object) const;
+    // The object's template as the start of the merge; without one, an empty object.
+    Merged ReadTemplateOf(const nlohmann::json& object) const;
+    // A placed object's property over the template's: new ones are added, a component
+    // keeps the template's members and takes the placed object's, others are replaced.
+    void OverrideProperty(Merged& merged, const nlohmann::json& property) const;
     void ReadProperties(const Merged& merged, ObjectSpec& spec) const;
     void AddComponent(ObjectSpec& spec, const Property& property) const;
     void AddSprite(const Merged& merged, ObjectSpec& spec) const;
