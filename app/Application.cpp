@@ -121,6 +121,34 @@ std::optional<double> AdLoadSeconds(const Options& options) {
     return std::nullopt;
 }
 
+// The scripted input the options name, or none; returns "" or what is wrong with it.
+std::string ReadScript(const Options& options, ScriptedInput& script) {
+    if (!options.inputFile) return "";
+    auto text = ReadFile(*options.inputFile);
+    if (!text) return "cannot read the input file " + *options.inputFile;
+    std::string error;
+    script = ScriptedInput::Parse(*text, *options.inputFile, error);
+    return error;
+}
+
+// What the game plays through: the machine's sound, browser and clock in a window, silent
+// recorders and a clock that starts at a fixed time when headless.
+struct Devices {
+    std::unique_ptr<engine::AudioOutput> audio;
+    std::unique_ptr<engine::Platform> platform;
+    std::unique_ptr<engine::WallClock> clock;
+};
+
+Devices MakeDevices(bool headless, engine::ClipLibrary& clips, engine::Log& log) {
+    if (headless) {
+        return {std::make_unique<engine::RecordingAudio>(),
+                std::make_unique<engine::RecordingPlatform>(log),
+                std::make_unique<engine::ManualWallClock>(kHeadlessClockStart)};
+    }
+    return {std::make_unique<engine::MixerAudio>(clips, log),
+            std::make_unique<DesktopPlatform>(log), std::make_unique<engine::SystemWallClock>()};
+}
+
 int WriteTiledProject(const std::string& file) {
     engine::StderrLog log;
     game::HouseAdNetwork ads({std::nullopt}, log);
@@ -140,40 +168,25 @@ int RunApplication(const Options& options) {
     const std::filesystem::path assets = options.assetDir.value_or(LEAPLING_ASSET_DIR);
     if (!std::filesystem::is_directory(assets)) return Fail("no assets folder at " + assets.string());
     ScriptedInput script;
-    if (options.inputFile) {
-        auto text = ReadFile(*options.inputFile);
-        if (!text) return Fail("cannot read the input file " + *options.inputFile);
-        std::string error;
-        script = ScriptedInput::Parse(*text, *options.inputFile, error);
-        if (!error.empty()) return Fail(error);
-    }
+    if (std::string problem = ReadScript(options, script); !problem.empty()) return Fail(problem);
 
     SdlLibraries sdl(!options.headless);
     if (!sdl.ok) return Fail(std::string("SDL cannot start: ") + SDL_GetError());
     engine::StderrLog log;
     engine::ClipLibrary clips;
     game::RegisterSynthesizedClips(clips);
-    std::unique_ptr<engine::AudioOutput> audio;
-    std::unique_ptr<engine::Platform> platform;
-    std::unique_ptr<engine::WallClock> clock;
-    if (options.headless) {
-        audio = std::make_unique<engine::RecordingAudio>();
-        platform = std::make_unique<engine::RecordingPlatform>(log);
-        clock = std::make_unique<engine::ManualWallClock>(kHeadlessClockStart);
-    } else {
-        audio = std::make_unique<engine::MixerAudio>(clips, log);
-        platform = std::make_unique<DesktopPlatform>(log);
-        clock = std::make_unique<engine::SystemWallClock>();
-    }
+    const Devices devices = MakeDevices(options.headless, clips, log);
 
     SessionSettings settings{assets, StoreFolder(options, log)};
     settings.adLoadSeconds = AdLoadSeconds(options);
-    GameSession session(settings, log, *audio, *platform, *clock);
+    GameSession session(settings, log, *devices.audio, *devices.platform, *devices.clock);
     const bool started = session.Start(options.scene);
     const std::string font = FindFont();
     if (options.headless) {
-        RunHeadless(session, script, static_cast<engine::ManualWallClock&>(*clock), options);
-    } else if (std::string problem = WindowLoop(session, options, font, *audio).Run(); !problem.empty()) {
+        RunHeadless(session, script, static_cast<engine::ManualWallClock&>(*devices.clock),
+                    options);
+    } else if (std::string problem = WindowLoop(session, options, font, *devices.audio).Run();
+               !problem.empty()) {
         log.Error(problem);
         return 1;
     }

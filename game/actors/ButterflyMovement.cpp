@@ -3,6 +3,7 @@
 #include "engine/core/Math.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
+#include "game/player/CharacterController.hpp"
 
 namespace game {
 
@@ -11,8 +12,7 @@ void ButterflyMovement::Describe(engine::Schema& schema) {
 }
 
 void ButterflyMovement::Awake() {
-    if (engine::SceneObject* character = scene().Find("Character"))
-        target = scene().RefTo(*character);
+    target = CharacterController::FindIn(scene());
 }
 
 void ButterflyMovement::Update() {

@@ -3,11 +3,11 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
 #include "game/menus/Destination.hpp"
+#include "game/player/CharacterController.hpp"
 
 namespace game {
 
 namespace {
-constexpr const char* kPlayerObjectName = "Character";
 constexpr float kBeforeClosing = 1.0f;
 constexpr float kClosing = 1.0f;
 }  // namespace
@@ -17,9 +17,7 @@ void PlayerDeath::Describe(engine::Schema& schema) {
 }
 
 void PlayerDeath::Awake() {
-    if (engine::SceneObject* player = scene().Find(kPlayerObjectName)) {
-        playerObject = scene().RefTo(*player);
-    }
+    playerObject = CharacterController::FindIn(scene());
     // The scene the player died in, whatever the saved level says.
     slot_.Start([this] { Destination::CurrentScene().Go(scene()); });
 }

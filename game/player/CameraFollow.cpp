@@ -3,6 +3,7 @@
 #include "engine/core/Math.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
+#include "game/player/CharacterController.hpp"
 
 namespace game {
 
@@ -14,8 +15,7 @@ void CameraFollow::Describe(engine::Schema& schema) {
 }
 
 void CameraFollow::Awake() {
-    if (engine::SceneObject* character = scene().Find("Character"))
-        target = scene().RefTo(*character);
+    target = CharacterController::FindIn(scene());
 }
 
 void CameraFollow::LateUpdate() {

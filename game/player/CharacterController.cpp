@@ -100,6 +100,11 @@ std::string CharacterController::CheckFields() const {
     return "";
 }
 
+engine::ObjectRef CharacterController::FindIn(engine::Scene& scene) {
+    engine::SceneObject* player = scene.Find("Character");
+    return player ? scene.RefTo(*player) : engine::ObjectRef{};
+}
+
 // ---------------------------------------------------------------- set-up at creation
 
 void CharacterController::Awake() {

@@ -44,6 +44,9 @@ class CharacterController : public engine::Component {
     // sparkle[n - 1]: character item n's particle effect plays while a level runs.
     static inline std::array<bool, kItemCount> sparkle{};
 
+    // The player's object in `scene`, found by its name "Character"; empty when there is
+    // none.
+    static engine::ObjectRef FindIn(engine::Scene& scene);
     // Puts every class-wide field back to its program-start value (tests, new runs).
     static void ResetSharedState();
     // At program start: the banked totals and the reached level, where the store holds
