@@ -1,5 +1,7 @@
 #include "engine/tiled/TiledObjectReader.hpp"
 
+#include <cmath>
+
 #include "engine/tiled/AssetLibrary.hpp"
 #include "engine/tiled/JsonFields.hpp"
 #include "engine/tiled/LoadError.hpp"
@@ -210,14 +212,17 @@ void TiledObjectReader::PlaceObject(const Merged& merged, ObjectSpec& spec) cons
     const Vec2 sizePx{Number(o, "width"), Number(o, "height")};
     spec.size = frame_.ToSize(sizePx);
     Vec2 centerPx{Number(o, "x"), Number(o, "y")};
+    const float rotation = Number(o, "rotation");
     if (!o.value("point", false)) {
-        // Tile objects hang from their bottom-left corner, others from their top-left.
-        const float down = o.contains("gid") ? -sizePx.y * 0.5f : sizePx.y * 0.5f;
-        centerPx = centerPx + Vec2{sizePx.x * 0.5f, down};
+        // Tile objects hang from their bottom-left corner, others from their top-left, and
+        // Tiled turns them about that corner (clockwise on its y-down screen).
+        const Vec2 half{sizePx.x * 0.5f, o.contains("gid") ? -sizePx.y * 0.5f : sizePx.y * 0.5f};
+        const float radians = rotation * 3.14159265f / 180.0f;
+        const float c = std::cos(radians), s = std::sin(radians);
+        centerPx = centerPx + Vec2{half.x * c - half.y * s, half.x * s + half.y * c};
     }
     const Vec2 local = frame_.ToLocal(centerPx);
     spec.position = {local.x, local.y, 0.0f};
-    const float rotation = Number(o, "rotation");
     spec.rotation = {0.0f, 0.0f, frame_.ui ? rotation : -rotation};
 }
 
