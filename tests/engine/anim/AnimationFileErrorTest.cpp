@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "tests/engine/support/CaseName.hpp"
 #include "tests/engine/support/EngineHarness.hpp"
 #include "tests/engine/support/TempFolder.hpp"
 
@@ -65,12 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenAnimation{"a layer without states",
                         [](json& a) { a["layers"][1]["states"] = json::array(); },
                         "layer 'Airborne' has no states"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        }
-        return name;
-    });
+    test::CaseName{});
 
 }  // namespace

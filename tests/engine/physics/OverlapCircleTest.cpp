@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/PhysicsWorld.hpp"
+#include "tests/engine/support/CaseName.hpp"
 #include "tests/engine/support/EngineHarness.hpp"
 #include "tests/engine/support/TempFolder.hpp"
 
@@ -50,13 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"the hidden collider", {1.25f, 5.75f}, 0.3f, "Player", false},
         OverlapCase{"empty sky", {9, 6}, 1.0f, "Default, Ground, Dirt, Player, Trigger", false},
         OverlapCase{"an empty mask", {10, 0.5f}, 0.1f, "", false}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        }
-        return name;
-    });
+    test::CaseName{});
 
 TEST(OverlapCircleShown, FindsAColliderOnceItsObjectIsShownAndNotOnceHidden) {
     EngineHarness h;

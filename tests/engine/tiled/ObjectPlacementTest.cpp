@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "tests/engine/support/CaseName.hpp"
 #include "tests/engine/support/EngineHarness.hpp"
 #include "tests/engine/support/TempFolder.hpp"
 
@@ -53,12 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"tile", true, 0, {1.25f, 6.25f}},
                       PlacementCase{"tile a quarter turn", true, 90, {1.25f, 5.75f}},
                       PlacementCase{"tile a half turn", true, 180, {0.75f, 5.75f}}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        }
-        return name;
-    });
+    test::CaseName{});
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "tests/engine/support/CaseName.hpp"
 #include "tests/engine/support/EngineHarness.hpp"
 #include "tests/engine/support/TempFolder.hpp"
 
@@ -276,13 +277,7 @@ TEST_P(SceneFileError, AskedForByAComponentLeavesItsSceneRunning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SceneFileError, ::testing::ValuesIn(kBrokenScenes),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
-                             for (char& c : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             }
-                             return name;
-                         });
+                         test::CaseName{});
 
 // A template a scene names is checked once and remembered; one that failed its check
 // must fail it again, or the scene would load the second time and its copies fail later.
