@@ -60,10 +60,11 @@ void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    for (auto& component : components_) {
-        if (component->live()) component->OnActiveChanged(now);
+    // By index: a component told of the change may add components or children here.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i]->live()) components_[i]->OnActiveChanged(now);
     }
-    for (SceneObject* child : children_) child->RefreshActiveInHierarchy(now);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActiveInHierarchy(now);
 }
 
 void SceneObject::SetLocalPosition(Vec3 position) {

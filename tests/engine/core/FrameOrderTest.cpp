@@ -130,6 +130,25 @@ TEST(FrameOrder, ShowingAndHidingTellTheObjectAndItsChildrenOnce) {
     EXPECT_THAT(h.journal, ElementsAre("crate: shown", "hinge: shown"));
 }
 
+// Told it is shown, a part may add to the tree that is being shown: the rest of the tree
+// is still told, and what was added is shown with it.
+TEST(FrameOrder, APartToldItIsShownMayAddAnotherPartToItsParent) {
+    EngineHarness h;
+    ASSERT_TRUE(h.Load(test::kWorld));
+    engine::SceneObject& crate = h.Object("CrateHidden");
+    // Four children fill the crate's list, so one more moves it while it is walked.
+    while (crate.children().size() < 4) h.scene().CreateObject("Filler", &crate);
+    crate.FindChild("Lid")->GetComponent<test::Probe>()->onActiveChanged = [&](test::Probe& p) {
+        if (!h.scene().Find("Extra")) p.scene().CreateObject("Extra", &crate);
+    };
+    h.journal.clear();
+    crate.SetActive(true);
+    EXPECT_THAT(h.journal,
+                ElementsAre("crate: shown", "lid: shown", "knob: shown", "hinge: shown"));
+    ASSERT_NE(h.scene().Find("Extra"), nullptr);
+    EXPECT_TRUE(h.scene().Find("Extra")->activeInHierarchy());
+}
+
 TEST(FrameOrder, AnObjectCreatedDuringAFrameIsCreatedAtOnceAndTicksFromTheNext) {
     EngineHarness h;
     ASSERT_TRUE(h.Load(test::kWorld));

@@ -66,7 +66,10 @@ class Probe : public engine::Component {
         Note("destroy");
         if (onDestroy) onDestroy(*this);
     }
-    void OnActiveChanged(bool active) override { Note(active ? "shown" : "hidden"); }
+    void OnActiveChanged(bool active) override {
+        Note(active ? "shown" : "hidden");
+        if (onActiveChanged) onActiveChanged(*this);
+    }
 
     engine::Sequence Countdown() {
         Note("countdown 2");
@@ -98,7 +101,7 @@ class Probe : public engine::Component {
     int fixedTicks = 0;
     int frameTicks = 0;
     int lateTicks = 0;
-    Hook onFixedUpdate, onUpdate, onLateUpdate, onTriggerEnter, onDestroy;
+    Hook onFixedUpdate, onUpdate, onLateUpdate, onTriggerEnter, onDestroy, onActiveChanged;
 
   private:
     // Runs sideways with the controller's stick, like a player would.
