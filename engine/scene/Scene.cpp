@@ -167,9 +167,11 @@ void Scene::End() {
 }
 
 void Scene::EndComponents(SceneObject& object) {
-    for (auto& component : object.components()) {
-        component->OnDestroy();
-        component->SetLive(false);
+    // By index: a component told its object goes may add another to it.
+    const auto& components = object.components();
+    for (std::size_t c = 0; c < components.size(); ++c) {
+        components[c]->OnDestroy();
+        components[c]->SetLive(false);
     }
 }
 

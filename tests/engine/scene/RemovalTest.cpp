@@ -125,6 +125,22 @@ TEST(Removal, AnObjectRemovedWhileAnotherIsDestroyedIsDestroyedToo) {
     EXPECT_THAT(h.scene().objects(), IsEmpty());
 }
 
+// A component told that its object goes may still add to that object: every component of
+// it is told once, the added one too.
+TEST(Removal, AComponentMayAddToItsObjectAsItIsDestroyed) {
+    EngineHarness h;
+    ASSERT_TRUE(h.Load(test::kEmpty));
+    Chain chain(h);
+    chain.top->AddComponent<Probe>(h.journal).label = "Top2";  // the list is full now
+    chain.top->GetComponent<Probe>()->onDestroy = [&h](Probe& p) {
+        p.object().AddComponent<Probe>(h.journal).label = "Late";
+    };
+    h.scene().Remove(*chain.top);
+    h.Frames(1);
+    EXPECT_THAT(h.journal, ElementsAre("Top: destroy", "Top2: destroy", "Late: destroy",
+                                       "Middle: destroy", "Bottom: destroy"));
+}
+
 TEST(Removal, RemovedTemplateCopiesTakeTheirCollidersOutOfThePhysics) {
     EngineHarness h;
     ASSERT_TRUE(h.Load(test::kWorld));
