@@ -25,7 +25,7 @@ public:
     void Write(LogLevel level, std::string_view message) override;
 };
 
-// Keeps every line in memory, for tests and for headless state dumps.
+// Keeps every line in memory, so that tests can look at what was logged.
 class MemoryLog : public Log {
 public:
     struct Line {
