@@ -15,6 +15,8 @@ void OnScreenJoystick::Describe(engine::Schema& schema) {
     schema.Field("base", base);
     schema.Field("knob", knob);
     schema.Field("area", area, engine::Need::Optional);
+    schema.Field("sharesSideWith", sharesSideWith, engine::Need::Optional);
+    schema.Field("sharedShift", sharedShift);
 }
 
 std::string OnScreenJoystick::CheckFields() const {
@@ -42,11 +44,10 @@ engine::Vec2 OnScreenJoystick::Axes() const {
 }
 
 void OnScreenJoystick::Update() {
-    // Without a finger the knob shows what the keys or the pad are doing.
-    if (finger_ || !knob) return;
+    // Without a finger the stick rests, its knob showing what the keys or the pad are doing.
+    if (finger_) return;
     const engine::Vec2 axes = services().input.ControllerAxes();
-    knob->SetLocalPosition(
-        {knobRest_.x + axes.x * radius, knobRest_.y - axes.y * radius, knobRest_.z});
+    PlaceAtRest({axes.x * radius, -axes.y * radius});
 }
 
 void OnScreenJoystick::OnActiveChanged(bool active) {
@@ -114,11 +115,23 @@ void OnScreenJoystick::PlaceStick(engine::Vec2 localCenter, engine::Vec2 knobOff
     }
 }
 
+void OnScreenJoystick::PlaceAtRest(engine::Vec2 knobOffset) {
+    const float shift = RestShift();
+    if (base) base->SetLocalPosition({baseRest_.x + shift, baseRest_.y, baseRest_.z});
+    if (knob) {
+        knob->SetLocalPosition(
+            {knobRest_.x + shift + knobOffset.x, knobRest_.y + knobOffset.y, knobRest_.z});
+    }
+}
+
+float OnScreenJoystick::RestShift() const {
+    return sharesSideWith && sharesSideWith->activeInHierarchy() ? sharedShift : 0.0f;
+}
+
 void OnScreenJoystick::Release() {
     finger_.reset();
     touchAxes_ = {};
-    if (base) base->SetLocalPosition(baseRest_);
-    if (knob) knob->SetLocalPosition(knobRest_);
+    PlaceAtRest({});
 }
 
 }  // namespace game

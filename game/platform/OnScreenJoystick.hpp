@@ -2,7 +2,8 @@
 // A floating thumb stick on the user interface: a touch anywhere in its screen area
 // centres the stick under the thumb, and dragging gives axes in [−1, 1] past a small dead
 // zone. While no finger holds it, it reports the virtual controller (keys, gamepad,
-// scripted input), so the player's movement reads one stick whatever the device.
+// scripted input), so the player's movement reads one stick whatever the device. At rest
+// it makes way for a control that the settings may put on its side of the screen.
 #include <cstdint>
 #include <optional>
 
@@ -41,6 +42,10 @@ class OnScreenJoystick : public engine::Component, public engine::PointerTarget 
     // Canvas offset of the knob from the stick's centre → axes, dead zone applied.
     engine::Vec2 AxesFromOffset(engine::Vec2 offset) const;
     void PlaceStick(engine::Vec2 localCenter, engine::Vec2 knobOffset);
+    // The stick at rest, with the knob `knobOffset` from the base's centre.
+    void PlaceAtRest(engine::Vec2 knobOffset);
+    // How far along x the stick rests from its own place: beside a control sharing its side.
+    float RestShift() const;
     void Release();
 
     // Knob travel from the centre, in canvas units.
@@ -51,6 +56,10 @@ class OnScreenJoystick : public engine::Component, public engine::PointerTarget 
     engine::ObjectRef knob;
     // The screen area a thumb may land in; the stick's parent when not given.
     engine::ObjectRef area;
+    // A control that may share the stick's side (the jump button there): while it shows,
+    // the stick rests `sharedShift` canvas units along x from its own place, clear of it.
+    engine::ObjectRef sharesSideWith;
+    float sharedShift = 0.0f;
 
     bool usable_ = false;
     engine::Vec3 baseRest_;

@@ -1,6 +1,7 @@
 // Level 1 where a player tries to break it: pressed against either end wall on the
-// narrowest screen the game supports, stopping at the top of the ladder, and the zombie's
-// walk past the ladder's top, where a climber comes out.
+// narrowest screen the game supports, stopping at the top of the ladder, the zombie's walk
+// past the ladder's top, where a climber comes out, and the controls of every layout the
+// settings allow.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +10,14 @@
 #include <sstream>
 #include <string>
 
+#include "engine/input/Input.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/UiElement.hpp"
+#include "game/platform/OnScreenJoystick.hpp"
+#include "game/player/CharacterController.hpp"
+#include "game/state/Keys.hpp"
 #include "tests/scenarios/support/ScenarioGame.hpp"
 
 namespace {
@@ -95,5 +102,46 @@ TEST_F(Level1Layout, TheZombieKeepsToItsBridge) {
     }
     EXPECT_GE(leftmost, kBridgeLeft);
 }
+
+struct ControlsCase {
+    const char* name;
+    int joystickType, jumpType;
+    const char* stick;
+};
+
+void PrintTo(const ControlsCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Controls : public ::testing::TestWithParam<ControlsCase> {};
+
+// A thumb put down on the stick where it rests takes the stick, also when the settings put
+// the jump button on the same side.
+TEST_P(Controls, TheRestingStickIsClearOfTheJumpButton) {
+    ScenarioGame game;
+    game.store().SetInt(game::keys::kJoystickType, GetParam().joystickType);
+    game.store().SetInt(game::keys::kJumpType, GetParam().jumpType);
+    game.Start(1);
+    game.Frame();  // the level as first shown
+    const std::string stick = GetParam().stick;
+    const engine::Canvas canvas = engine::Canvas::ForScreen(1280, 720);
+    const engine::Vec2 rest = game.Find(stick + "StickBase")
+                                  ->GetComponent<engine::UiElement>()
+                                  ->CanvasRect(canvas)
+                                  .Center();
+    game.session.input().SetScreenSize(1280, 720);
+    game.session.input().Push({engine::PointerEvent::Kind::Down, 1, rest});
+    game.Frame();
+    EXPECT_TRUE(game.Find(stick + "Joystick")->GetComponent<game::OnScreenJoystick>()->held());
+    EXPECT_EQ(game.Find("Character")->GetComponent<game::CharacterController>()->vertical, 0.0f)
+        << "the touch pressed the jump button";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, Controls,
+                         ::testing::Values(ControlsCase{"StickLeftJumpRight", 1, 2, "Left"},
+                                           ControlsCase{"StickLeftJumpLeft", 1, 1, "Left"},
+                                           ControlsCase{"StickRightJumpLeft", 2, 1, "Right"},
+                                           ControlsCase{"StickRightJumpRight", 2, 2, "Right"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -270,6 +270,11 @@ JOYSTICK_AREA = (520, 372)
 STICK = 200
 KNOB = 96
 JUMP = 170
+JUMP_HIT_PADDING = 40.0
+STICK_FROM_EDGE = EDGE + 40
+# When the settings put the jump button on the stick's side, the stick rests beside the
+# button's corner, clear of its hit area, so a thumb on the stick never jumps.
+SHARED_SHIFT = EDGE + 8 + JUMP + JUMP_HIT_PADDING - STICK_FROM_EDGE
 
 
 def ui(m, layer, name, x, y, w, h, anchor, *components, touch=False, parent=None):
@@ -286,13 +291,14 @@ def joystick(m, layer, side):
     ax = EDGE if left else 1280 - EDGE - aw
     ay = 720 - EDGE - ah
     ui(m, layer, f"{side}JoystickArea", ax, ay, aw, ah, anchor)
-    cx = (EDGE + 40 + STICK / 2) if left else (1280 - EDGE - 40 - STICK / 2)
+    cx = (STICK_FROM_EDGE + STICK / 2) if left else (1280 - STICK_FROM_EDGE - STICK / 2)
     cy = 720 - EDGE - 40 - STICK / 2
     stick = f"{side}Joystick"
     # Inside its area, so that hiding the area hides the stick as well.
     ui(m, layer, stick, cx - STICK / 2, cy - STICK / 2, STICK, STICK, anchor,
        comp("OnScreenJoystick", base=f"{side}StickBase", knob=f"{side}StickKnob",
-            area=f"{side}JoystickArea", radius=75.0, deadZone=0.18), touch=True,
+            area=f"{side}JoystickArea", radius=75.0, deadZone=0.18, sharesSideWith=f"Jump{side}",
+            sharedShift=SHARED_SHIFT if left else -SHARED_SHIFT), touch=True,
        parent=f"{side}JoystickArea")
     ui(m, layer, f"{side}StickBase", cx - STICK / 2, cy - STICK / 2, STICK, STICK, "center",
        comp("UiImage", image="../sprites/ui/joystick_base.png", alpha=0.85), touch=True, parent=stick)
@@ -307,7 +313,7 @@ def jump_button(m, layer, side):
        "bottom-left" if left else "bottom-right",
        comp("UiButton", onClick="CharacterController.Jump", target="Character",
             image="../sprites/ui/button_jump.png", pressedImage="../sprites/ui/button_jump_pressed.png",
-            pressOnDown=True, shortcut="jump", hitPadding=40.0), touch=True)
+            pressOnDown=True, shortcut="jump", hitPadding=JUMP_HIT_PADDING), touch=True)
 
 
 def hud(m, layer):
