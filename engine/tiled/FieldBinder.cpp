@@ -20,6 +20,19 @@ std::string Describe(const json& value) {
     return text;
 }
 
+// A whole number as an int, or nothing when it does not fit; numbers past the signed 64-bit
+// range come as unsigned, and reading those as signed would wrap them.
+std::optional<int> IntOf(const json& number) {
+    if (number.is_number_unsigned()) {
+        const auto value = number.get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(INT32_MAX)) return std::nullopt;
+        return static_cast<int>(value);
+    }
+    const auto value = number.get<std::int64_t>();
+    if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+    return static_cast<int>(value);
+}
+
 }  // namespace
 
 FieldBinder::FieldBinder(const ComponentSpec& component, const ObjectSpec& object,
@@ -73,9 +86,9 @@ void FieldBinder::Field(const char* name, int& value) {
     const json* member = Member(name);
     if (!member) return;
     if (!member->is_number_integer()) Fail(name, "expected a whole number, got " + Describe(*member));
-    const auto number = member->get<long long>();
-    if (number < INT32_MIN || number > INT32_MAX) Fail(name, "the number is out of range");
-    value = static_cast<int>(number);
+    const std::optional<int> number = IntOf(*member);
+    if (!number) Fail(name, "the number is out of range");
+    value = *number;
 }
 
 void FieldBinder::Field(const char* name, bool& value) {
@@ -113,16 +126,23 @@ void FieldBinder::Field(const char* name, LayerMask& value) {
 void FieldBinder::AddReference(const char* name, Need need, const std::string& wantedType,
                                std::function<bool(const ObjectRef&)> bind) {
     const json* member = Member(name);
-    const bool empty = !member || member->is_null() || (member->is_string() && member->get<std::string>().empty()) ||
-                       (member->is_number_integer() && member->get<int>() == 0);
+    const bool empty = !member || member->is_null() ||
+                       (member->is_string() && member->get<std::string>().empty()) ||
+                       (member->is_number_integer() && IntOf(*member) == 0);
     if (empty) {
         if (need == Need::Required) Fail(name, "needs a reference to an object, and has none");
         return;
     }
     PendingReference reference{Where(name), target_, SourceOf(name), "", 0, wantedType, std::move(bind)};
-    if (member->is_string()) reference.name = member->get<std::string>();
-    else if (member->is_number_integer()) reference.id = member->get<int>();
-    else Fail(name, "expected an object's name or id, got " + Describe(*member));
+    if (member->is_string()) {
+        reference.name = member->get<std::string>();
+    } else if (!member->is_number_integer()) {
+        Fail(name, "expected an object's name or id, got " + Describe(*member));
+    } else if (const std::optional<int> id = IntOf(*member)) {
+        reference.id = *id;
+    } else {
+        Fail(name, "the object id is out of range");
+    }
     references_.push_back(std::move(reference));
 }
 
