@@ -111,7 +111,10 @@ void TiledMapReader::ReadTileLayer(const json& layer, SceneDescription& scene) {
     data->physicsLayer = properties.value("physicsLayer", "");
     data->gids.reserve(layer["data"].size());
     for (const json& gid : layer["data"]) {
-        if (!gid.is_number_unsigned()) throw LoadError(where + ": tile data must be numbers");
+        // Tile numbers are 32 bits; a larger one would be cut to another tile.
+        if (!gid.is_number_unsigned() || gid.get<std::uint64_t>() > UINT32_MAX) {
+            throw LoadError(where + ": tile data must be numbers of 32 bits");
+        }
         const auto value = gid.get<std::uint32_t>();
         const std::uint32_t tile = value & TileLayerData::kGidMask;
         if (tile != 0 && !TileLayerData::TilesetOf(tilesets_, tile)) {

@@ -101,6 +101,9 @@ const BrokenScene kBrokenScenes[] = {
          Layer(m, "Ground")["height"] = -8;
      },
      {"scenes/broken.tmj", "layer 'Ground'", "does not match the layer's size"}},
+    {"a tile number past 32 bits",
+     [](json& m) { Layer(m, "Ground")["data"][3] = 4294967297u; },
+     {"scenes/broken.tmj", "layer 'Ground'", "tile data must be numbers"}},
     {"a tile in no tileset",
      [](json& m) { Layer(m, "Ground")["data"][3] = 77; },
      {"scenes/broken.tmj", "layer 'Ground'", "tile 77"}},
