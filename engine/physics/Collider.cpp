@@ -36,6 +36,8 @@ std::string Collider::CheckFields() const {
         return "shape must be box, circle or capsule, not '" + shape_ + "'";
     }
     if (width_ < 0 || height_ < 0) return "width and height cannot be negative";
+    // Box2D takes a body of negative mass for one that never moves.
+    if (density_ < 0 || friction_ < 0) return "density and friction cannot be negative";
     return "";
 }
 
