@@ -182,7 +182,11 @@ void FieldBinder::Field(const char* name, FilePath& value, Need need) {
     }
     if (!member->is_string()) Fail(name, "expected a file, got " + Describe(*member));
     const auto file = AssetLibrary::Resolve(SourceOf(name), member->get<std::string>());
-    if (!std::filesystem::exists(file)) Fail(name, "the file " + assets_.Display(file) + " does not exist");
+    // Without an error code, a name the system refuses (too long) would throw past the loader.
+    std::error_code refused;
+    if (!std::filesystem::exists(file, refused)) {
+        Fail(name, "the file " + assets_.Display(file) + " does not exist");
+    }
     value.path = file.string();
 }
 
