@@ -166,7 +166,10 @@ int WriteTiledProject(const std::string& file) {
 int RunApplication(const Options& options) {
     if (options.tiledProjectFile) return WriteTiledProject(*options.tiledProjectFile);
     const std::filesystem::path assets = options.assetDir.value_or(LEAPLING_ASSET_DIR);
-    if (!std::filesystem::is_directory(assets)) return Fail("no assets folder at " + assets.string());
+    std::error_code refused;  // a name the system will not look up (too long) is no folder
+    if (!std::filesystem::is_directory(assets, refused)) {
+        return Fail("no assets folder at " + assets.string());
+    }
     ScriptedInput script;
     if (std::string problem = ReadScript(options, script); !problem.empty()) return Fail(problem);
 

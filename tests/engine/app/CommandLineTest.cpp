@@ -175,6 +175,10 @@ TEST(CommandLineProgram, AMissingFileIsOneLineAndStatusTwo) {
     run = RunGame("--headless --assets /nonexistent/assets");
     EXPECT_EQ(run.output, "leapling: no assets folder at /nonexistent/assets\n");
     EXPECT_EQ(run.status, 2);
+    const std::string tooLong = "/" + std::string(300, 'a');  // longer than a name may be
+    run = RunGame("--headless --assets " + tooLong);
+    EXPECT_EQ(run.output, "leapling: no assets folder at " + tooLong + "\n");
+    EXPECT_EQ(run.status, 2);
 }
 
 TEST(CommandLineProgram, ABadInputScriptNamesItsFileAndLine) {
