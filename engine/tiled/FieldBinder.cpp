@@ -159,13 +159,8 @@ void FieldBinder::ComponentField(const char* name, const std::string& typeName, 
 }
 
 void FieldBinder::Field(const char* name, TemplateRef& value, Need need) {
-    const json* member = Member(name);
-    if (!member || (member->is_string() && member->get<std::string>().empty())) {
-        if (need == Need::Required) Fail(name, "needs a template file, and has none");
-        return;
-    }
-    if (!member->is_string()) Fail(name, "expected a template file, got " + Describe(*member));
-    const auto file = AssetLibrary::Resolve(SourceOf(name), member->get<std::string>());
+    const auto file = FileMember(name, need, "a template file");
+    if (file.empty()) return;
     try {
         value = {file.string(), assets_.Template(file)};
         if (checkTemplate_) checkTemplate_(*value.spec);
@@ -175,13 +170,8 @@ void FieldBinder::Field(const char* name, TemplateRef& value, Need need) {
 }
 
 void FieldBinder::Field(const char* name, FilePath& value, Need need) {
-    const json* member = Member(name);
-    if (!member || (member->is_string() && member->get<std::string>().empty())) {
-        if (need == Need::Required) Fail(name, "needs a file, and has none");
-        return;
-    }
-    if (!member->is_string()) Fail(name, "expected a file, got " + Describe(*member));
-    const auto file = AssetLibrary::Resolve(SourceOf(name), member->get<std::string>());
+    const auto file = FileMember(name, need, "a file");
+    if (file.empty()) return;
     // Without an error code, a name the system refuses (too long) would throw past the loader.
     std::error_code refused;
     if (!std::filesystem::exists(file, refused)) {
@@ -190,15 +180,20 @@ void FieldBinder::Field(const char* name, FilePath& value, Need need) {
     value.path = file.string();
 }
 
-std::filesystem::path FieldBinder::FileMember(const char* name) {
+std::filesystem::path FieldBinder::FileMember(const char* name, Need need, const char* what) {
     const json* member = Member(name);
-    if (!member || (member->is_string() && member->get<std::string>().empty())) return {};
-    if (!member->is_string()) Fail(name, "expected a file, got " + Describe(*member));
+    if (!member || (member->is_string() && member->get<std::string>().empty())) {
+        if (need == Need::Required) Fail(name, std::string("needs ") + what + ", and has none");
+        return {};
+    }
+    if (!member->is_string()) {
+        Fail(name, std::string("expected ") + what + ", got " + Describe(*member));
+    }
     return AssetLibrary::Resolve(SourceOf(name), member->get<std::string>());
 }
 
 void FieldBinder::Field(const char* name, std::shared_ptr<const Tileset>& value) {
-    const auto file = FileMember(name);
+    const auto file = FileMember(name, Need::Optional, "a file");
     if (file.empty()) return;
     try {
         value = assets_.TilesetFile(file);
@@ -208,7 +203,7 @@ void FieldBinder::Field(const char* name, std::shared_ptr<const Tileset>& value)
 }
 
 void FieldBinder::Field(const char* name, std::shared_ptr<const AnimationSet>& value) {
-    const auto file = FileMember(name);
+    const auto file = FileMember(name, Need::Optional, "a file");
     if (file.empty()) return;
     try {
         value = assets_.Animation(file);

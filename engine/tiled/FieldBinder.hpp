@@ -58,8 +58,8 @@ private:
     [[noreturn]] void Fail(const char* field, const std::string& problem) const;
     std::string Where(const char* field) const;
     std::string SourceOf(const char* field) const;
-    // The member as a file, resolved; empty when absent.
-    std::filesystem::path FileMember(const char* name);
+    // The member as a file (`what` names it in messages), resolved; empty when absent.
+    std::filesystem::path FileMember(const char* name, Need need, const char* what);
     void AddReference(const char* name, Need need, const std::string& wantedType,
                       std::function<bool(const ObjectRef&)> bind);
 
