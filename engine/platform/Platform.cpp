@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.hpp"
+
 namespace engine {
 
 bool IsWebAddress(const std::string& address) {
@@ -20,6 +22,12 @@ bool IsWebAddress(const std::string& address) {
         const char first = address[scheme.size()];
         return clean && first != '/' && first != '?' && first != '#';
     }
+    return false;
+}
+
+bool AllowedLink(const std::string& address, Log& log) {
+    if (IsWebAddress(address)) return true;
+    log.Warning("refused to open '" + address + "': only http and https links are opened");
     return false;
 }
 

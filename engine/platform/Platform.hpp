@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Log;
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -14,5 +16,7 @@ public:
 // True for a well-formed http:// or https:// address with a host and no control
 // characters or spaces — the only links the game will hand to the system.
 bool IsWebAddress(const std::string& address);
+// IsWebAddress, with a warning in the log for an address that is refused.
+bool AllowedLink(const std::string& address, Log& log);
 
 }  // namespace engine

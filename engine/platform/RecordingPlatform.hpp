@@ -14,10 +14,7 @@ public:
     explicit RecordingPlatform(Log& log) : log_(log) {}
 
     bool OpenLink(const std::string& address) override {
-        if (!IsWebAddress(address)) {
-            log_.Warning("refused to open '" + address + "': only http and https links are opened");
-            return false;
-        }
+        if (!AllowedLink(address, log_)) return false;
         opened.push_back(address);
         log_.Info("link opened: " + address);
         return true;
