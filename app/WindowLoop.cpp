@@ -177,13 +177,17 @@ std::string WindowLoop::Run() {
     double seconds = 0.0;
     while (running_ && !session_.engine().quitRequested() && !LimitReached(frames, seconds)) {
         SDL_Event event;
+        const bool wasPaused = paused_;
         // While paused, sleep until something happens instead of spinning.
         if (paused_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
             do HandleEvent(event);
             while (SDL_PollEvent(&event));
         }
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        // The game resumes where it paused: the time away is no frame of play.
+        const double dt = wasPaused ? 0.0
+                                    : static_cast<double>(now - last) /
+                                          static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
         if (paused_) continue;
         int width = 0, height = 0;

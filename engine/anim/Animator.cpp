@@ -16,6 +16,7 @@ const std::string kNone;
 void Animator::Describe(Schema& schema) {
     schema.Field("controller", set_);
     schema.Field("speed", speed_);
+    schema.Field("desync", desync_);
 }
 
 std::string Animator::CheckFields() const { return set_ ? "" : "needs a controller (.anim.json)"; }
@@ -24,6 +25,9 @@ void Animator::Prepare() {
     sprite_ = object().GetComponent<Sprite>();
     restPosition_ = object().localPosition();
     restScale_ = object().localScale();
+    // Copies of one template (a row of coins) would otherwise move in step; each starts
+    // its loops at its own point, taken from its object so that runs repeat.
+    if (desync_) phase_ = static_cast<float>((object().id() * 2654435761u) % 1000u) * 0.1f;
     layers_.assign(set_ ? set_->layers.size() : 0, LayerState{});
     if (!layers_.empty()) layers_[0].weight = 1.0f;
     Update();
@@ -104,7 +108,8 @@ void Animator::Show(int layer) {
     shownClip_ = set_->layers[layer].states[current.state].clip;
     const AnimationClip& clip = set_->clips.at(shownClip_);
     const float length = clip.Length();
-    const float time = clip.loop && length > 0 ? std::fmod(current.time, length) : std::min(current.time, length);
+    const float time = clip.loop && length > 0 ? std::fmod(current.time + phase_, length)
+                                               : std::min(current.time, length);
     if (sprite_ && !clip.frames.empty()) {
         int index = static_cast<int>(time * clip.fps);
         index = std::clamp(index, 0, static_cast<int>(clip.frames.size()) - 1);

@@ -54,6 +54,8 @@ private:
 
     std::shared_ptr<const AnimationSet> set_;
     float speed_ = 1.0f;
+    bool desync_ = false;
+    float phase_ = 0.0f;  // seconds added to looping clips' time
     std::map<std::string, float> floats_;
     std::map<std::string, bool> bools_;
     std::map<std::string, bool> triggers_;

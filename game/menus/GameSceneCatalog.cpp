@@ -19,7 +19,8 @@ std::optional<std::filesystem::path> GameSceneCatalog::FileFor(int sceneNumber) 
     const int level = scenes::LevelOfScene(sceneNumber);
     if (level == 0) return std::nullopt;
     const auto own = assets_ / "scenes" / ("level_" + std::to_string(level) + ".tmj");
-    if (std::filesystem::exists(own)) return own;
+    std::error_code unreadable;
+    if (std::filesystem::exists(own, unreadable)) return own;
     return assets_ / "scenes" / "level_1.tmj";
 }
 

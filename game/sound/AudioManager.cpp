@@ -16,33 +16,33 @@ void AudioManager::Awake() {
         audio.SetVolume(sound->source, sound->volume);
         audio.SetPitch(sound->source, sound->pitch);
         audio.SetLoop(sound->source, sound->loop);
-        sounds_.push_back(sound);
+        entries_.push_back({sound->name, sound->source});
     }
 }
 
 void AudioManager::OnDestroy() {
     // Sounds end with their scene.
-    for (Sound* sound : sounds_) services().audio.DestroyChannel(sound->source);
-    sounds_.clear();
+    for (const Entry& entry : entries_) services().audio.DestroyChannel(entry.source);
+    entries_.clear();
 }
 
-Sound* AudioManager::Find(const std::string& name) const {
-    for (Sound* sound : sounds_) {
-        if (sound->name == name) return sound;
+const AudioManager::Entry* AudioManager::Find(const std::string& name) const {
+    for (const Entry& entry : entries_) {
+        if (entry.name == name) return &entry;
     }
     return nullptr;
 }
 
 void AudioManager::Play(const std::string& name) {
-    if (Sound* sound = Find(name)) {
-        services().audio.Play(sound->source);
+    if (const Entry* entry = Find(name)) {
+        services().audio.Play(entry->source);
     } else {
         services().log.Warning("no sound named '" + name + "' in this scene");
     }
 }
 
 void AudioManager::Stop(const std::string& name) {
-    if (Sound* sound = Find(name)) services().audio.Stop(sound->source);
+    if (const Entry* entry = Find(name)) services().audio.Stop(entry->source);
 }
 
 AudioManager* AudioManager::Of(engine::Scene& scene) {

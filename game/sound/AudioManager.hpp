@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioOutput.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace game {
@@ -28,9 +29,15 @@ class AudioManager : public engine::Component {
     static void StopIn(engine::Scene& scene, const std::string& name);
 
   private:
-    Sound* Find(const std::string& name) const;
+    // A copy of each entry's name with its channel, so the registry needs its entries
+    // only while it sets their channels up.
+    struct Entry {
+        std::string name;
+        engine::AudioOutput::Channel source;
+    };
+    const Entry* Find(const std::string& name) const;
 
-    std::vector<Sound*> sounds_;
+    std::vector<Entry> entries_;
 };
 
 }  // namespace game

@@ -135,7 +135,7 @@ def pickups():
             component, w=PICKUP_SIZE, h=PICKUP_SIZE, gid=1,
             props=[prop("layer", "Pickup"),
                    comp("Sprite", sortingOrder=ORDER_PICKUP),
-                   comp("Animator", controller="../anim/" + art + ".anim.json"),
+                   comp("Animator", controller="../anim/" + art + ".anim.json", desync=True),
                    comp("Collider", shape="circle", trigger=True, width=0.5, height=0.5),
                    comp(component, **{field: name + "_pickup_fx.tx"})]),
             tileset=sprite("pickups/" + art + ".tsj"))
