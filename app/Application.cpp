@@ -14,13 +14,15 @@
 
 #include "app/DesktopPlatform.hpp"
 #include "app/GameSession.hpp"
-#include "app/ScriptedInput.hpp"
 #include "app/Screenshot.hpp"
+#include "app/ScriptedInput.hpp"
 #include "app/WindowLoop.hpp"
 #include "engine/audio/ClipLibrary.hpp"
 #include "engine/audio/MixerAudio.hpp"
 #include "engine/audio/RecordingAudio.hpp"
-#include "engine/core/Log.hpp"
+#include "engine/core/ManualWallClock.hpp"
+#include "engine/core/StderrLog.hpp"
+#include "engine/core/SystemWallClock.hpp"
 #include "engine/platform/RecordingPlatform.hpp"
 #include "engine/scene/ComponentFactory.hpp"
 #include "engine/tiled/TiledProjectWriter.hpp"
@@ -66,9 +68,11 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 std::filesystem::path StoreFolder(const Options& options, engine::Log& log) {
     if (options.storeDir) return *options.storeDir;
-    std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath("Leapling", "Leapling"), SDL_free);
+    std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath("Leapling", "Leapling"),
+                                                    SDL_free);
     if (pref) return pref.get();
-    log.Warning(std::string("no per-user data folder (") + SDL_GetError() + "); saving next to the game");
+    log.Warning(std::string("no per-user data folder (") + SDL_GetError() +
+                "); saving next to the game");
     return "leapling-save";
 }
 

@@ -4,13 +4,13 @@
 // window; headless runs and scenario tests drive it directly.
 #include <filesystem>
 #include <memory>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/SeededRandom.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/core/WallClock.hpp"
 #include "engine/input/Input.hpp"
@@ -34,7 +34,7 @@ struct SessionSettings {
 };
 
 class GameSession {
-public:
+  public:
     GameSession(const SessionSettings& settings, engine::Log& log, engine::AudioOutput& audio,
                 engine::Platform& platform, engine::WallClock& clock);
     ~GameSession();
@@ -57,7 +57,7 @@ public:
     // differ from the saved file, and every object's name, tag, shown flag and position.
     nlohmann::json StateDump() const;
 
-private:
+  private:
     static engine::PreferenceStore OpenStore(const SessionSettings& settings, engine::Log& log);
 
     engine::Log& log_;

@@ -12,9 +12,11 @@
 
 #include "engine/audio/RecordingAudio.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/Log.hpp"
+#include "engine/core/ManualWallClock.hpp"
+#include "engine/core/MemoryLog.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneCatalog.hpp"
+#include "engine/core/SeededRandom.hpp"
 #include "engine/core/WallClock.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/LayerTable.hpp"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Log.hpp"
+#include "engine/core/MemoryLog.hpp"
 #include "engine/store/PreferenceStore.hpp"
 
 namespace {

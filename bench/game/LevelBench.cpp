@@ -10,7 +10,8 @@
 
 #include "app/GameSession.hpp"
 #include "engine/audio/RecordingAudio.hpp"
-#include "engine/core/Log.hpp"
+#include "engine/core/ManualWallClock.hpp"
+#include "engine/core/MemoryLog.hpp"
 #include "engine/platform/RecordingPlatform.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/render/SceneRenderer.hpp"

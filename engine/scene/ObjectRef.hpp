@@ -10,7 +10,7 @@ class SceneObject;
 class Component;
 
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     explicit ObjectRef(const std::shared_ptr<SceneObject>& object) : object_(object) {}
 
@@ -20,26 +20,8 @@ public:
     explicit operator bool() const { return !object_.expired(); }
     bool Gone() const { return object_.expired(); }
 
-private:
+  private:
     std::weak_ptr<SceneObject> object_;
-};
-
-// A component found on a referenced object; empty when the object has gone.
-template <class T>
-class ComponentRef {
-public:
-    ComponentRef() = default;
-    ComponentRef(ObjectRef object, T* component) : object_(object), component_(component) {}
-
-    T* get() const { return object_ ? component_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
-    explicit operator bool() const { return get() != nullptr; }
-    const ObjectRef& object() const { return object_; }
-
-private:
-    ObjectRef object_;
-    T* component_ = nullptr;
 };
 
 // A template object (a stored object tree) by its file, ready to be created in a scene.

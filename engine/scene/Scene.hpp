@@ -9,6 +9,7 @@
 
 #include "engine/core/Services.hpp"
 #include "engine/scene/ObjectRef.hpp"
+#include "engine/scene/SceneHost.hpp"
 #include "engine/scene/SceneObject.hpp"
 
 namespace engine {
@@ -16,18 +17,8 @@ namespace engine {
 class PhysicsWorld;
 struct ObjectSpec;
 
-// What a scene needs from the engine that runs it.
-class SceneHost {
-public:
-    virtual ~SceneHost() = default;
-    virtual void RequestSceneLoad(int sceneNumber) = 0;
-    virtual void RequestQuit() = 0;
-    // Builds an object tree from a template; returns its root, or null with a logged error.
-    virtual SceneObject* BuildTemplate(Scene& scene, const ObjectSpec& spec) = 0;
-};
-
 class Scene {
-public:
+  public:
     Scene(int number, Services& services, SceneHost& host);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -98,7 +89,7 @@ public:
     // Ends every component: destruction callbacks, then their sequences and calls die.
     void End();
 
-private:
+  private:
     template <class Step>
     void ForEachActiveComponent(Step step);
     // The objects asked to go, each with its children, each once.

@@ -31,17 +31,6 @@ void CosSinDegrees(float degrees, float& c, float& s) {
 
 }  // namespace
 
-Transform2D Transform2D::Then(const Transform2D& child) const {
-    return {Apply(child.origin), ApplyVector(child.axisX), ApplyVector(child.axisY)};
-}
-
-Vec2 Transform2D::Inverse(Vec2 world) const {
-    const Vec2 d = world - origin;
-    const float det = axisX.x * axisY.y - axisY.x * axisX.y;
-    if (det == 0.0f) return {0, 0};
-    return {(d.x * axisY.y - d.y * axisY.x) / det, (axisX.x * d.y - axisX.y * d.x) / det};
-}
-
 SceneObject::SceneObject(Scene& scene, std::uint64_t id, std::string name)
     : scene_(scene), id_(id), name_(std::move(name)) {}
 
@@ -148,7 +137,8 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component, std::
     component->object_ = this;
     if (typeName.empty()) {
         typeName = DemangledTypeName(typeid(*component).name());
-        if (auto colons = typeName.rfind("::"); colons != std::string::npos) typeName.erase(0, colons + 2);
+        if (auto colons = typeName.rfind("::"); colons != std::string::npos)
+            typeName.erase(0, colons + 2);
     }
     component->typeName_ = std::move(typeName);
     components_.push_back(std::move(component));

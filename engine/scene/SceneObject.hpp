@@ -8,26 +8,15 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/Transform2D.hpp"
 
 namespace engine {
 
 class Scene;
 class RigidBody;
 
-// A 2D affine map: world = origin + x * axisX + y * axisY.
-struct Transform2D {
-    Vec2 origin;
-    Vec2 axisX{1, 0};
-    Vec2 axisY{0, 1};
-
-    Vec2 Apply(Vec2 p) const { return origin + axisX * p.x + axisY * p.y; }
-    Vec2 ApplyVector(Vec2 v) const { return axisX * v.x + axisY * v.y; }
-    Transform2D Then(const Transform2D& child) const;
-    Vec2 Inverse(Vec2 world) const;
-};
-
 class SceneObject : public std::enable_shared_from_this<SceneObject> {
-public:
+  public:
     SceneObject(Scene& scene, std::uint64_t id, std::string name);
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -99,7 +88,7 @@ public:
     // Sets the transform from a physics body without moving the body back.
     void SetPositionFromBody(Vec2 position);
 
-private:
+  private:
     void RefreshActiveInHierarchy(bool parentActive);
 
     Scene& scene_;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Math.hpp"
+#include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 
 namespace engine {
@@ -18,7 +19,7 @@ struct AnimationSet;
 enum class Need { Required, Optional };
 
 class Schema {
-public:
+  public:
     virtual ~Schema() = default;
 
     virtual void Field(const char* name, float& value) = 0;
@@ -40,7 +41,7 @@ public:
     // A handler the scene can call by name: button clicks, delayed calls, scripted taps.
     virtual void Handler(const char* name, std::function<void()> handler) = 0;
 
-protected:
+  protected:
     // Binds the component reference once the object is known; returns false when the
     // object carries no component of the wanted type.
     using ComponentBinder = std::function<bool(const ObjectRef&)>;
@@ -59,12 +60,13 @@ namespace engine {
 
 template <class T>
 void Schema::Field(const char* name, ComponentRef<T>& ref, Need need) {
-    ComponentField(name, DemangledTypeName(typeid(T).name()), need, [&ref](const ObjectRef& object) {
-        T* component = object ? object->template GetComponent<T>() : nullptr;
-        if (!component) return false;
-        ref = ComponentRef<T>(object, component);
-        return true;
-    });
+    ComponentField(name, DemangledTypeName(typeid(T).name()), need,
+                   [&ref](const ObjectRef& object) {
+                       T* component = object ? object->template GetComponent<T>() : nullptr;
+                       if (!component) return false;
+                       ref = ComponentRef<T>(object, component);
+                       return true;
+                   });
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/Component.hpp"
+#include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "game/actors/EnemyKind.hpp"
 

@@ -1,5 +1,6 @@
 #include "game/ads/InterstitialSlot.hpp"
 
+#include "engine/scene/ComponentRef.hpp"
 #include "game/platform/AdSdk.hpp"
 #include "game/sound/AudioManager.hpp"
 

@@ -11,6 +11,7 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "game/GameServices.hpp"

@@ -7,6 +7,7 @@
 // GoSettings), each with its own button field and handler names.
 #include "engine/anim/Animator.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "game/GameServices.hpp"

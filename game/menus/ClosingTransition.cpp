@@ -1,5 +1,6 @@
 #include "game/menus/ClosingTransition.hpp"
 
+#include "engine/scene/ComponentRef.hpp"
 #include "game/sound/AudioManager.hpp"
 
 namespace game {

@@ -3,6 +3,7 @@
 // screen and goes into the first level. The buttons stay live during the closing second.
 #include "engine/anim/Animator.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 
 namespace game {

@@ -4,6 +4,7 @@
 // and everyone else to the current level — through a loaded interstitial when there is one.
 #include "engine/anim/Animator.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "game/GameServices.hpp"

@@ -5,6 +5,7 @@
 // and where it leads.
 #include "engine/anim/Animator.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "game/menus/Destination.hpp"
 

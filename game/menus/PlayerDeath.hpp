@@ -5,6 +5,7 @@
 // by then. It offers no button; the restart is automatic.
 #include "engine/anim/Animator.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "game/GameServices.hpp"
 #include "game/ads/InterstitialSlot.hpp"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.hpp"
+#include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "game/pickups/ScoreCounterKind.hpp"
 

@@ -1,6 +1,7 @@
 #include "game/player/CameraShake.hpp"
 
 #include "engine/core/Random.hpp"
+#include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
 

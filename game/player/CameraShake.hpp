@@ -3,6 +3,7 @@
 // `shakeTime` seconds, then the camera goes back to where it was.
 #include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 
 namespace game {

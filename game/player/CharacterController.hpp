@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 
 namespace engine {

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "engine/audio/RecordingAudio.hpp"
-#include "engine/core/Log.hpp"
+#include "engine/core/ManualWallClock.hpp"
+#include "engine/core/MemoryLog.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneCatalog.hpp"
+#include "engine/core/SeededRandom.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/core/WallClock.hpp"
 #include "engine/input/Input.hpp"
@@ -42,7 +44,7 @@ struct SilentServices {
 
 // Scene numbers map onto the files the test gives.
 class TableCatalog : public engine::SceneCatalog {
-public:
+  public:
     std::map<int, std::filesystem::path> files;
     std::optional<std::filesystem::path> FileFor(int number) const override {
         auto found = files.find(number);

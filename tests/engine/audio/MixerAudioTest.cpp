@@ -11,7 +11,7 @@
 
 #include "engine/audio/ClipLibrary.hpp"
 #include "engine/audio/MixerAudio.hpp"
-#include "engine/core/Log.hpp"
+#include "engine/core/MemoryLog.hpp"
 
 namespace engine {
 namespace {

@@ -4,8 +4,11 @@
 
 #include <ctime>
 
-#include "engine/core/Log.hpp"
+#include "engine/core/ManualWallClock.hpp"
+#include "engine/core/MemoryLog.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/SeededRandom.hpp"
+#include "engine/core/SystemWallClock.hpp"
 #include "engine/core/WallClock.hpp"
 #include "engine/platform/RecordingPlatform.hpp"
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/core/MemoryLog.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "tests/engine/support/EngineHarness.hpp"

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/MemoryLog.hpp"
 #include "engine/store/PreferenceStore.hpp"
 
 namespace engine {

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "engine/core/MemoryLog.hpp"
 #include "engine/store/PreferenceStore.hpp"
 
 namespace engine {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Random.hpp"
+#include "engine/core/SeededRandom.hpp"
 #include "game/actors/WalkingEnemy.hpp"
 #include "tests/game/pickups/SoundSettingCases.hpp"
 #include "tests/game/support/GameHarness.hpp"

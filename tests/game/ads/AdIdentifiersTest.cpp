@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/Log.hpp"
+#include "engine/core/MemoryLog.hpp"
 #include "game/ads/AdIdentifiers.hpp"
 #include "game/ads/InterstitialSlot.hpp"
 #include "game/state/Keys.hpp"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/MemoryLog.hpp"
 #include "game/ads/AdIdentifiers.hpp"
 #include "game/platform/HouseAdCard.hpp"
 #include "game/state/SceneNumbers.hpp"

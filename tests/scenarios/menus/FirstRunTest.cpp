@@ -4,7 +4,8 @@
 
 #include "app/GameSession.hpp"
 #include "engine/audio/RecordingAudio.hpp"
-#include "engine/core/Log.hpp"
+#include "engine/core/ManualWallClock.hpp"
+#include "engine/core/MemoryLog.hpp"
 #include "engine/core/WallClock.hpp"
 #include "engine/platform/RecordingPlatform.hpp"
 #include "game/state/Keys.hpp"

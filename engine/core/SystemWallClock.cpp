@@ -1,4 +1,4 @@
-#include "engine/core/WallClock.hpp"
+#include "engine/core/SystemWallClock.hpp"
 
 #include <chrono>
 #include <ctime>
