@@ -650,27 +650,14 @@ def overlay(doc, fn, pose, frame):
     return out
 
 
-def item_anim(name, tileset_rel):
-    clips = {k: output.clip(frames, fps) for k, (frames, fps) in rig.CLIPS.items()}
-    layers = [
-        {"name": "Base", "states": [
-            {"clip": "run", "when": [["HorizontalSpeed", ">", 0.1]]},
-            {"clip": "idle"}]},
-        {"name": "Airborne", "states": [
-            {"clip": "jump", "when": [["VerticalSpeed", ">", 0.0]]},
-            {"clip": "fall"}]},
-        {"name": "Climbing", "states": [{"clip": "climb"}]},
-    ]
-    output.write_anim(name, tileset_rel, clips, layers)
-
-
 def build_overlay(name, fn):
     poses = rig.all_poses()
     made = [output.single(f"sprites/items/{name}.png", 192, 192,
                           lambda doc: overlay(doc, fn, poses[0], 0))]
     frames = [lambda doc, p=p, i=i: overlay(doc, fn, p, i) for i, p in enumerate(poses)]
     made.append(output.sheet(f"sprites/items/{name}_frames.png", 192, 192, frames, 8))
-    item_anim(name, f"sprites/items/{name}_frames.tsj")
+    # Worn items follow the body frame for frame, so they play the body's own animation.
+    characters.character_anim(name, f"sprites/items/{name}_frames.tsj")
     return made
 
 
