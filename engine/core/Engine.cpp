@@ -31,7 +31,8 @@ bool Engine::LoadScene(int sceneNumber) {
         next->SetBackground(description->background);
         builder_.BuildScene(*next, *description);
     } catch (const LoadError& error) {
-        lastLoadError_ = "scene " + std::to_string(sceneNumber) + " cannot be loaded: " + error.what();
+        lastLoadError_ =
+            "scene " + std::to_string(sceneNumber) + " cannot be loaded: " + error.what();
         services_.log.Error(lastLoadError_);
         return false;
     }
@@ -50,9 +51,9 @@ void Engine::RequestSceneLoad(int sceneNumber) {
     if (!pendingLoad_) pendingLoad_ = sceneNumber;
 }
 
-SceneObject* Engine::BuildTemplate(Scene& scene, const ObjectSpec& spec) {
+SceneObject* Engine::BuildTemplate(Scene& scene, const ObjectBlueprint& blueprint) {
     try {
-        return &builder_.BuildTemplate(scene, spec);
+        return &builder_.BuildTemplate(scene, blueprint);
     } catch (const LoadError& error) {
         services_.log.Error(std::string("cannot create from template: ") + error.what());
         return nullptr;

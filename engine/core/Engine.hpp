@@ -18,7 +18,7 @@ class AssetLibrary;
 class SceneCatalog;
 
 class Engine : public SceneHost {
-public:
+  public:
     static constexpr float kFixedStepSeconds = 0.02f;
     // A longer frame is cut to this, so a stall never makes the game spiral.
     static constexpr float kMaxFrameSeconds = 0.25f;
@@ -41,9 +41,9 @@ public:
 
     void RequestSceneLoad(int sceneNumber) override;
     void RequestQuit() override { quit_ = true; }
-    SceneObject* BuildTemplate(Scene& scene, const ObjectSpec& spec) override;
+    SceneObject* BuildTemplate(Scene& scene, const ObjectBlueprint& blueprint) override;
 
-private:
+  private:
     void RunPhysics(float frameSeconds);
 
     Services& services_;

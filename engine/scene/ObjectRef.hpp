@@ -25,11 +25,11 @@ class ObjectRef {
 };
 
 // A template object (a stored object tree) by its file, ready to be created in a scene.
-struct ObjectSpec;
+struct ObjectBlueprint;
 struct TemplateRef {
     std::string path;
-    std::shared_ptr<const ObjectSpec> spec;
-    explicit operator bool() const { return spec != nullptr; }
+    std::shared_ptr<const ObjectBlueprint> blueprint;
+    explicit operator bool() const { return blueprint != nullptr; }
 };
 
 // A file named in a scene, resolved to a full path against the file that named it.

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/physics/PhysicsWorld.hpp"
-#include "engine/scene/ObjectSpec.hpp"
+#include "engine/scene/ObjectBlueprint.hpp"
 
 namespace engine {
 
@@ -43,9 +43,9 @@ SceneObject* Scene::FindWithTag(const std::string& tag) const {
 }
 
 SceneObject* Scene::Instantiate(const TemplateRef& source, Vec3 position, Vec3 rotation) {
-    if (!source.spec) return nullptr;
+    if (!source.blueprint) return nullptr;
     const std::size_t first = objects_.size();
-    SceneObject* root = host_.BuildTemplate(*this, *source.spec);
+    SceneObject* root = host_.BuildTemplate(*this, *source.blueprint);
     if (!root) return nullptr;
     root->SetLocalRotation(rotation);
     root->SetPosition(position);
@@ -101,7 +101,9 @@ void Scene::RunFixedUpdate() {
     ForEachActiveComponent([](Component& c) { c.FixedUpdate(); });
 }
 
-void Scene::RunPhysicsStep(float stepSeconds) { physics_->Step(stepSeconds); }
+void Scene::RunPhysicsStep(float stepSeconds) {
+    physics_->Step(stepSeconds);
+}
 
 void Scene::RunUpdate() {
     ForEachActiveComponent([](Component& c) { c.Update(); });
@@ -153,7 +155,8 @@ void Scene::FlushRemovals() {
         for (SceneObject* object : doomed) {
             if (object->parent() && !gone.count(object->parent())) object->SetParent(nullptr);
         }
-        std::erase_if(objects_, [&gone](const auto& object) { return gone.count(object.get()) != 0; });
+        std::erase_if(objects_,
+                      [&gone](const auto& object) { return gone.count(object.get()) != 0; });
     }
 }
 

@@ -15,7 +15,7 @@
 namespace engine {
 
 class PhysicsWorld;
-struct ObjectSpec;
+struct ObjectBlueprint;
 
 class Scene {
   public:

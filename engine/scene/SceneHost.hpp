@@ -5,7 +5,7 @@ namespace engine {
 
 class Scene;
 class SceneObject;
-struct ObjectSpec;
+struct ObjectBlueprint;
 
 class SceneHost {
   public:
@@ -13,7 +13,7 @@ class SceneHost {
     virtual void RequestSceneLoad(int sceneNumber) = 0;
     virtual void RequestQuit() = 0;
     // Builds an object tree from a template; returns its root, or null with a logged error.
-    virtual SceneObject* BuildTemplate(Scene& scene, const ObjectSpec& spec) = 0;
+    virtual SceneObject* BuildTemplate(Scene& scene, const ObjectBlueprint& blueprint) = 0;
 };
 
 }  // namespace engine

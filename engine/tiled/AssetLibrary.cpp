@@ -73,8 +73,8 @@ std::shared_ptr<const SceneDescription> AssetLibrary::Scene(const std::filesyste
     return scenes_.emplace(key, scene).first->second;
 }
 
-std::shared_ptr<const ObjectSpec> AssetLibrary::Template(const std::filesystem::path& file,
-                                                         bool ui) {
+std::shared_ptr<const ObjectBlueprint> AssetLibrary::Template(const std::filesystem::path& file,
+                                                              bool ui) {
     const auto key = std::make_pair(file.lexically_normal(), ui);
     if (auto cached = templates_.find(key); cached != templates_.end()) return cached->second;
     // A template is read as an object placed at the origin of an empty world or canvas.
@@ -82,12 +82,13 @@ std::shared_ptr<const ObjectSpec> AssetLibrary::Template(const std::filesystem::
     frame.ui = ui;
     const json placed = {{"template", key.first.string()}, {"x", 0}, {"y", 0}};
     TiledObjectReader reader(*this, key.first, {}, frame, 0);
-    ObjectSpec spec = reader.Read(placed);
-    spec.position = {};
-    return templates_.emplace(key, std::make_shared<ObjectSpec>(std::move(spec))).first->second;
+    ObjectBlueprint blueprint = reader.Read(placed);
+    blueprint.position = {};
+    return templates_.emplace(key, std::make_shared<ObjectBlueprint>(std::move(blueprint)))
+        .first->second;
 }
 
-std::shared_ptr<const std::vector<ObjectSpec>> AssetLibrary::Children(
+std::shared_ptr<const std::vector<ObjectBlueprint>> AssetLibrary::Children(
     const std::filesystem::path& file, bool ui, int depth) {
     const auto key = std::make_pair(file.lexically_normal(), ui);
     if (auto cached = children_.find(key); cached != children_.end()) return cached->second;
@@ -101,9 +102,10 @@ std::shared_ptr<const std::vector<ObjectSpec>> AssetLibrary::Children(
         if (property.value("name", "") == "originY") origin.y = property.value("value", origin.y);
     }
     CoordinateFrame frame{ui, origin, kPixelsPerUnit};
-    auto tilesets = TiledObjectReader::ReadTilesets(*this, key.first, json_fields::ArrayOf(map, "tilesets"));
+    auto tilesets =
+        TiledObjectReader::ReadTilesets(*this, key.first, json_fields::ArrayOf(map, "tilesets"));
     TiledObjectReader reader(*this, key.first, tilesets, frame, depth);
-    auto children = std::make_shared<std::vector<ObjectSpec>>(reader.ReadAllObjects(map));
+    auto children = std::make_shared<std::vector<ObjectBlueprint>>(reader.ReadAllObjects(map));
     return children_.emplace(key, children).first->second;
 }
 

@@ -5,12 +5,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/scene/ObjectSpec.hpp"
+#include "engine/scene/ObjectBlueprint.hpp"
 #include "engine/tiled/SceneDescription.hpp"
 #include "engine/tiled/Tileset.hpp"
 
@@ -19,7 +18,7 @@ namespace engine {
 struct AnimationSet;
 
 class AssetLibrary {
-public:
+  public:
     static constexpr float kPixelsPerUnit = 128.0f;
 
     explicit AssetLibrary(std::filesystem::path root);
@@ -34,23 +33,26 @@ public:
     std::shared_ptr<const SceneDescription> Scene(const std::filesystem::path& file);
     // A template's object tree, centred on the origin, in world units — or, for `ui`, in
     // canvas pixels, to be created in a scene's user interface.
-    std::shared_ptr<const ObjectSpec> Template(const std::filesystem::path& file, bool ui = false);
+    std::shared_ptr<const ObjectBlueprint> Template(const std::filesystem::path& file,
+                                                    bool ui = false);
     std::shared_ptr<const Tileset> TilesetFile(const std::filesystem::path& file);
     std::shared_ptr<const AnimationSet> Animation(const std::filesystem::path& file);
 
     // Raw JSON of a file, parsed once.
     const nlohmann::json& Json(const std::filesystem::path& file);
 
-private:
+  private:
     friend class TiledObjectReader;
-    std::shared_ptr<const std::vector<ObjectSpec>> Children(const std::filesystem::path& file,
-                                                            bool ui, int depth);
+    std::shared_ptr<const std::vector<ObjectBlueprint>> Children(const std::filesystem::path& file,
+                                                                 bool ui, int depth);
 
     std::filesystem::path root_;
     std::map<std::filesystem::path, nlohmann::json> json_;
     std::map<std::filesystem::path, std::shared_ptr<const SceneDescription>> scenes_;
-    std::map<std::pair<std::filesystem::path, bool>, std::shared_ptr<const ObjectSpec>> templates_;
-    std::map<std::pair<std::filesystem::path, bool>, std::shared_ptr<const std::vector<ObjectSpec>>>
+    std::map<std::pair<std::filesystem::path, bool>, std::shared_ptr<const ObjectBlueprint>>
+        templates_;
+    std::map<std::pair<std::filesystem::path, bool>,
+             std::shared_ptr<const std::vector<ObjectBlueprint>>>
         children_;
     std::map<std::filesystem::path, std::shared_ptr<const Tileset>> tilesets_;
     std::map<std::filesystem::path, std::shared_ptr<const AnimationSet>> animations_;

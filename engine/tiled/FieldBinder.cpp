@@ -35,7 +35,7 @@ std::optional<int> IntOf(const json& number) {
 
 }  // namespace
 
-FieldBinder::FieldBinder(const ComponentSpec& component, const ObjectSpec& object,
+FieldBinder::FieldBinder(const ComponentBlueprint& component, const ObjectBlueprint& object,
                          SceneObject* target, AssetLibrary& assets, const LayerTable& layers,
                          std::vector<PendingReference>& references, TemplateCheck checkTemplate)
     : component_(component),
@@ -68,7 +68,8 @@ const json* FieldBinder::Member(const char* name) {
 void FieldBinder::CheckAllMembersUsed() const {
     for (const auto& [name, value] : component_.members.items()) {
         if (!used_.count(name)) {
-            throw LoadError(object_.Where() + ", " + component_.type + ": unknown field '" + name + "'");
+            throw LoadError(object_.Where() + ", " + component_.type + ": unknown field '" + name +
+                            "'");
         }
     }
 }
@@ -85,7 +86,8 @@ void FieldBinder::Field(const char* name, float& value) {
 void FieldBinder::Field(const char* name, int& value) {
     const json* member = Member(name);
     if (!member) return;
-    if (!member->is_number_integer()) Fail(name, "expected a whole number, got " + Describe(*member));
+    if (!member->is_number_integer())
+        Fail(name, "expected a whole number, got " + Describe(*member));
     const std::optional<int> number = IntOf(*member);
     if (!number) Fail(name, "the number is out of range");
     value = *number;
@@ -116,7 +118,8 @@ void FieldBinder::Field(const char* name, Color& value) {
 void FieldBinder::Field(const char* name, LayerMask& value) {
     const json* member = Member(name);
     if (!member) return;
-    if (!member->is_string()) Fail(name, "expected layer names like \"Ground, Dirt\", got " + Describe(*member));
+    if (!member->is_string())
+        Fail(name, "expected layer names like \"Ground, Dirt\", got " + Describe(*member));
     std::string unknown;
     auto mask = layers_.ParseMask(member->get<std::string>(), unknown);
     if (!mask) Fail(name, "no physics layer is named '" + unknown + "'");
@@ -133,7 +136,8 @@ void FieldBinder::AddReference(const char* name, Need need, const std::string& w
         if (need == Need::Required) Fail(name, "needs a reference to an object, and has none");
         return;
     }
-    PendingReference reference{Where(name), target_, SourceOf(name), "", 0, wantedType, std::move(bind)};
+    PendingReference reference{Where(name), target_,    SourceOf(name), "",
+                               0,           wantedType, std::move(bind)};
     if (member->is_string()) {
         reference.name = member->get<std::string>();
     } else if (!member->is_number_integer()) {
@@ -163,7 +167,7 @@ void FieldBinder::Field(const char* name, TemplateRef& value, Need need) {
     if (file.empty()) return;
     try {
         value = {file.string(), assets_.Template(file)};
-        if (checkTemplate_) checkTemplate_(*value.spec);
+        if (checkTemplate_) checkTemplate_(*value.blueprint);
     } catch (const LoadError& error) {
         Fail(name, std::string("its template cannot be used: ") + error.what());
     }

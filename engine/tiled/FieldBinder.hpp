@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/ObjectSpec.hpp"
+#include "engine/scene/ObjectBlueprint.hpp"
 #include "engine/scene/Schema.hpp"
 
 namespace engine {
@@ -16,21 +16,21 @@ class AssetLibrary;
 class LayerTable;
 
 struct PendingReference {
-    std::string where;      // "file, object 'X', Component.field"
-    SceneObject* from;      // the object whose component asked
-    std::string source;     // the file the reference was written in (for object ids)
-    std::string name;       // by name, or
-    int id = 0;             // by Tiled object id
-    std::string wantedType; // for component references; empty for plain objects
+    std::string where;       // "file, object 'X', Component.field"
+    SceneObject* from;       // the object whose component asked
+    std::string source;      // the file the reference was written in (for object ids)
+    std::string name;        // by name, or
+    int id = 0;              // by Tiled object id
+    std::string wantedType;  // for component references; empty for plain objects
     std::function<bool(const ObjectRef&)> bind;
 };
 
 class FieldBinder : public Schema {
-public:
+  public:
     // `target` may be null when the fields are only checked, not used.
-    using TemplateCheck = std::function<void(const ObjectSpec&)>;
-    FieldBinder(const ComponentSpec& component, const ObjectSpec& object, SceneObject* target,
-                AssetLibrary& assets, const LayerTable& layers,
+    using TemplateCheck = std::function<void(const ObjectBlueprint&)>;
+    FieldBinder(const ComponentBlueprint& component, const ObjectBlueprint& object,
+                SceneObject* target, AssetLibrary& assets, const LayerTable& layers,
                 std::vector<PendingReference>& references, TemplateCheck checkTemplate);
 
     // Throws for members that no field took.
@@ -49,11 +49,11 @@ public:
     void Field(const char* name, std::shared_ptr<const AnimationSet>& value) override;
     void Handler(const char*, std::function<void()>) override {}
 
-protected:
+  protected:
     void ComponentField(const char* name, const std::string& typeName, Need need,
                         ComponentBinder bind) override;
 
-private:
+  private:
     const nlohmann::json* Member(const char* name);
     [[noreturn]] void Fail(const char* field, const std::string& problem) const;
     std::string Where(const char* field) const;
@@ -63,8 +63,8 @@ private:
     void AddReference(const char* name, Need need, const std::string& wantedType,
                       std::function<bool(const ObjectRef&)> bind);
 
-    const ComponentSpec& component_;
-    const ObjectSpec& object_;
+    const ComponentBlueprint& component_;
+    const ObjectBlueprint& object_;
     SceneObject* target_;
     AssetLibrary& assets_;
     const LayerTable& layers_;

@@ -39,80 +39,90 @@ SceneBuilder::SceneBuilder(const ComponentFactory& factory, AssetLibrary& assets
                            const LayerTable& layers)
     : factory_(factory), assets_(assets), layers_(layers) {}
 
-void SceneBuilder::AddComponents(SceneObject* object, const ObjectSpec& spec,
+void SceneBuilder::AddComponents(SceneObject* object, const ObjectBlueprint& blueprint,
                                  std::vector<PendingReference>& references) {
-    std::vector<ComponentSpec> components = spec.components;
-    const bool hasElement = std::any_of(components.begin(), components.end(),
-                                        [](const ComponentSpec& c) { return c.type == "UiElement"; });
-    if (spec.ui && !hasElement) components.insert(components.begin(), {"UiElement", {}, {}, nullptr});
-    for (const ComponentSpec& componentSpec : components) {
-        std::unique_ptr<Component> component = factory_.Create(componentSpec.type);
-        if (!component) throw LoadError(spec.Where() + ": unknown component '" + componentSpec.type + "'");
-        FieldBinder binder(componentSpec, spec, object, assets_, layers_, references,
-                           [this](const ObjectSpec& inner) { CheckTemplate(inner); });
+    std::vector<ComponentBlueprint> components = blueprint.components;
+    const bool hasElement =
+        std::any_of(components.begin(), components.end(),
+                    [](const ComponentBlueprint& c) { return c.type == "UiElement"; });
+    if (blueprint.ui && !hasElement)
+        components.insert(components.begin(), {"UiElement", {}, {}, nullptr});
+    for (const ComponentBlueprint& componentBlueprint : components) {
+        std::unique_ptr<Component> component = factory_.Create(componentBlueprint.type);
+        if (!component)
+            throw LoadError(blueprint.Where() + ": unknown component '" + componentBlueprint.type +
+                            "'");
+        FieldBinder binder(componentBlueprint, blueprint, object, assets_, layers_, references,
+                           [this](const ObjectBlueprint& inner) { CheckTemplate(inner); });
         component->Describe(binder);
         binder.CheckAllMembersUsed();
-        if (auto* tiles = dynamic_cast<TileLayer*>(component.get())) tiles->SetTiles(componentSpec.tiles);
+        if (auto* tiles = dynamic_cast<TileLayer*>(component.get()))
+            tiles->SetTiles(componentBlueprint.tiles);
         if (object) {
-            object->AddComponent(std::move(component), componentSpec.type);
+            object->AddComponent(std::move(component), componentBlueprint.type);
         } else if (std::string problem = component->CheckFields(); !problem.empty()) {
-            throw LoadError(spec.Where() + ", " + componentSpec.type + ": " + problem);
+            throw LoadError(blueprint.Where() + ", " + componentBlueprint.type + ": " + problem);
         }
     }
 }
 
-void SceneBuilder::CheckTemplate(const ObjectSpec& spec) {
+void SceneBuilder::CheckTemplate(const ObjectBlueprint& blueprint) {
     // Marked before the walk, so a template that names itself is walked once; unmarked when
     // it fails, so that every scene naming it fails to load, not just the first.
-    if (!checkedTemplates_.insert(&spec).second) return;
+    if (!checkedTemplates_.insert(&blueprint).second) return;
     try {
-        CheckTemplateTree(spec);
+        CheckTemplateTree(blueprint);
     } catch (const LoadError&) {
-        checkedTemplates_.erase(&spec);
+        checkedTemplates_.erase(&blueprint);
         throw;
     }
 }
 
-void SceneBuilder::CheckTemplateTree(const ObjectSpec& spec) {
-    std::vector<const ObjectSpec*> pending{&spec};
+void SceneBuilder::CheckTemplateTree(const ObjectBlueprint& blueprint) {
+    std::vector<const ObjectBlueprint*> pending{&blueprint};
     while (!pending.empty()) {
-        const ObjectSpec* current = pending.back();
+        const ObjectBlueprint* current = pending.back();
         pending.pop_back();
         if (!current->layer.empty() && !layers_.Find(current->layer)) {
-            throw LoadError(current->Where() + ": no physics layer is named '" + current->layer + "'");
+            throw LoadError(current->Where() + ": no physics layer is named '" + current->layer +
+                            "'");
         }
         std::vector<PendingReference> ignored;
         AddComponents(nullptr, *current, ignored);
-        for (const ObjectSpec& child : current->children) pending.push_back(&child);
+        for (const ObjectBlueprint& child : current->children) pending.push_back(&child);
     }
 }
 
-SceneObject& SceneBuilder::BuildObject(Scene& scene, const ObjectSpec& spec, SceneObject* parent,
-                                       Build& build) {
-    SceneObject& object = scene.CreateObject(spec.name, parent);
-    object.SetTag(spec.tag);
-    if (!spec.layer.empty()) {
-        auto layer = layers_.Find(spec.layer);
-        if (!layer) throw LoadError(spec.Where() + ": no physics layer is named '" + spec.layer + "'");
+SceneObject& SceneBuilder::BuildObject(Scene& scene, const ObjectBlueprint& blueprint,
+                                       SceneObject* parent, Build& build) {
+    SceneObject& object = scene.CreateObject(blueprint.name, parent);
+    object.SetTag(blueprint.tag);
+    if (!blueprint.layer.empty()) {
+        auto layer = layers_.Find(blueprint.layer);
+        if (!layer)
+            throw LoadError(blueprint.Where() + ": no physics layer is named '" + blueprint.layer +
+                            "'");
         object.SetLayer(*layer);
     }
-    object.SetLocalPosition(spec.position);
-    object.SetLocalScale(spec.scale);
-    object.SetLocalRotation(spec.rotation);
-    object.SetSize(spec.size);
-    build.built.emplace_back(&object, &spec);
-    AddComponents(&object, spec, build.references);
-    for (const ObjectSpec& child : spec.children) BuildObject(scene, child, &object, build);
-    object.SetActive(spec.active);
+    object.SetLocalPosition(blueprint.position);
+    object.SetLocalScale(blueprint.scale);
+    object.SetLocalRotation(blueprint.rotation);
+    object.SetSize(blueprint.size);
+    build.built.emplace_back(&object, &blueprint);
+    AddComponents(&object, blueprint, build.references);
+    for (const ObjectBlueprint& child : blueprint.children)
+        BuildObject(scene, child, &object, build);
+    object.SetActive(blueprint.active);
     return object;
 }
 
 void SceneBuilder::AttachToNamedParents(Scene& scene, Build& build) {
-    for (auto& [object, spec] : build.built) {
-        if (spec->parentName.empty()) continue;
-        SceneObject* parent = FindNearest(scene, object->parent(), spec->parentName);
+    for (auto& [object, blueprint] : build.built) {
+        if (blueprint->parentName.empty()) continue;
+        SceneObject* parent = FindNearest(scene, object->parent(), blueprint->parentName);
         if (!parent || parent == object || IsWithin(parent, object)) {
-            throw LoadError(spec->Where() + ": parent '" + spec->parentName + "' is not another object of the scene");
+            throw LoadError(blueprint->Where() + ": parent '" + blueprint->parentName +
+                            "' is not another object of the scene");
         }
         // The file placed it in the scene's coordinates; keep it where it was drawn.
         const Vec3 world = object->position();
@@ -127,15 +137,17 @@ SceneObject* SceneBuilder::FindReferenced(Scene& scene, const Build& build,
         // Object ids count within one file: prefer the copy nearest the asking object.
         SceneObject* best = nullptr;
         for (SceneObject* scope = ref.from; scope && !best; scope = scope->parent()) {
-            for (const auto& [object, spec] : build.built) {
-                if (spec->file == ref.source && spec->fileId == ref.id && IsWithin(object, scope)) {
+            for (const auto& [object, blueprint] : build.built) {
+                if (blueprint->file == ref.source && blueprint->fileId == ref.id &&
+                    IsWithin(object, scope)) {
                     best = object;
                     break;
                 }
             }
         }
-        for (const auto& [object, spec] : build.built) {
-            if (!best && spec->file == ref.source && spec->fileId == ref.id) best = object;
+        for (const auto& [object, blueprint] : build.built) {
+            if (!best && blueprint->file == ref.source && blueprint->fileId == ref.id)
+                best = object;
         }
         return best;
     }
@@ -145,7 +157,8 @@ SceneObject* SceneBuilder::FindReferenced(Scene& scene, const Build& build,
 void SceneBuilder::ResolveReferences(Scene& scene, Build& build) {
     for (const PendingReference& ref : build.references) {
         SceneObject* target = FindReferenced(scene, build, ref);
-        const std::string shown = ref.id != 0 ? "id " + std::to_string(ref.id) : "'" + ref.name + "'";
+        const std::string shown =
+            ref.id != 0 ? "id " + std::to_string(ref.id) : "'" + ref.name + "'";
         if (!target) throw LoadError(ref.where + ": no object " + shown + " to refer to");
         if (!ref.bind(scene.RefTo(*target))) {
             throw LoadError(ref.where + ": object " + shown + " has no " + ref.wantedType);
@@ -154,10 +167,10 @@ void SceneBuilder::ResolveReferences(Scene& scene, Build& build) {
 }
 
 void SceneBuilder::CheckFields(const Build& build) {
-    for (const auto& [object, spec] : build.built) {
+    for (const auto& [object, blueprint] : build.built) {
         for (const auto& component : object->components()) {
             if (std::string problem = component->CheckFields(); !problem.empty()) {
-                throw LoadError(spec->Where() + ", " + component->typeName() + ": " + problem);
+                throw LoadError(blueprint->Where() + ", " + component->typeName() + ": " + problem);
             }
         }
     }
@@ -165,17 +178,18 @@ void SceneBuilder::CheckFields(const Build& build) {
 
 void SceneBuilder::BuildScene(Scene& scene, const SceneDescription& description) {
     Build build;
-    for (const ObjectSpec& spec : description.objects) BuildObject(scene, spec, nullptr, build);
+    for (const ObjectBlueprint& blueprint : description.objects)
+        BuildObject(scene, blueprint, nullptr, build);
     AttachToNamedParents(scene, build);
     ResolveReferences(scene, build);
     CheckFields(build);
 }
 
-SceneObject& SceneBuilder::BuildTemplate(Scene& scene, const ObjectSpec& spec) {
+SceneObject& SceneBuilder::BuildTemplate(Scene& scene, const ObjectBlueprint& blueprint) {
     const std::size_t first = scene.objects().size();
     try {
         Build build;
-        SceneObject& root = BuildObject(scene, spec, nullptr, build);
+        SceneObject& root = BuildObject(scene, blueprint, nullptr, build);
         AttachToNamedParents(scene, build);
         ResolveReferences(scene, build);
         CheckFields(build);

@@ -1,5 +1,5 @@
 #pragma once
-// Builds scene objects and their components from object specs: fills the scene-set
+// Builds scene objects and their components from object blueprints: fills the scene-set
 // fields, attaches objects to their named parents and binds references once the tree
 // exists. A tree with any error throws LoadError and is never run.
 #include <set>
@@ -18,35 +18,37 @@ class Scene;
 class SceneObject;
 
 class SceneBuilder {
-public:
+  public:
     SceneBuilder(const ComponentFactory& factory, AssetLibrary& assets, const LayerTable& layers);
 
     // Builds every object of the description into an empty scene.
     void BuildScene(Scene& scene, const SceneDescription& description);
     // Builds one template tree into a running scene; returns its root.
-    SceneObject& BuildTemplate(Scene& scene, const ObjectSpec& spec);
+    SceneObject& BuildTemplate(Scene& scene, const ObjectBlueprint& blueprint);
     // Checks a template's components and fields without building it (once per template).
-    void CheckTemplate(const ObjectSpec& spec);
+    void CheckTemplate(const ObjectBlueprint& blueprint);
 
-private:
+  private:
     struct Build {
         std::vector<PendingReference> references;
-        std::vector<std::pair<SceneObject*, const ObjectSpec*>> built;
+        std::vector<std::pair<SceneObject*, const ObjectBlueprint*>> built;
     };
 
-    SceneObject& BuildObject(Scene& scene, const ObjectSpec& spec, SceneObject* parent, Build& build);
-    void CheckTemplateTree(const ObjectSpec& spec);
-    void AddComponents(SceneObject* object, const ObjectSpec& spec,
+    SceneObject& BuildObject(Scene& scene, const ObjectBlueprint& blueprint, SceneObject* parent,
+                             Build& build);
+    void CheckTemplateTree(const ObjectBlueprint& blueprint);
+    void AddComponents(SceneObject* object, const ObjectBlueprint& blueprint,
                        std::vector<PendingReference>& references);
     void AttachToNamedParents(Scene& scene, Build& build);
     void ResolveReferences(Scene& scene, Build& build);
-    SceneObject* FindReferenced(Scene& scene, const Build& build, const PendingReference& ref) const;
+    SceneObject* FindReferenced(Scene& scene, const Build& build,
+                                const PendingReference& ref) const;
     void CheckFields(const Build& build);
 
     const ComponentFactory& factory_;
     AssetLibrary& assets_;
     const LayerTable& layers_;
-    std::set<const ObjectSpec*> checkedTemplates_;
+    std::set<const ObjectBlueprint*> checkedTemplates_;
 };
 
 }  // namespace engine

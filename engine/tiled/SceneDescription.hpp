@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
-#include "engine/scene/ObjectSpec.hpp"
+#include "engine/scene/ObjectBlueprint.hpp"
 #include "engine/tiled/Tileset.hpp"
 
 namespace engine {
@@ -35,7 +35,7 @@ struct TileLayerData {
         return inside ? use : nullptr;
     }
 
-    int width = 0;   // in tiles
+    int width = 0;  // in tiles
     int height = 0;
     std::vector<std::uint32_t> gids;  // row by row from the top, 0 for empty
     std::vector<TilesetUse> tilesets;
@@ -45,9 +45,9 @@ struct TileLayerData {
 
 struct SceneDescription {
     std::string source;
-    Vec2 sizeUnits;      // the map's width and height in world units
+    Vec2 sizeUnits;  // the map's width and height in world units
     Color background{135, 206, 235, 255};
-    std::vector<ObjectSpec> objects;
+    std::vector<ObjectBlueprint> objects;
 };
 
 }  // namespace engine

@@ -40,14 +40,16 @@ std::string TiledMapReader::LayerWhere(const json& layer) const {
 void TiledMapReader::CheckMap(const json& map) const {
     const std::string where = assets_.Display(file_);
     if (TextOf(map, "type") != "map") throw LoadError(where + ": not a Tiled map");
-    if (TextOf(map, "orientation") != "orthogonal") throw LoadError(where + ": the map must be orthogonal");
+    if (TextOf(map, "orientation") != "orthogonal")
+        throw LoadError(where + ": the map must be orthogonal");
     if (map.value("infinite", false)) throw LoadError(where + ": infinite maps are not supported");
     const int tile = static_cast<int>(AssetLibrary::kPixelsPerUnit);
     if (map.value("tilewidth", 0) != tile || map.value("tileheight", 0) != tile) {
-        throw LoadError(where + ": tiles must be " + std::to_string(tile) + "×" + std::to_string(tile) +
-                        " pixels (one world unit)");
+        throw LoadError(where + ": tiles must be " + std::to_string(tile) + "×" +
+                        std::to_string(tile) + " pixels (one world unit)");
     }
-    if (!map.contains("layers") || !map["layers"].is_array()) throw LoadError(where + ": the map has no layers");
+    if (!map.contains("layers") || !map["layers"].is_array())
+        throw LoadError(where + ": the map has no layers");
 }
 
 SceneDescription TiledMapReader::Read() {
@@ -65,7 +67,8 @@ SceneDescription TiledMapReader::ReadMap(const json& map) {
     scene.source = assets_.Display(file_);
     const float tiles = AssetLibrary::kPixelsPerUnit;
     heightPx_ = map.value("height", 0) * tiles;
-    scene.sizeUnits = {static_cast<float>(map.value("width", 0)), static_cast<float>(map.value("height", 0))};
+    scene.sizeUnits = {static_cast<float>(map.value("width", 0)),
+                       static_cast<float>(map.value("height", 0))};
     if (map.contains("backgroundcolor")) {
         const auto color = ParseTiledColor(TextOf(map, "backgroundcolor"));
         if (!color) {
@@ -73,7 +76,8 @@ SceneDescription TiledMapReader::ReadMap(const json& map) {
         }
         scene.background = *color;
     }
-    tilesets_ = TiledObjectReader::ReadTilesets(assets_, file_, json_fields::ArrayOf(map, "tilesets"));
+    tilesets_ =
+        TiledObjectReader::ReadTilesets(assets_, file_, json_fields::ArrayOf(map, "tilesets"));
     ReadLayers(map["layers"], scene);
     return scene;
 }
@@ -90,11 +94,16 @@ void TiledMapReader::ReadLayers(const json& layers, SceneDescription& scene) {
 
 void TiledMapReader::ReadLayer(const json& layer, SceneDescription& scene) {
     const std::string type = TextOf(layer, "type");
-    if (type == "tilelayer") ReadTileLayer(layer, scene);
-    else if (type == "imagelayer") ReadImageLayer(layer, scene);
-    else if (type == "objectgroup") ReadObjectLayer(layer, scene);
-    else if (type == "group") ReadLayers(json_fields::ArrayOf(layer, "layers"), scene);
-    else throw LoadError(LayerWhere(layer) + ": unknown layer type '" + type + "'");
+    if (type == "tilelayer")
+        ReadTileLayer(layer, scene);
+    else if (type == "imagelayer")
+        ReadImageLayer(layer, scene);
+    else if (type == "objectgroup")
+        ReadObjectLayer(layer, scene);
+    else if (type == "group")
+        ReadLayers(json_fields::ArrayOf(layer, "layers"), scene);
+    else
+        throw LoadError(LayerWhere(layer) + ": unknown layer type '" + type + "'");
 }
 
 void TiledMapReader::ReadTileLayer(const json& layer, SceneDescription& scene) {
@@ -125,20 +134,22 @@ void TiledMapReader::ReadTileLayer(const json& layer, SceneDescription& scene) {
     }
     // Counted in 64 bits: sizes from the file may be negative or multiply past an int.
     const std::int64_t cells = std::int64_t{data->width} * data->height;
-    if (data->width < 0 || data->height < 0 || static_cast<std::int64_t>(data->gids.size()) != cells) {
+    if (data->width < 0 || data->height < 0 ||
+        static_cast<std::int64_t>(data->gids.size()) != cells) {
         throw LoadError(where + ": tile data does not match the layer's size");
     }
-    ObjectSpec spec;
-    spec.name = TextOf(layer, "name");
-    spec.source = scene.source;
-    spec.file = file_.string();
-    spec.layer = data->physicsLayer;
-    spec.active = layer.value("visible", true);
+    ObjectBlueprint blueprint;
+    blueprint.name = TextOf(layer, "name");
+    blueprint.source = scene.source;
+    blueprint.file = file_.string();
+    blueprint.layer = data->physicsLayer;
+    blueprint.active = layer.value("visible", true);
     const float ppu = AssetLibrary::kPixelsPerUnit;
-    spec.position = {layer.value("offsetx", 0.0f) / ppu, -layer.value("offsety", 0.0f) / ppu, 0.0f};
-    spec.size = scene.sizeUnits;
-    spec.components.push_back({"TileLayer", json::object(), {}, data});
-    scene.objects.push_back(std::move(spec));
+    blueprint.position = {layer.value("offsetx", 0.0f) / ppu, -layer.value("offsety", 0.0f) / ppu,
+                          0.0f};
+    blueprint.size = scene.sizeUnits;
+    blueprint.components.push_back({"TileLayer", json::object(), {}, data});
+    scene.objects.push_back(std::move(blueprint));
 }
 
 void TiledMapReader::ReadImageLayer(const json& layer, SceneDescription& scene) {
@@ -155,16 +166,16 @@ void TiledMapReader::ReadImageLayer(const json& layer, SceneDescription& scene) 
         {"opacity", layer.value("opacity", 1.0f)},
         {"scale", properties.value("scale", 1.0f)},
     };
-    ObjectSpec spec;
-    spec.name = TextOf(layer, "name");
-    spec.source = scene.source;
-    spec.file = file_.string();
-    spec.active = layer.value("visible", true);
+    ObjectBlueprint blueprint;
+    blueprint.name = TextOf(layer, "name");
+    blueprint.source = scene.source;
+    blueprint.file = file_.string();
+    blueprint.active = layer.value("visible", true);
     // The image's top-left corner, in world units.
-    spec.position = {layer.value("offsetx", 0.0f) / ppu,
-                     (heightPx_ - layer.value("offsety", 0.0f)) / ppu, 0.0f};
-    spec.components.push_back({"Backdrop", members, {}, nullptr});
-    scene.objects.push_back(std::move(spec));
+    blueprint.position = {layer.value("offsetx", 0.0f) / ppu,
+                          (heightPx_ - layer.value("offsety", 0.0f)) / ppu, 0.0f};
+    blueprint.components.push_back({"Backdrop", members, {}, nullptr});
+    scene.objects.push_back(std::move(blueprint));
 }
 
 void TiledMapReader::ReadObjectLayer(const json& layer, SceneDescription& scene) {

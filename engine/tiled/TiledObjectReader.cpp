@@ -21,7 +21,9 @@ float Number(const json& object, const char* key, float fallback = 0.0f) {
     return found != object.end() && found->is_number() ? found->get<float>() : fallback;
 }
 
-bool IsObjectLayer(const json& layer) { return TextOf(layer, "type") == "objectgroup"; }
+bool IsObjectLayer(const json& layer) {
+    return TextOf(layer, "type") == "objectgroup";
+}
 
 }  // namespace
 
@@ -138,15 +140,18 @@ void TiledObjectReader::OverrideProperty(Merged& merged, const json& property) c
     }
 }
 
-void TiledObjectReader::AddComponent(ObjectSpec& spec, const Property& property) const {
+void TiledObjectReader::AddComponent(ObjectBlueprint& blueprint, const Property& property) const {
     const json& p = property.json;
-    ComponentSpec component;
+    ComponentBlueprint component;
     component.type = TextOf(p, "propertytype");
     if (component.type.empty()) component.type = TextOf(p, "name");
-    if (p.contains("value")) component.members = p["value"];
-    else component.members = json::object();
+    if (p.contains("value"))
+        component.members = p["value"];
+    else
+        component.members = json::object();
     if (!component.members.is_object()) {
-        throw LoadError(spec.Where() + ", " + component.type + ": its value must be a set of fields");
+        throw LoadError(blueprint.Where() + ", " + component.type +
+                        ": its value must be a set of fields");
     }
     for (const auto& [member, value] : component.members.items()) {
         component.memberSources[member] = property.source.string();
@@ -154,63 +159,65 @@ void TiledObjectReader::AddComponent(ObjectSpec& spec, const Property& property)
     for (const auto& [member, source] : property.memberSources) {
         component.memberSources[member] = source;
     }
-    auto existing = std::find_if(spec.components.begin(), spec.components.end(),
-                                 [&](const ComponentSpec& c) { return c.type == component.type; });
-    if (existing != spec.components.end()) {
-        throw LoadError(spec.Where() + ": component " + component.type + " is given twice");
+    auto existing =
+        std::find_if(blueprint.components.begin(), blueprint.components.end(),
+                     [&](const ComponentBlueprint& c) { return c.type == component.type; });
+    if (existing != blueprint.components.end()) {
+        throw LoadError(blueprint.Where() + ": component " + component.type + " is given twice");
     }
-    spec.components.push_back(std::move(component));
+    blueprint.components.push_back(std::move(component));
 }
 
-void TiledObjectReader::AddSprite(const Merged& merged, ObjectSpec& spec) const {
+void TiledObjectReader::AddSprite(const Merged& merged, ObjectBlueprint& blueprint) const {
     const auto raw = merged.object["gid"].get<std::uint32_t>();
     const std::uint32_t gid = raw & TileLayerData::kGidMask;
     const TileLayerData::TilesetUse* use = TileLayerData::TilesetOf(merged.gidTilesets, gid);
     if (!use) {
-        throw LoadError(spec.Where() + ": tile " + std::to_string(gid) + " is in none of the tilesets of " +
-                        assets_.Display(merged.gidSource));
+        throw LoadError(blueprint.Where() + ": tile " + std::to_string(gid) +
+                        " is in none of the tilesets of " + assets_.Display(merged.gidSource));
     }
     json sprite = {{"tileset", use->tileset->source.string()},
                    {"frame", static_cast<int>(gid - use->firstGid)},
                    {"flipX", (raw & TileLayerData::kFlipHorizontal) != 0}};
-    for (ComponentSpec& component : spec.components) {
+    for (ComponentBlueprint& component : blueprint.components) {
         if (component.type != "Sprite") continue;
         for (const auto& [key, value] : sprite.items()) {
             if (!component.members.contains(key)) component.members[key] = value;
         }
         return;
     }
-    spec.components.push_back({"Sprite", sprite, {}, nullptr});
+    blueprint.components.push_back({"Sprite", sprite, {}, nullptr});
 }
 
-void TiledObjectReader::ReadProperties(const Merged& merged, ObjectSpec& spec) const {
+void TiledObjectReader::ReadProperties(const Merged& merged, ObjectBlueprint& blueprint) const {
     for (const Property& property : merged.properties) {
         const json& p = property.json;
         const std::string name = TextOf(p, "name");
         const std::string type = p.value("type", "string");
         if (type == "class") {
-            AddComponent(spec, property);
+            AddComponent(blueprint, property);
         } else if (name == "layer" && type == "string") {
-            spec.layer = p.value("value", "");
+            blueprint.layer = p.value("value", "");
         } else if (name == "parent" && (type == "string" || type == "object")) {
-            spec.parentName = p["value"].is_string() ? p["value"].get<std::string>() : "";
+            blueprint.parentName = p["value"].is_string() ? p["value"].get<std::string>() : "";
         } else if (name == "children" && (type == "file" || type == "string")) {
             const auto file = AssetLibrary::Resolve(property.source, p.value("value", ""));
-            OpenNamedFile(spec.Where(), file);
-            spec.children = *assets_.Children(file, frame_.ui, depth_ + 1);
+            OpenNamedFile(blueprint.Where(), file);
+            blueprint.children = *assets_.Children(file, frame_.ui, depth_ + 1);
         } else if (name == "anchor" && type == "string") {
-            spec.components.push_back({"UiElement", {{"anchor", p.value("value", "")}}, {}, nullptr});
+            blueprint.components.push_back(
+                {"UiElement", {{"anchor", p.value("value", "")}}, {}, nullptr});
         } else {
-            throw LoadError(spec.Where() + ": unknown property '" + name + "' of type " + type +
-                            " (components are class properties)");
+            throw LoadError(blueprint.Where() + ": unknown property '" + name + "' of type " +
+                            type + " (components are class properties)");
         }
     }
 }
 
-void TiledObjectReader::PlaceObject(const Merged& merged, ObjectSpec& spec) const {
+void TiledObjectReader::PlaceObject(const Merged& merged, ObjectBlueprint& blueprint) const {
     const json& o = merged.object;
     const Vec2 sizePx{Number(o, "width"), Number(o, "height")};
-    spec.size = frame_.ToSize(sizePx);
+    blueprint.size = frame_.ToSize(sizePx);
     Vec2 centerPx{Number(o, "x"), Number(o, "y")};
     const float rotation = Number(o, "rotation");
     if (!o.value("point", false)) {
@@ -222,12 +229,13 @@ void TiledObjectReader::PlaceObject(const Merged& merged, ObjectSpec& spec) cons
         centerPx = centerPx + Vec2{half.x * c - half.y * s, half.x * s + half.y * c};
     }
     const Vec2 local = frame_.ToLocal(centerPx);
-    spec.position = {local.x, local.y, 0.0f};
-    spec.rotation = {0.0f, 0.0f, frame_.ui ? rotation : -rotation};
+    blueprint.position = {local.x, local.y, 0.0f};
+    blueprint.rotation = {0.0f, 0.0f, frame_.ui ? rotation : -rotation};
 }
 
-ObjectSpec TiledObjectReader::Read(const json& object) const {
-    if (!object.is_object()) throw LoadError(assets_.Display(file_) + ": an object is not a JSON object");
+ObjectBlueprint TiledObjectReader::Read(const json& object) const {
+    if (!object.is_object())
+        throw LoadError(assets_.Display(file_) + ": an object is not a JSON object");
     try {
         return ReadObject(object);
     } catch (const json::exception& error) {
@@ -236,34 +244,36 @@ ObjectSpec TiledObjectReader::Read(const json& object) const {
     }
 }
 
-ObjectSpec TiledObjectReader::ReadObject(const json& object) const {
+ObjectBlueprint TiledObjectReader::ReadObject(const json& object) const {
     for (const char* kind : {"polygon", "polyline", "text"}) {
-        if (object.contains(kind)) throw LoadError(Where(object) + ": " + kind + " objects are not supported");
+        if (object.contains(kind))
+            throw LoadError(Where(object) + ": " + kind + " objects are not supported");
     }
     const Merged merged = MergeWithTemplate(object);
-    ObjectSpec spec;
-    spec.source = assets_.Display(file_);
-    spec.file = file_.string();
-    spec.fileId = object.value("id", 0);
-    spec.name = TextOf(merged.object, "name");
+    ObjectBlueprint blueprint;
+    blueprint.source = assets_.Display(file_);
+    blueprint.file = file_.string();
+    blueprint.fileId = object.value("id", 0);
+    blueprint.name = TextOf(merged.object, "name");
     const std::string tag = ClassOf(merged.object);
-    if (!tag.empty()) spec.tag = tag;
-    spec.active = merged.object.value("visible", true);
-    spec.ui = frame_.ui;
-    ReadProperties(merged, spec);
-    if (merged.object.contains("gid")) AddSprite(merged, spec);
-    PlaceObject(merged, spec);
-    return spec;
+    if (!tag.empty()) blueprint.tag = tag;
+    blueprint.active = merged.object.value("visible", true);
+    blueprint.ui = frame_.ui;
+    ReadProperties(merged, blueprint);
+    if (merged.object.contains("gid")) AddSprite(merged, blueprint);
+    PlaceObject(merged, blueprint);
+    return blueprint;
 }
 
-std::vector<ObjectSpec> TiledObjectReader::ReadAllObjects(const json& map) const {
-    std::vector<ObjectSpec> objects;
+std::vector<ObjectBlueprint> TiledObjectReader::ReadAllObjects(const json& map) const {
+    std::vector<ObjectBlueprint> objects;
     std::vector<const json*> layers;
     for (const json& layer : json_fields::ArrayOf(map, "layers")) layers.push_back(&layer);
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const json& layer = *layers[i];
         if (TextOf(layer, "type") == "group") {
-            for (const json& inner : json_fields::ArrayOf(layer, "layers")) layers.push_back(&inner);
+            for (const json& inner : json_fields::ArrayOf(layer, "layers"))
+                layers.push_back(&inner);
             continue;
         }
         if (!IsObjectLayer(layer)) continue;

@@ -1,15 +1,14 @@
 #pragma once
-// Turns Tiled objects into object specs: merges a placed object over its template,
+// Turns Tiled objects into object blueprints: merges a placed object over its template,
 // reads class properties as components, sizes and positions into world units (or canvas
 // pixels on user-interface layers), and reads a template's children map.
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/scene/ObjectSpec.hpp"
+#include "engine/scene/ObjectBlueprint.hpp"
 #include "engine/tiled/SceneDescription.hpp"
 
 namespace engine {
@@ -27,21 +26,21 @@ struct CoordinateFrame {
 };
 
 class TiledObjectReader {
-public:
+  public:
     TiledObjectReader(AssetLibrary& assets, std::filesystem::path file,
                       std::vector<TileLayerData::TilesetUse> tilesets, CoordinateFrame frame,
                       int depth);
 
-    ObjectSpec Read(const nlohmann::json& object) const;
+    ObjectBlueprint Read(const nlohmann::json& object) const;
     // Every object of every object layer of a small map, e.g. a template's children.
-    std::vector<ObjectSpec> ReadAllObjects(const nlohmann::json& map) const;
+    std::vector<ObjectBlueprint> ReadAllObjects(const nlohmann::json& map) const;
 
     // The tilesets a map or template file lists, with their first tile numbers.
     static std::vector<TileLayerData::TilesetUse> ReadTilesets(AssetLibrary& assets,
                                                                const std::filesystem::path& file,
                                                                const nlohmann::json& list);
 
-private:
+  private:
     struct Property {
         nlohmann::json json;
         std::filesystem::path source;
@@ -55,21 +54,22 @@ private:
         std::filesystem::path gidSource;
     };
 
-    ObjectSpec ReadObject(const nlohmann::json& object) const;
+    ObjectBlueprint ReadObject(const nlohmann::json& object) const;
     Merged MergeWithTemplate(const nlohmann::json& object) const;
     // The object's template as the start of the merge; without one, an empty object.
     Merged ReadTemplateOf(const nlohmann::json& object) const;
     // A placed object's property over the template's: new ones are added, a component
     // keeps the template's members and takes the placed object's, others are replaced.
     void OverrideProperty(Merged& merged, const nlohmann::json& property) const;
-    void ReadProperties(const Merged& merged, ObjectSpec& spec) const;
-    void AddComponent(ObjectSpec& spec, const Property& property) const;
-    void AddSprite(const Merged& merged, ObjectSpec& spec) const;
-    void PlaceObject(const Merged& merged, ObjectSpec& spec) const;
+    void ReadProperties(const Merged& merged, ObjectBlueprint& blueprint) const;
+    void AddComponent(ObjectBlueprint& blueprint, const Property& property) const;
+    void AddSprite(const Merged& merged, ObjectBlueprint& blueprint) const;
+    void PlaceObject(const Merged& merged, ObjectBlueprint& blueprint) const;
     std::string Where(const nlohmann::json& object) const;
     // A file an object names (its template, its children): a file that cannot be read is
     // reported at the object that names it.
-    const nlohmann::json& OpenNamedFile(const std::string& where, const std::filesystem::path& file) const;
+    const nlohmann::json& OpenNamedFile(const std::string& where,
+                                        const std::filesystem::path& file) const;
 
     AssetLibrary& assets_;
     std::filesystem::path file_;

@@ -81,15 +81,15 @@ class Skeleton:
         return self.pose.view
 
 
-def _leg(hip, spec):
-    thigh, bend, foot_rot = spec
+def _leg(hip, pose):
+    thigh, bend, foot_rot = pose
     knee = _along(hip, thigh, THIGH)
     ankle = _along(knee, thigh - bend, SHIN)
     return Limb(hip, knee, ankle, foot_rot)
 
 
-def _arm(shoulder, spec, upper=UPPER_ARM, fore=FOREARM):
-    angle, bend = spec
+def _arm(shoulder, pose, upper=UPPER_ARM, fore=FOREARM):
+    angle, bend = pose
     elbow = _along(shoulder, angle, upper)
     hand = _along(elbow, angle + bend, fore)
     return Limb(shoulder, elbow, hand)

@@ -229,9 +229,9 @@ def deco_outline(shape_fn, fill, width=3.5, color=GRASS_LINE):
             shape_fn(fill=fill)]
 
 
-def blade_fan(cx, base, specs, fill_main, fill_alt):
+def blade_fan(cx, base, blades, fill_main, fill_alt):
     out = []
-    for i, (dx, height, lean, width) in enumerate(specs):
+    for i, (dx, height, lean, width) in enumerate(blades):
         tip_x = cx + dx + lean
         d = (f"M{num(cx + dx - width)},{num(base)} Q{num(cx + dx - width * 0.3 + lean * 0.3)},"
              f"{num(base - height * 0.6)} {num(tip_x)},{num(base - height)} "
@@ -242,14 +242,14 @@ def blade_fan(cx, base, specs, fill_main, fill_alt):
 
 
 def tuft(doc):
-    specs = [(-14, 26, -10, 6), (-5, 38, -4, 6), (4, 44, 3, 6), (12, 32, 9, 6), (18, 20, 12, 5)]
-    return blade_fan(64, 130, specs, GRASS, "#96dc4e")
+    blades = [(-14, 26, -10, 6), (-5, 38, -4, 6), (4, 44, 3, 6), (12, 32, 9, 6), (18, 20, 12, 5)]
+    return blade_fan(64, 130, blades, GRASS, "#96dc4e")
 
 
 def tall_grass(doc):
-    specs = [(-40, 60, -14, 7), (-28, 84, -8, 7), (-16, 70, -4, 6), (-6, 100, 2, 7),
+    blades = [(-40, 60, -14, 7), (-28, 84, -8, 7), (-16, 70, -4, 6), (-6, 100, 2, 7),
              (6, 78, 6, 6), (16, 92, 10, 7), (28, 66, 12, 6), (40, 54, 16, 6), (0, 50, -6, 6)]
-    return blade_fan(64, 130, specs, "#6cc236", "#9be052")
+    return blade_fan(64, 130, blades, "#6cc236", "#9be052")
 
 
 def flower_head(x, y, r, color):

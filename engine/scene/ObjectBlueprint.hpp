@@ -3,10 +3,9 @@
 // what the scene builder turns into scene objects and components.
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Math.hpp"
 
@@ -14,27 +13,27 @@ namespace engine {
 
 struct TileLayerData;
 
-struct ComponentSpec {
-    std::string type;         // the registered component name
-    nlohmann::json members;   // field values by field name, as the file has them
+struct ComponentBlueprint {
+    std::string type;        // the registered component name
+    nlohmann::json members;  // field values by field name, as the file has them
     // The file each member was written in (paths in members are relative to it).
     std::map<std::string, std::string> memberSources;
     std::shared_ptr<const TileLayerData> tiles;  // the tile grid of a tile layer
 };
 
-struct ObjectSpec {
+struct ObjectBlueprint {
     std::string name;
     std::string tag = "Untagged";
-    std::string layer;        // physics layer name; empty for the default layer
-    Vec3 position;            // relative to the parent: world units, or canvas pixels for UI
+    std::string layer;  // physics layer name; empty for the default layer
+    Vec3 position;      // relative to the parent: world units, or canvas pixels for UI
     Vec3 scale{1, 1, 1};
-    Vec3 rotation;            // degrees
-    Vec2 size;                // width and height in the same units as position
+    Vec3 rotation;  // degrees
+    Vec2 size;      // width and height in the same units as position
     bool active = true;
-    bool ui = false;          // laid out on the user-interface canvas
-    std::string parentName;   // attach to this scene object instead of the scene root
-    std::vector<ComponentSpec> components;
-    std::vector<ObjectSpec> children;
+    bool ui = false;         // laid out on the user-interface canvas
+    std::string parentName;  // attach to this scene object instead of the scene root
+    std::vector<ComponentBlueprint> components;
+    std::vector<ObjectBlueprint> children;
 
     // Where the object came from, for messages and for references by object id.
     std::string source;  // as shown in messages
