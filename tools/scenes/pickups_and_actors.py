@@ -98,6 +98,13 @@ def pickup_effects():
                                  endSize=0.0, startColor="#ffffffff", endColor="#00ff9ab8"))])
 
 
+def dizzy_stars():
+    """The stars a stomped enemy sees, the same for every kind."""
+    return ("Stars", particles("star", burst=5, lifetime=0.6, speed=1.8, direction=90.0,
+                               spread=90.0, startSize=0.26, endSize=0.05, spin=6.0,
+                               startColor="#ffffe066", endColor="#00ffd040"))
+
+
 def enemy_effects():
     effect("skeleton_fx",
            particles("dot", burst=16, lifetime=0.7, speed=2.2, speedVariation=0.5, gravity=-0.6,
@@ -105,18 +112,14 @@ def enemy_effects():
            [("Bones", particles("dot", burst=8, lifetime=0.6, speed=3.2, direction=90.0,
                                 spread=160.0, gravity=9.0, startSize=0.16, endSize=0.1,
                                 startColor="#fffaf6ea", endColor="#60e8e0d0")),
-            ("Stars", particles("star", burst=5, lifetime=0.6, speed=1.8, direction=90.0,
-                                spread=90.0, startSize=0.26, endSize=0.05, spin=6.0,
-                                startColor="#ffffe066", endColor="#00ffd040"))])
+            dizzy_stars()])
     effect("zombie_fx",
            particles("dot", burst=14, lifetime=0.7, speed=1.5, speedVariation=0.5, gravity=-0.5,
                      startSize=0.3, endSize=0.8, startColor="#d0a8e890", endColor="#0070b860"),
            [("Goo", particles("drop", burst=10, lifetime=0.6, speed=3.4, direction=90.0,
                               spread=150.0, gravity=10.0, startSize=0.2, endSize=0.14,
                               startColor="#ff6cc94a", endColor="#804a9a30")),
-            ("Stars", particles("star", burst=5, lifetime=0.6, speed=1.8, direction=90.0,
-                                spread=90.0, startSize=0.26, endSize=0.05, spin=6.0,
-                                startColor="#ffffe066", endColor="#00ffd040"))])
+            dizzy_stars()])
 
 
 # --- pickups ---------------------------------------------------------------------------
