@@ -13,17 +13,16 @@
 #include <sstream>
 
 #include "app/DesktopPlatform.hpp"
+#include "app/GameFont.hpp"
 #include "app/GameSession.hpp"
+#include "app/HeadlessGame.hpp"
 #include "app/Screenshot.hpp"
 #include "app/ScriptedInput.hpp"
 #include "app/WindowLoop.hpp"
 #include "engine/audio/ClipLibrary.hpp"
 #include "engine/audio/MixerAudio.hpp"
-#include "engine/audio/RecordingAudio.hpp"
-#include "engine/core/ManualWallClock.hpp"
 #include "engine/core/StderrLog.hpp"
 #include "engine/core/SystemWallClock.hpp"
-#include "engine/platform/RecordingPlatform.hpp"
 #include "engine/scene/ComponentFactory.hpp"
 #include "engine/tiled/TiledProjectWriter.hpp"
 #include "game/GameServices.hpp"
@@ -35,23 +34,7 @@ namespace app {
 
 namespace {
 
-// Headless runs start at a fixed local time, so that they repeat exactly:
-// 2026-01-01 12:00, in clock ticks.
-constexpr std::int64_t kHeadlessClockStart =
-    (739616LL * 86400 + 12 * 3600) * engine::WallClock::kTicksPerSecond;
 constexpr double kDefaultHeadlessSeconds = 1.0;
-
-const char* const kFontCandidates[] = {
-    "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-};
-
-std::string FindFont() {
-    for (const char* candidate : kFontCandidates) {
-        if (std::filesystem::exists(candidate)) return candidate;
-    }
-    return kFontCandidates[0];
-}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "leapling: %s\n", message.c_str());
@@ -101,13 +84,10 @@ struct SdlLibraries {
     bool ok = false;
 };
 
-void RunHeadless(GameSession& session, ScriptedInput& script, engine::ManualWallClock& clock,
-                 const Options& options) {
+void RunFrames(HeadlessGame& game, const Options& options) {
     const long frames = HeadlessFrames(options);
-    for (long i = 0; i < frames && !session.engine().quitRequested(); ++i) {
-        script.Apply(session.time(), session.input());
-        session.RunFrame(static_cast<float>(options.frameLength));
-        clock.Advance(options.frameLength);
+    for (long i = 0; i < frames && !game.session().engine().quitRequested(); ++i) {
+        game.Frame(static_cast<float>(options.frameLength));
     }
 }
 
@@ -135,24 +115,6 @@ std::string ReadScript(const Options& options, ScriptedInput& script) {
     return error;
 }
 
-// What the game plays through: the machine's sound, browser and clock in a window, silent
-// recorders and a clock that starts at a fixed time when headless.
-struct Devices {
-    std::unique_ptr<engine::AudioOutput> audio;
-    std::unique_ptr<engine::Platform> platform;
-    std::unique_ptr<engine::WallClock> clock;
-};
-
-Devices MakeDevices(bool headless, engine::ClipLibrary& clips, engine::Log& log) {
-    if (headless) {
-        return {std::make_unique<engine::RecordingAudio>(),
-                std::make_unique<engine::RecordingPlatform>(log),
-                std::make_unique<engine::ManualWallClock>(kHeadlessClockStart)};
-    }
-    return {std::make_unique<engine::MixerAudio>(clips, log),
-            std::make_unique<DesktopPlatform>(log), std::make_unique<engine::SystemWallClock>()};
-}
-
 int WriteTiledProject(const std::string& file) {
     engine::StderrLog log;
     game::HouseAdNetwork ads({std::nullopt}, log);
@@ -163,6 +125,46 @@ int WriteTiledProject(const std::string& file) {
     out << engine::TiledProject(factory).dump(2) << "\n";
     if (!out) return Fail("cannot write " + file);
     return 0;
+}
+
+// What every run ends with: the screenshot and the state dump the options ask for.
+int Finish(GameSession& session, const Options& options, bool started, engine::Log& log) {
+    if (options.screenshotFile) {
+        if (std::string problem = WriteScreenshot(session, *options.screenshotFile, options.width,
+                                                  options.height, GameFontFile());
+            !problem.empty()) {
+            log.Error(problem);
+            return 1;
+        }
+    }
+    if (options.dumpState) std::cout << session.StateDump().dump(2) << std::endl;
+    return started ? 0 : 1;
+}
+
+int RunHeadless(const SessionSettings& settings, ScriptedInput script, const Options& options,
+                engine::Log& log) {
+    HeadlessGame game(settings, log);
+    game.SetScript(std::move(script));
+    const bool started = game.Start(options.scene);
+    RunFrames(game, options);
+    return Finish(game.session(), options, started, log);
+}
+
+// The machine's sound, browser and clock.
+int RunWindow(const SessionSettings& settings, const Options& options, engine::Log& log) {
+    engine::ClipLibrary clips;
+    game::RegisterSynthesizedClips(clips);
+    engine::MixerAudio audio(clips, log);
+    DesktopPlatform platform(log);
+    engine::SystemWallClock clock;
+    GameSession session(settings, log, audio, platform, clock);
+    const bool started = session.Start(options.scene);
+    if (std::string problem = WindowLoop(session, options, GameFontFile(), audio).Run();
+        !problem.empty()) {
+        log.Error(problem);
+        return 1;
+    }
+    return Finish(session, options, started, log);
 }
 
 }  // namespace
@@ -180,33 +182,10 @@ int RunApplication(const Options& options) {
     SdlLibraries sdl(!options.headless);
     if (!sdl.ok) return Fail(std::string("SDL cannot start: ") + SDL_GetError());
     engine::StderrLog log;
-    engine::ClipLibrary clips;
-    game::RegisterSynthesizedClips(clips);
-    const Devices devices = MakeDevices(options.headless, clips, log);
-
     SessionSettings settings{assets, StoreFolder(options, log)};
     settings.adLoadSeconds = AdLoadSeconds(options);
-    GameSession session(settings, log, *devices.audio, *devices.platform, *devices.clock);
-    const bool started = session.Start(options.scene);
-    const std::string font = FindFont();
-    if (options.headless) {
-        RunHeadless(session, script, static_cast<engine::ManualWallClock&>(*devices.clock),
-                    options);
-    } else if (std::string problem = WindowLoop(session, options, font, *devices.audio).Run();
-               !problem.empty()) {
-        log.Error(problem);
-        return 1;
-    }
-    if (options.screenshotFile) {
-        if (std::string problem = WriteScreenshot(session, *options.screenshotFile, options.width,
-                                                  options.height, font);
-            !problem.empty()) {
-            log.Error(problem);
-            return 1;
-        }
-    }
-    if (options.dumpState) std::cout << session.StateDump().dump(2) << std::endl;
-    return started ? 0 : 1;
+    return options.headless ? RunHeadless(settings, std::move(script), options, log)
+                            : RunWindow(settings, options, log);
 }
 
 }  // namespace app

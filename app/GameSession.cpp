@@ -1,5 +1,6 @@
 #include "app/GameSession.hpp"
 
+#include "engine/render/SceneRenderer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "game/GameSetup.hpp"
 #include "game/player/CharacterController.hpp"
@@ -22,8 +23,7 @@ engine::PreferenceStore GameSession::OpenStore(const SessionSettings& settings, 
 GameSession::GameSession(const SessionSettings& settings, engine::Log& log,
                          engine::AudioOutput& audio, engine::Platform& platform,
                          engine::WallClock& clock)
-    : log_(log),
-      store_(OpenStore(settings, log)),
+    : store_(OpenStore(settings, log)),
       random_(settings.seed),
       layers_(game::PhysicsLayers()),
       services_{log, store_, audio, random_, clock, platform, input_, layers_},
@@ -34,21 +34,29 @@ GameSession::GameSession(const SessionSettings& settings, engine::Log& log,
       catalog_(assets_.root()) {
     game::RegisterGameComponents(factory_, gameServices_);
     game::CharacterController::ResetSharedState();
-    game::CharacterController::LoadBankedState(store_, log_);
+    game::CharacterController::LoadBankedState(store_, log);
     engine_ = std::make_unique<engine::Engine>(services_, factory_, assets_, catalog_);
     ads_.SetStage([this] { return engine_->scene(); }, assets_,
                   assets_.root() / "templates" / "house_ad.tx");
 }
 
-GameSession::~GameSession() { engine_.reset(); }
-
-bool GameSession::Start(int sceneNumber) { return engine_->LoadScene(sceneNumber); }
+bool GameSession::Start(int sceneNumber) {
+    return engine_->LoadScene(sceneNumber);
+}
 
 void GameSession::RunFrame(float seconds) {
     ads_.BeginFrame(seconds);
     engine_->RunFrame(seconds);
     time_ += seconds;
     ++frames_;
+}
+
+void GameSession::Draw(engine::SceneRenderer& renderer, int width, int height) const {
+    if (const engine::Scene* scene = engine_->scene()) {
+        renderer.Draw(*scene, width, height);
+    } else {
+        renderer.DrawMessage(engine_->lastLoadError(), width, height);
+    }
 }
 
 nlohmann::json GameSession::StateDump() const {

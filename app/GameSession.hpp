@@ -23,6 +23,10 @@
 #include "game/menus/GameSceneCatalog.hpp"
 #include "game/platform/HouseAdNetwork.hpp"
 
+namespace engine {
+class SceneRenderer;
+}
+
 namespace app {
 
 struct SessionSettings {
@@ -37,21 +41,20 @@ class GameSession {
   public:
     GameSession(const SessionSettings& settings, engine::Log& log, engine::AudioOutput& audio,
                 engine::Platform& platform, engine::WallClock& clock);
-    ~GameSession();
 
     // Loads the first scene; false when it cannot be loaded (the error is logged).
     bool Start(int sceneNumber);
     // One frame: the ad network's events first, then the engine's frame.
     void RunFrame(float seconds);
+    // The current scene, or the message of the scene that failed to load.
+    void Draw(engine::SceneRenderer& renderer, int width, int height) const;
 
     engine::Engine& engine() { return *engine_; }
     engine::PreferenceStore& store() { return store_; }
     engine::Input& input() { return input_; }
     engine::AssetLibrary& assets() { return assets_; }
     engine::Services& services() { return services_; }
-    game::HouseAdNetwork& ads() { return ads_; }
     double time() const { return time_; }
-    long frames() const { return frames_; }
 
     // The scene number, the shared game state, every key with its value, the keys that
     // differ from the saved file, and every object's name, tag, shown flag and position.
@@ -60,7 +63,6 @@ class GameSession {
   private:
     static engine::PreferenceStore OpenStore(const SessionSettings& settings, engine::Log& log);
 
-    engine::Log& log_;
     engine::PreferenceStore store_;
     engine::Input input_;
     engine::SeededRandom random_;

@@ -14,7 +14,8 @@ namespace app {
 std::string WriteScreenshot(GameSession& session, const std::string& file, int width, int height,
                             const std::string& fontFile) {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
     if (!surface) return std::string("cannot make a picture: ") + SDL_GetError();
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
         SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
@@ -22,11 +23,7 @@ std::string WriteScreenshot(GameSession& session, const std::string& file, int w
     {
         engine::Painter painter(renderer.get(), session.services().log, fontFile);
         engine::SceneRenderer scenes(painter, session.input());
-        if (const engine::Scene* scene = session.engine().scene()) {
-            scenes.Draw(*scene, width, height);
-        } else {
-            scenes.DrawMessage(session.engine().lastLoadError(), width, height);
-        }
+        session.Draw(scenes, width, height);
         SDL_RenderPresent(renderer.get());
     }
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {

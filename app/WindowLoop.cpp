@@ -197,8 +197,7 @@ std::string WindowLoop::Run() {
         session_.RunFrame(static_cast<float>(dt));
         ++frames;
         seconds += dt;
-        if (const engine::Scene* scene = session_.engine().scene()) scenes.Draw(*scene, width, height);
-        else scenes.DrawMessage(session_.engine().lastLoadError(), width, height);
+        session_.Draw(scenes, width, height);
         SDL_RenderPresent(renderer_);
         WaitForNextFrame(now);
     }

@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include <map>
-#include <optional>
 #include <string>
 
 #include "app/CommandLine.hpp"

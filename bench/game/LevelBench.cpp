@@ -8,11 +8,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/GameSession.hpp"
-#include "engine/audio/RecordingAudio.hpp"
-#include "engine/core/ManualWallClock.hpp"
+#include "app/GameFont.hpp"
+#include "app/HeadlessGame.hpp"
 #include "engine/core/MemoryLog.hpp"
-#include "engine/platform/RecordingPlatform.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/scene/Scene.hpp"
@@ -20,28 +18,24 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // Level 1 running headless, with the player standing at the start.
 class Level1 {
   public:
-    Level1() : platform_(log_), clock_(0), session_(Settings(), log_, audio_, platform_, clock_) {
-        session_.Start(1);
+    Level1() : game_(Settings(), log_) {
+        game_.Start(1);
         // Past the start: the music has begun and the curtain has opened.
         for (int i = 0; i < 240; ++i) Frame();
     }
-    void Frame() {
-        session_.RunFrame(kFrame);
-        clock_.Advance(kFrame);
-    }
-    app::GameSession& session() { return session_; }
-    engine::Scene& scene() { return *session_.engine().scene(); }
+    void Frame() { game_.Frame(kFrame); }
+    app::GameSession& session() { return game_.session(); }
+    engine::Scene& scene() { return *session().engine().scene(); }
 
     // Creates `count` copies of a template, `height` above the floor, along the level
     // beyond the first gap, so that no walker reaches the player.
     void Scatter(const char* templateFile, int count, float height) {
-        const auto path = session_.assets().root() / "templates" / templateFile;
-        const engine::TemplateRef source{path.string(), session_.assets().Template(path)};
+        const auto path = session().assets().root() / "templates" / templateFile;
+        const engine::TemplateRef source{path.string(), session().assets().Template(path)};
         for (int i = 0; i < count; ++i) {
             const float x = 26.0f + static_cast<float>(i % 100) * 0.95f;
             scene().Instantiate(source,
@@ -57,10 +51,7 @@ class Level1 {
     }
 
     engine::MemoryLog log_;
-    engine::RecordingAudio audio_;
-    engine::RecordingPlatform platform_;
-    engine::ManualWallClock clock_;
-    app::GameSession session_;
+    app::HeadlessGame game_;
 };
 
 void BM_Level1Frame(benchmark::State& state) {
@@ -86,7 +77,7 @@ void BM_DrawLevel1Software1280x720(benchmark::State& state) {
         SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
-        engine::Painter painter(renderer, level.session().services().log, kFont);
+        engine::Painter painter(renderer, level.session().services().log, app::GameFontFile());
         engine::SceneRenderer scenes(painter, level.session().input());
         scenes.Draw(level.scene(), 1280, 720);  // loads the textures once
         for (auto _ : state) {

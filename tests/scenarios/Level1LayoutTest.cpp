@@ -129,8 +129,8 @@ TEST_P(Controls, TheRestingStickIsClearOfTheJumpButton) {
                                   ->GetComponent<engine::UiElement>()
                                   ->CanvasRect(canvas)
                                   .Center();
-    game.session.input().SetScreenSize(1280, 720);
-    game.session.input().Push({engine::PointerEvent::Kind::Down, 1, rest});
+    game.session().input().SetScreenSize(1280, 720);
+    game.session().input().Push({engine::PointerEvent::Kind::Down, 1, rest});
     game.Frame();
     EXPECT_TRUE(game.Find(stick + "Joystick")->GetComponent<game::OnScreenJoystick>()->held());
     EXPECT_EQ(game.Find("Character")->GetComponent<game::CharacterController>()->vertical, 0.0f)

@@ -73,8 +73,8 @@ TEST_F(Level1, SpikesAfterTheCheckpointCostOneHeart) {
     EXPECT_NEAR(game.Find("Character")->position().x, kCheckpointX, 0.1f);
     EXPECT_EQ(game.store().GetInt(keys::kCheckpointLevel), 1);
     EXPECT_EQ(game.store().GetInt(keys::kTotalHearts), 0);
-    EXPECT_EQ(game.audio.PlayCount("HeartSound"), 1);
-    EXPECT_EQ(game.audio.StopCount("GameMusic"), 0);  // no final death
+    EXPECT_EQ(game.audio().PlayCount("HeartSound"), 1);
+    EXPECT_EQ(game.audio().StopCount("GameMusic"), 0);  // no final death
 }
 
 TEST_F(Level1, SpikesWithoutAHeartEndTheAttemptAndTheLevelRestarts) {
@@ -104,7 +104,7 @@ TEST(Level1Determinism, TheSameInputGivesTheSameGame) {
         game.Start(1);
         game.Script(Route());
         game.RunUntil(26.0);
-        dump = game.session.StateDump();
+        dump = game.session().StateDump();
     }
     EXPECT_EQ(dumps[0], dumps[1]);
     EXPECT_GT(dumps[0]["sharedState"]["gatheredCoins"].get<int>(), 10);

@@ -27,7 +27,7 @@ TEST(TiledProject, TheCommittedProjectMatchesTheGamesComponents) {
     const nlohmann::json fresh = ReadJson(written);
     fs::remove(written);
     const nlohmann::json committed =
-        ReadJson(fs::path(LEAPLING_TEST_FIXTURES) / ".." / ".." / "assets" / "leapling.tiled-project");
+        ReadJson(fs::path(LEAPLING_ASSET_DIR) / "leapling.tiled-project");
     ASSERT_FALSE(fresh.is_discarded());
     EXPECT_EQ(committed, fresh) << "regenerate it: build/leapling --write-tiled-project "
                                    "assets/leapling.tiled-project";

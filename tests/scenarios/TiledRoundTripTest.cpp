@@ -34,7 +34,7 @@ class TiledRoundTrip : public ::testing::Test {
         if (!TiledInstalled()) GTEST_SKIP() << "Tiled is not installed";
         copy_ = fs::temp_directory_path() / ("leapling-tiled-" + std::to_string(::getpid()));
         fs::remove_all(copy_);
-        fs::copy(ScenarioGame::GameAssetFolder(), copy_, fs::copy_options::recursive);
+        fs::copy(fs::path(LEAPLING_ASSET_DIR), copy_, fs::copy_options::recursive);
         for (const auto& entry : fs::directory_iterator(copy_ / "scenes")) {
             ASSERT_TRUE(ResaveWithTiled(entry.path())) << "Tiled could not open " << entry.path();
         }
@@ -64,11 +64,11 @@ TEST_F(TiledRoundTrip, Level1SavedByTiledPlaysTheSame) {
         game.Start(1);
         game.Script(route);
         game.RunUntil(42.0);
-        nlohmann::json dump = game.session.StateDump();
+        nlohmann::json dump = game.session().StateDump();
         return nlohmann::json{{"scene", dump["scene"]}, {"store", dump["store"]},
                               {"sharedState", dump["sharedState"]}};
     };
-    const nlohmann::json ours = play(ScenarioGame::GameAssetFolder());
+    const nlohmann::json ours = play(fs::path(LEAPLING_ASSET_DIR));
     EXPECT_EQ(ours["scene"], 2);
     EXPECT_EQ(play(copy_), ours);
 }

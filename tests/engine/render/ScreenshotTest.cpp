@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include "app/GameFont.hpp"
 #include "engine/core/MemoryLog.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/render/SceneRenderer.hpp"
@@ -19,7 +20,6 @@ namespace {
 using test::EngineHarness;
 
 // The game's font, from Debian's fonts-dosis, which the set-up installs.
-constexpr const char* kFont = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf";
 constexpr int kWidth = 320;
 constexpr int kHeight = 180;
 
@@ -55,7 +55,7 @@ class Screenshot : public ::testing::Test {
             SDL_FreeSurface);
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
         {
-            engine::Painter painter(renderer, log, kFont);
+            engine::Painter painter(renderer, log, app::GameFontFile());
             engine::SceneRenderer(painter, input).Draw(scene, kWidth, kHeight);
             SDL_RenderPresent(renderer);
         }
@@ -125,7 +125,7 @@ TEST_F(Screenshot, AMessageScreenIsDrawnWhenThereIsNoScene) {
                    SDL_FreeSurface);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
     {
-        engine::Painter painter(renderer, log, kFont);
+        engine::Painter painter(renderer, log, app::GameFontFile());
         engine::SceneRenderer(painter, input)
             .DrawMessage("scene 3 cannot be loaded", kWidth, kHeight);
         SDL_RenderPresent(renderer);

@@ -41,10 +41,10 @@ TEST(SettingsInPlay, MovedControlsAndSilenceReachTheLevel) {
         highest = std::max(highest, game.Find("Character")->position().y);
     }
     EXPECT_GT(highest, standing + 0.5f);
-    EXPECT_GT(game.audio.PlayCount("ClickSound"), 0);
+    EXPECT_GT(game.audio().PlayCount("ClickSound"), 0);
     EXPECT_GT(game::CharacterController::gatheredCoins, 0);
-    EXPECT_EQ(game.audio.PlayCount("CoinSound"), 0);
-    EXPECT_EQ(game.audio.PlayCount("GameMusic"), 0);
+    EXPECT_EQ(game.audio().PlayCount("CoinSound"), 0);
+    EXPECT_EQ(game.audio().PlayCount("GameMusic"), 0);
 }
 
 }  // namespace

@@ -1,22 +1,18 @@
 #pragma once
 // The real game, headless and in-process, for whole-game scenarios: the real scene files,
-// an in-memory store the test may fill first, silent audio, no ads, and scripted input
-// applied frame by frame exactly as `leapling --headless --input` does.
+// an in-memory store the test may fill first, silent audio, ads only when asked, and
+// scripted input applied frame by frame exactly as `leapling --headless --input` does.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
-#include "app/GameSession.hpp"
+#include "app/HeadlessGame.hpp"
 #include "app/ScriptedInput.hpp"
-#include "engine/audio/RecordingAudio.hpp"
-#include "engine/core/ManualWallClock.hpp"
 #include "engine/core/MemoryLog.hpp"
-#include "engine/core/WallClock.hpp"
-#include "engine/platform/RecordingPlatform.hpp"
 #include "engine/scene/Scene.hpp"
 
 namespace test {
@@ -36,57 +32,62 @@ class ScenarioGame {
   public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit ScenarioGame(const std::filesystem::path& assets = GameAssetFolder())
-        : platform(log), clock(0), session(Settings(assets), log, audio, platform, clock) {}
+    // The given assets; the store in memory; ads never load unless a load time is given.
+    explicit ScenarioGame(const std::filesystem::path& assets = LEAPLING_ASSET_DIR,
+                          std::optional<double> adLoadSeconds = std::nullopt)
+        : game_(Settings(assets, adLoadSeconds), log) {}
 
-    static std::filesystem::path GameAssetFolder() {
-        return std::filesystem::path(LEAPLING_TEST_FIXTURES) / ".." / ".." / "assets";
-    }
-    // The given assets; the store in memory; ads never load.
-    static app::SessionSettings Settings(const std::filesystem::path& assets) {
-        app::SessionSettings settings;
-        settings.assetDir = assets;
-        return settings;
-    }
-
-    engine::PreferenceStore& store() { return session.store(); }
-    engine::Scene& scene() { return *session.engine().scene(); }
+    app::GameSession& session() { return game_.session(); }
+    engine::RecordingAudio& audio() { return game_.audio(); }
+    engine::PreferenceStore& store() { return session().store(); }
+    engine::Scene& scene() { return *session().engine().scene(); }
     engine::SceneObject* Find(const std::string& name) { return scene().Find(name); }
-    int sceneNumber() { return session.engine().sceneNumber(); }
-    double time() const { return session.time(); }
+    int sceneNumber() { return session().engine().sceneNumber(); }
+    double time() { return session().time(); }
 
     void Start(int sceneNumber) {
-        ASSERT_TRUE(session.Start(sceneNumber)) << session.engine().lastLoadError();
+        ASSERT_TRUE(game_.Start(sceneNumber)) << session().engine().lastLoadError();
     }
     void Script(const std::string& text) {
         std::string error;
-        script = app::ScriptedInput::Parse(text, "scenario", error);
+        game_.SetScript(app::ScriptedInput::Parse(text, "scenario", error));
         ASSERT_EQ(error, "");
     }
-    void Frame() {
-        script.Apply(session.time(), session.input());
-        session.RunFrame(kFrame);
-        clock.Advance(kFrame);
+    void Frame() { game_.Frame(kFrame); }
+    // `seconds` more of game time, in whole frames.
+    void Seconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) Frame();
+    }
+    // Taps a button by its object's name, then plays on for `thenSeconds`.
+    void Tap(const std::string& name, double thenSeconds) {
+        session().input().Tap(name);
+        Seconds(thenSeconds);
     }
     void RunUntil(double seconds) {
-        while (session.time() + 1e-9 < seconds) Frame();
+        while (time() + 1e-9 < seconds) Frame();
     }
     // Runs until `done` holds or `limit` seconds of game time; true when it held.
     template <class Condition>
     bool RunUntil(Condition done, double limit) {
         while (!done()) {
-            if (session.time() >= limit) return false;
+            if (time() >= limit) return false;
             Frame();
         }
         return true;
     }
 
     engine::MemoryLog log;
-    engine::RecordingAudio audio;
-    engine::RecordingPlatform platform;
-    engine::ManualWallClock clock;
-    app::GameSession session;
-    app::ScriptedInput script;
+
+  private:
+    static app::SessionSettings Settings(const std::filesystem::path& assets,
+                                         std::optional<double> adLoadSeconds) {
+        app::SessionSettings settings;
+        settings.assetDir = assets;
+        settings.adLoadSeconds = adLoadSeconds;
+        return settings;
+    }
+
+    app::HeadlessGame game_;
 };
 
 }  // namespace test
