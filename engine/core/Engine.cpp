@@ -67,7 +67,7 @@ void Engine::RunPhysics(float frameSeconds) {
     // A hair of slack so that 1/60 s frames add up to whole steps as they should.
     while (accumulator_ + 1e-7 >= kFixedStepSeconds) {
         scene_->RunFixedUpdate();
-        scene_->RunPhysicsStep(kFixedStepSeconds);
+        physics.Step(kFixedStepSeconds);
         accumulator_ = std::max(0.0, accumulator_ - kFixedStepSeconds);
     }
     physics.Interpolate(static_cast<float>(std::min(1.0, accumulator_ / kFixedStepSeconds)));

@@ -36,8 +36,6 @@ class Engine : public SceneHost {
     int sceneNumber() const { return scene_ ? scene_->number() : -1; }
     bool quitRequested() const { return quit_; }
     const std::string& lastLoadError() const { return lastLoadError_; }
-    Services& services() const { return services_; }
-    AssetLibrary& assets() const { return assets_; }
 
     void RequestSceneLoad(int sceneNumber) override;
     void RequestQuit() override { quit_ = true; }

@@ -10,7 +10,7 @@
 namespace engine {
 
 class PhysicsWorld::Listener : public b2ContactListener {
-public:
+  public:
     explicit Listener(PhysicsWorld& world) : world_(world) {}
     void BeginContact(b2Contact* contact) override {
         world_.ContactBegan(contact->GetFixtureA(), contact->GetFixtureB());
@@ -19,20 +19,23 @@ public:
         world_.ContactEnded(contact->GetFixtureA(), contact->GetFixtureB());
     }
 
-private:
+  private:
     PhysicsWorld& world_;
 };
 
-PhysicsWorld::PhysicsWorld(const LayerTable& layers)
-    : layers_(layers),
-      world_(std::make_unique<b2World>(b2Vec2(0.0f, kGravity))),
+PhysicsWorld::PhysicsWorld()
+    : world_(std::make_unique<b2World>(b2Vec2(0.0f, kGravity))),
       listener_(std::make_unique<Listener>(*this)) {
     world_->SetContactListener(listener_.get());
 }
 
-PhysicsWorld::~PhysicsWorld() { world_->SetContactListener(nullptr); }
+PhysicsWorld::~PhysicsWorld() {
+    world_->SetContactListener(nullptr);
+}
 
-void PhysicsWorld::Add(Collider* collider) { colliders_.push_back(collider); }
+void PhysicsWorld::Add(Collider* collider) {
+    colliders_.push_back(collider);
+}
 
 void PhysicsWorld::Remove(Collider* collider) {
     std::erase(colliders_, collider);
@@ -45,9 +48,13 @@ void PhysicsWorld::Remove(Collider* collider) {
     }
 }
 
-void PhysicsWorld::Add(RigidBody* body) { bodies_.push_back(body); }
+void PhysicsWorld::Add(RigidBody* body) {
+    bodies_.push_back(body);
+}
 
-void PhysicsWorld::Remove(RigidBody* body) { std::erase(bodies_, body); }
+void PhysicsWorld::Remove(RigidBody* body) {
+    std::erase(bodies_, body);
+}
 
 Collider* PhysicsWorld::ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
@@ -109,8 +116,10 @@ void PhysicsWorld::DispatchTriggerEvents() {
             if (!object.activeInHierarchy()) continue;
             for (std::size_t c = 0; c < object.components().size(); ++c) {
                 Component& component = *object.components()[c];
-                if (event.enter) component.OnTriggerEnter(*other);
-                else component.OnTriggerExit(*other);
+                if (event.enter)
+                    component.OnTriggerEnter(*other);
+                else
+                    component.OnTriggerExit(*other);
             }
         }
     }

@@ -2,13 +2,12 @@
 // The scene's 2D physics on Box2D: a fixed step, trigger enter/leave events reported
 // once per pair of colliders after the step, circle overlap queries by layer mask, and
 // the smoothing of bodies between steps for drawing.
+#include <box2d/box2d.h>
+
 #include <map>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
-
-#include <box2d/box2d.h>
 
 #include "engine/core/Math.hpp"
 #include "engine/scene/ObjectRef.hpp"
@@ -17,20 +16,17 @@ namespace engine {
 
 class Collider;
 class RigidBody;
-class LayerTable;
 
 class PhysicsWorld {
-public:
-    static constexpr float kStepSeconds = 0.02f;
+  public:
     static constexpr float kGravity = -9.81f;
 
-    explicit PhysicsWorld(const LayerTable& layers);
+    PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     b2World& world() { return *world_; }
-    const LayerTable& layers() const { return layers_; }
 
     // One fixed step: move transform-driven bodies to their objects, step Box2D, write
     // body poses back to their objects, then report trigger enters and leaves.
@@ -53,7 +49,7 @@ public:
     void ContactBegan(b2Fixture* a, b2Fixture* b);
     void ContactEnded(b2Fixture* a, b2Fixture* b);
 
-private:
+  private:
     struct TriggerEvent {
         Collider* a;
         Collider* b;
@@ -65,7 +61,6 @@ private:
     static Collider* ColliderOf(b2Fixture* fixture);
     static std::pair<Collider*, Collider*> Ordered(Collider* a, Collider* b);
 
-    const LayerTable& layers_;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Listener> listener_;
     std::vector<Collider*> colliders_;

@@ -28,7 +28,6 @@ public:
     void SetPosition(Vec2 position);
 
     // Engine use.
-    b2Body* body() { return EnsureBody(); }
     b2Body* EnsureBody();
     void FollowObject();
     void StorePoseAfterStep();

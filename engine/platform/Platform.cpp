@@ -1,6 +1,7 @@
 #include "engine/platform/Platform.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/Log.hpp"
 

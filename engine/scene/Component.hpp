@@ -81,7 +81,6 @@ protected:
 
 private:
     friend class SceneObject;
-    friend class ComponentFactory;
 
     struct Invocation {
         std::string handler;

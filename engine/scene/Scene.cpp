@@ -12,7 +12,7 @@ Scene::Scene(int number, Services& services, SceneHost& host)
     : number_(number),
       services_(services),
       host_(host),
-      physics_(std::make_unique<PhysicsWorld>(services.layers)) {}
+      physics_(std::make_unique<PhysicsWorld>()) {}
 
 Scene::~Scene() {
     // Components detach from the physics world as they go, so objects go first.
@@ -72,8 +72,8 @@ void Scene::AwakeObjectsFrom(std::size_t firstIndex) {
         for (auto& component : objects_[i]->components()) component->SetLive(true);
     }
     for (std::size_t i = firstIndex; i < end; ++i) {
-        // Hold the object: a creation step may remove it.
-        std::shared_ptr<SceneObject> object = objects_[i];
+        // By index: a creation step may add components, and objects after `end`.
+        SceneObject* object = objects_[i].get();
         for (std::size_t c = 0; c < object->components().size(); ++c) {
             object->components()[c]->Awake();
         }
@@ -89,7 +89,7 @@ void Scene::BeginFrame(float deltaSeconds) {
 template <class Step>
 void Scene::ForEachActiveComponent(Step step) {
     const std::size_t end = objects_.size();
-    for (std::size_t i = 0; i < end && !ended_; ++i) {
+    for (std::size_t i = 0; i < end; ++i) {
         SceneObject* object = objects_[i].get();
         if (!object->activeInHierarchy()) continue;
         const auto& components = object->components();
@@ -101,18 +101,14 @@ void Scene::RunFixedUpdate() {
     ForEachActiveComponent([](Component& c) { c.FixedUpdate(); });
 }
 
-void Scene::RunPhysicsStep(float stepSeconds) {
-    physics_->Step(stepSeconds);
-}
-
 void Scene::RunUpdate() {
     ForEachActiveComponent([](Component& c) { c.Update(); });
 }
 
 void Scene::RunDueCalls() {
     const std::size_t end = objects_.size();
-    for (std::size_t i = 0; i < end && !ended_; ++i) {
-        std::shared_ptr<SceneObject> object = objects_[i];
+    for (std::size_t i = 0; i < end; ++i) {
+        SceneObject* object = objects_[i].get();
         for (std::size_t c = 0; c < object->components().size(); ++c) {
             Component& component = *object->components()[c];
             component.RunDueInvocations(time_);

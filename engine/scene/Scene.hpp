@@ -2,7 +2,6 @@
 // One loaded scene: its objects in creation order, its physics world, its clock and the
 // frame phases the engine drives. Removal of objects takes effect at the end of a frame.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,7 +80,6 @@ class Scene {
     void AwakeObjectsFrom(std::size_t firstIndex);
     void BeginFrame(float deltaSeconds);
     void RunFixedUpdate();
-    void RunPhysicsStep(float stepSeconds);
     void RunUpdate();
     void RunDueCalls();
     void RunLateUpdate();

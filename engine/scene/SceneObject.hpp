@@ -84,7 +84,6 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     // Engine use.
     void MarkForRemoval() { removalPending_ = true; }
     void AttachBody(RigidBody* body) { body_ = body; }
-    RigidBody* body() const { return body_; }
     // Sets the transform from a physics body without moving the body back.
     void SetPositionFromBody(Vec2 position);
 
