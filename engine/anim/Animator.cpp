@@ -3,15 +3,13 @@
 #include <cmath>
 
 #include "engine/render/Sprite.hpp"
-#include "engine/scene/Schema.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/Schema.hpp"
 #include "engine/ui/UiImage.hpp"
 
 namespace engine {
 
-namespace {
-const std::string kNone;
-}
+const std::string Animator::kNone;
 
 void Animator::Describe(Schema& schema) {
     schema.Field("controller", set_);
@@ -19,10 +17,13 @@ void Animator::Describe(Schema& schema) {
     schema.Field("desync", desync_);
 }
 
-std::string Animator::CheckFields() const { return set_ ? "" : "needs a controller (.anim.json)"; }
+std::string Animator::CheckFields() const {
+    return set_ ? "" : "needs a controller (.anim.json)";
+}
 
 void Animator::Prepare() {
     sprite_ = object().GetComponent<Sprite>();
+    image_ = object().GetComponent<UiImage>();
     restPosition_ = object().localPosition();
     restScale_ = object().localScale();
     // Copies of one template (a row of coins) would otherwise move in step; each starts
@@ -105,8 +106,8 @@ void Animator::Advance(int layer, float deltaSeconds) {
 void Animator::Show(int layer) {
     const LayerState& current = layers_[layer];
     if (current.state < 0) return;
-    shownClip_ = set_->layers[layer].states[current.state].clip;
-    const AnimationClip& clip = set_->clips.at(shownClip_);
+    shownClip_ = &set_->layers[layer].states[current.state].clip;
+    const AnimationClip& clip = set_->clips.at(*shownClip_);
     const float length = clip.Length();
     const float time = clip.loop && length > 0 ? std::fmod(current.time + phase_, length)
                                                : std::min(current.time, length);
@@ -122,7 +123,7 @@ void Animator::Show(int layer) {
         const float value = track.ValueAt(time);
         if (track.property == "alpha") {
             if (sprite_) sprite_->SetAlpha(value);
-            if (auto* image = object().GetComponent<UiImage>()) image->SetAlpha(value);
+            if (image_) image_->SetAlpha(value);
         } else if (track.property == "x") {
             position.x = restPosition_.x + value;
         } else if (track.property == "y") {

@@ -14,9 +14,10 @@
 namespace engine {
 
 class Sprite;
+class UiImage;
 
 class Animator : public Component {
-public:
+  public:
     void Describe(Schema& schema) override;
     std::string CheckFields() const override;
     void Prepare() override;
@@ -35,17 +36,19 @@ public:
     void SetSpeed(float speed) { speed_ = speed; }
 
     // The clip now on show, and the one each layer is in.
-    const std::string& currentClip() const { return shownClip_; }
+    const std::string& currentClip() const { return *shownClip_; }
     const std::string& LayerClip(int layer) const;
     int layerCount() const { return static_cast<int>(layers_.size()); }
 
-private:
+  private:
     struct LayerState {
         float weight = 0.0f;
         int state = -1;
         bool latched = false;  // entered through a trigger, kept from then on
         float time = 0.0f;
     };
+
+    static const std::string kNone;
 
     bool Holds(const AnimationCondition& condition) const;
     int ChooseState(int layer);
@@ -60,8 +63,9 @@ private:
     std::map<std::string, bool> bools_;
     std::map<std::string, bool> triggers_;
     std::vector<LayerState> layers_;
-    std::string shownClip_;
+    const std::string* shownClip_ = &kNone;  // a clip name in set_ once one shows
     Sprite* sprite_ = nullptr;
+    UiImage* image_ = nullptr;
     Vec3 restPosition_;
     Vec3 restScale_{1, 1, 1};
 };
