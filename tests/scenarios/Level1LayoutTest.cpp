@@ -19,6 +19,7 @@
 #include "game/player/CharacterController.hpp"
 #include "game/state/Keys.hpp"
 #include "tests/scenarios/support/ScenarioGame.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_P(EndWall, KeepsThePlayerOnANarrowScreen) {
 INSTANTIATE_TEST_SUITE_P(Ends, EndWall,
                          ::testing::Values(WallCase{"Left", 6.5f, -1.0f},
                                            WallCase{"Right", 120.5f, 1.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName{});
 
 // She stops on the ladder while climbing; at its top she stands level with the bricks
 // rather than in the air above them.
@@ -142,6 +143,6 @@ INSTANTIATE_TEST_SUITE_P(Layouts, Controls,
                                            ControlsCase{"StickLeftJumpLeft", 1, 1, "Left"},
                                            ControlsCase{"StickRightJumpLeft", 2, 1, "Right"},
                                            ControlsCase{"StickRightJumpRight", 2, 2, "Right"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName{});
 
 }  // namespace

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "tests/engine/support/CaseName.hpp"
 #include "tests/engine/support/EngineHarness.hpp"
 #include "tests/engine/support/TempFolder.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 
@@ -66,6 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenAnimation{"a layer without states",
                         [](json& a) { a["layers"][1]["states"] = json::array(); },
                         "layer 'Airborne' has no states"}),
-    test::CaseName{});
+    test::CaseName<&BrokenAnimation::what>{});
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/PhysicsWorld.hpp"
-#include "tests/engine/support/CaseName.hpp"
 #include "tests/engine/support/EngineHarness.hpp"
 #include "tests/engine/support/TempFolder.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"the hidden collider", {1.25f, 5.75f}, 0.3f, "Player", false},
         OverlapCase{"empty sky", {9, 6}, 1.0f, "Default, Ground, Dirt, Player, Trigger", false},
         OverlapCase{"an empty mask", {10, 0.5f}, 0.1f, "", false}),
-    test::CaseName{});
+    test::CaseName<&OverlapCase::what>{});
 
 TEST(OverlapCircleShown, FindsAColliderOnceItsObjectIsShownAndNotOnceHidden) {
     EngineHarness h;

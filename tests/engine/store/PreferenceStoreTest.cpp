@@ -17,6 +17,7 @@
 
 #include "engine/core/MemoryLog.hpp"
 #include "engine/store/PreferenceStore.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace engine {
 namespace {
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                       s.SetFloat("Key", 5.0f);
                   },
                   0, 5.0f, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 TEST(StoreDefaultsTest, AbsentKeyReadsAsDefaultsAndDoesNotExist) {
     MemoryLog log;
@@ -348,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        static_cast<void>(s.GetInt("Coins"));
                                        static_cast<void>(s.GetString("Absent"));
                                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 // ---- Files that cannot be read ----
 
@@ -405,7 +406,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "\"version\""},
         UnreadableCase{"KeysNotAnObject", StoreTextWithKeys("[]"), "\"keys\""},
         UnreadableCase{"NoKeys", R"({"format": "leapling-store", "version": 1})", "\"keys\""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 TEST_F(StoreFileTest, EveryUnreadableFileGetsItsOwnName) {
     for (const char* contents : {"first", "second", "third"}) {
@@ -471,7 +472,7 @@ INSTANTIATE_TEST_SUITE_P(
         BackupCase{"BothCorrupt", "{oops", "{also oops", 0, 2, "starting with an empty store"},
         BackupCase{"MainMissingBackupCorrupt", std::nullopt, "{oops", 0, 1,
                    "starting with an empty store"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 // ---- Single odd entries ----
 
@@ -515,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
         OddEntryCase{"FloatAsText", R"({"kind": "float", "value": "3.5"})", "not a number"},
         OddEntryCase{"FloatTooLarge", R"({"kind": "float", "value": 1e39})", "too large"},
         OddEntryCase{"TextAsNumber", R"({"kind": "text", "value": 5})", "not a JSON string"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 struct EdgeEntryCase {
     const char* name;
@@ -547,7 +548,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeEntryCase{"FloatMax", R"({"kind": "float", "value": 3.4028235e38})", FLT_MAX},
         EdgeEntryCase{"ExtraMembersIgnored", R"({"kind": "text", "value": "x", "note": "by hand"})",
                       std::string("x")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 // ---- Failed saves ----
 
@@ -630,7 +631,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"FolderGone", [](const auto& f) { return fs::remove_all(f.Path()) > 0; },
                     [](const auto& f) { fs::create_directories(f.Path()); }, "store.json.tmp",
                     "No such file or directory"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 }  // namespace
 }  // namespace engine

@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "tests/engine/support/CaseName.hpp"
 #include "tests/engine/support/EngineHarness.hpp"
 #include "tests/engine/support/TempFolder.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 
@@ -54,6 +54,6 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"tile", true, 0, {1.25f, 6.25f}},
                       PlacementCase{"tile a quarter turn", true, 90, {1.25f, 5.75f}},
                       PlacementCase{"tile a half turn", true, 180, {0.75f, 5.75f}}),
-    test::CaseName{});
+    test::CaseName<&PlacementCase::what>{});
 
 }  // namespace

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "tests/engine/support/CaseName.hpp"
 #include "tests/engine/support/EngineHarness.hpp"
 #include "tests/engine/support/TempFolder.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 
@@ -292,7 +292,7 @@ TEST_P(SceneFileError, AskedForByAComponentLeavesItsSceneRunning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SceneFileError, ::testing::ValuesIn(kBrokenScenes),
-                         test::CaseName{});
+                         test::CaseName<&BrokenScene::what>{});
 
 // A template a scene names is checked once and remembered; one that failed its check
 // must fail it again, or the scene would load the second time and its copies fail later.

@@ -2,6 +2,7 @@
 
 #include "game/actors/ButterflyMovement.hpp"
 #include "tests/game/support/GameHarness.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace game {
 namespace {
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RestCase{"ExactlyHalfAUnitLeft", {29.5f, 6, 0}, false},
                       RestCase{"JustBeyondHalfAUnit", {30, 6.5f + 1.0f / 4096, 0}, true},
                       RestCase{"FarAway", {20, 2, 0}, true}),
-    [](const ::testing::TestParamInfo<RestCase>& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 TEST_F(ButterflyMovementTest, StepsStraightTowardThePlayerAtItsSpeed) {
     Place({26, 3, 0}, {30, 6, 0}, 3.0f);  // 5 units away, along (0.8, 0.6)

@@ -9,6 +9,7 @@
 #include "game/actors/WalkingEnemy.hpp"
 #include "tests/game/pickups/SoundSettingCases.hpp"
 #include "tests/game/support/GameHarness.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace game {
 namespace {
@@ -30,10 +31,6 @@ const EnemyCase kEnemies[] = {
 
 void PrintTo(const EnemyCase& c, std::ostream* out) {
     *out << c.kind;
-}
-
-std::string EnemyName(const ::testing::TestParamInfo<EnemyCase>& info) {
-    return info.param.kind;
 }
 
 int LiveObjectsNamed(engine::Scene& scene, const std::string& name) {
@@ -181,7 +178,8 @@ TEST_P(WalkingEnemyTest, PlayerBesideTheHeadCheckLeavesItAlive) {
     EXPECT_EQ(scene.harness.Find(kind.body), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, WalkingEnemyTest, ::testing::ValuesIn(kEnemies), EnemyName);
+INSTANTIATE_TEST_SUITE_P(Kinds, WalkingEnemyTest, ::testing::ValuesIn(kEnemies),
+                         test::CaseName<&EnemyCase::kind>{});
 
 class EnemyDeathSoundTest : public ::testing::TestWithParam<test::SoundSettingCase> {};
 
@@ -233,9 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadSceneCase{"bad_enemy_radius.tmj", "NoReachZombie", "checkRadius"},
                       BadSceneCase{"bad_enemy_path.tmj", "BlindSkeleton", "whatIsPath"},
                       BadSceneCase{"bad_bird_ground.tmj", "BlindBird", "whatIsGround"}),
-    [](const ::testing::TestParamInfo<BadSceneCase>& info) {
-        return std::string(info.param.object);
-    });
+    test::CaseName<&BadSceneCase::object>{});
 
 }  // namespace
 }  // namespace game

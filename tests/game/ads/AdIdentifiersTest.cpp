@@ -11,6 +11,7 @@
 #include "game/ads/InterstitialSlot.hpp"
 #include "game/state/Keys.hpp"
 #include "tests/game/menus/MenuHarness.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                 &game::AdIdentifiers::rewarded},
         BadCase{"NotJson", "{application: oops", "", &game::AdIdentifiers::application},
         BadCase{"NotAnObject", "[1, 2]", "", &game::AdIdentifiers::interstitial}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 TEST(AdIdentifiers, AMissingFileIsAWarning) {
     engine::MemoryLog log;

@@ -12,6 +12,7 @@
 #include "game/platform/HouseAdCard.hpp"
 #include "game/state/SceneNumbers.hpp"
 #include "tests/game/support/GameHarness.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HouseAdLoadTest,
                                                   kFrame},
                                          LoadCase{"DelayOfSomeSeconds", 2.5, 2.45f, 2.55f},
                                          LoadCase{"NoneNeverLoads", std::nullopt, 30.0f, 0.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName{});
 
 TEST(HouseAdNetwork, AnAdNeverClosedCountsAsClosedAfterSixtySecondsWithAWarning) {
     OneAd one(0.0);
@@ -209,6 +210,6 @@ INSTANTIATE_TEST_SUITE_P(
                               "ca-app-pub-12a4/5678", "not an ad unit identifier"},
                     // An empty identifier was reported where it was configured.
                     BadIdCase{"EmptyApplication", "", OneAd::Ids().interstitial, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 }  // namespace

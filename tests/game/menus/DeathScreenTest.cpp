@@ -4,6 +4,7 @@
 
 #include "game/menus/PlayerDeath.hpp"
 #include "tests/game/support/GameHarness.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DeathCase{"LoadedAdShownFirst", 1.0, 1.5f, true},
                     // The ad loads during the restart's first second: too late for this death.
                     DeathCase{"AdLoadingAfterTheRestartBeganIsNotShown", 1.0, 0.5f, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 TEST(DeathScreen, AHiddenPlayerIsStillThere) {
     Level level(std::nullopt);

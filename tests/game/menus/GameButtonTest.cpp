@@ -6,6 +6,7 @@
 #include "game/player/CharacterController.hpp"
 #include "game/state/Keys.hpp"
 #include "tests/game/menus/MenuHarness.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameButtonTest,
                                                         scenes::LevelScene(1), false},
                                          GameButtonCase{"CharacterWithAds", true, 1.0,
                                                         scenes::LevelScene(1), true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName{});
 
 TEST(GameButton, LocksAtOnceSoFurtherTapsStartNothing) {
     test::MenuHarness h(1.0);

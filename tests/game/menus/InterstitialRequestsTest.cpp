@@ -9,6 +9,7 @@
 
 #include "game/platform/AdSdk.hpp"
 #include "tests/game/menus/MenuHarness.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_P(InterstitialRequests, OnePerButtonThatCanShowOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, InterstitialRequests, testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName{});
 
 TEST(InterstitialRequests, ALevelAsksForOneForItsDeathScreen) {
     CountingAdSdk sdk;

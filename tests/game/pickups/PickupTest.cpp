@@ -7,6 +7,7 @@
 #include "game/player/CharacterController.hpp"
 #include "tests/game/pickups/SoundSettingCases.hpp"
 #include "tests/game/support/GameHarness.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace game {
 namespace {
@@ -31,10 +32,6 @@ const PickupCase kPickups[] = {
 
 void PrintTo(const PickupCase& c, std::ostream* out) {
     *out << c.object;
-}
-
-std::string PickupName(const ::testing::TestParamInfo<PickupCase>& info) {
-    return info.param.object;
 }
 
 int LiveObjectsNamed(engine::Scene& scene, const std::string& name) {
@@ -135,7 +132,8 @@ TEST_P(PickupByPlayerTest, EffectFadesAndRemovesItself) {
     EXPECT_EQ(scene.harness.Find(kind.effect), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PickupByPlayerTest, ::testing::ValuesIn(kPickups), PickupName);
+INSTANTIATE_TEST_SUITE_P(Kinds, PickupByPlayerTest, ::testing::ValuesIn(kPickups),
+                         test::CaseName<&PickupCase::object>{});
 
 struct OtherToucherCase {
     PickupCase pickup;

@@ -7,6 +7,7 @@
 #include "engine/ui/UiText.hpp"
 #include "game/player/CharacterController.hpp"
 #include "tests/game/support/GameHarness.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace game {
 namespace {
@@ -82,9 +83,7 @@ TEST_P(ScoreCounterTest, ShowsOnlyItsOwnNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counters, ScoreCounterTest, ::testing::ValuesIn(kCounters),
-                         [](const ::testing::TestParamInfo<CounterCase>& info) {
-                             return std::string(info.param.counter);
-                         });
+                         test::CaseName<&CounterCase::counter>{});
 
 }  // namespace
 }  // namespace game

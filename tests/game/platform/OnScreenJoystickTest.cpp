@@ -8,6 +8,7 @@
 #include "engine/ui/UiElement.hpp"
 #include "game/platform/OnScreenJoystick.hpp"
 #include "tests/game/player/PlayerWorld.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace game {
 namespace {
@@ -66,8 +67,7 @@ TEST_P(JoystickDrag, GivesAxesInTheUnitRange) {
     EXPECT_LE(knob.Length(), kRadius + 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drags, JoystickDrag, ::testing::ValuesIn(kDrags),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drags, JoystickDrag, ::testing::ValuesIn(kDrags), test::CaseName{});
 
 TEST_F(Joystick, KeepsItsFingerOffItsAreaUntilLifted) {
     Finger(Kind::Down, kLanding);

@@ -12,6 +12,7 @@
 #include "game/state/SceneNumbers.hpp"
 #include "tests/game/pickups/SoundSettingCases.hpp"
 #include "tests/game/player/PlayerWorld.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace game {
 namespace {
@@ -96,8 +97,7 @@ TEST_P(HeartRespawn, SpendsOneHeartPerDeadlyContact) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HeartRespawn, ::testing::ValuesIn(kHearts),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HeartRespawn, ::testing::ValuesIn(kHearts), test::CaseName{});
 
 using FinalDeath = Deaths;
 

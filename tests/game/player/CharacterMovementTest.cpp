@@ -6,6 +6,7 @@
 #include "engine/input/Input.hpp"
 #include "game/state/Keys.hpp"
 #include "tests/game/player/PlayerWorld.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace game {
 namespace {
@@ -60,8 +61,7 @@ TEST_P(JumpButton, JumpsOnlyFromGroundOrDirtAndAlwaysSetsVertical) {
     EXPECT_EQ(body().velocity().y, GetParam().jumps ? player().jumpForce : before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Where, JumpButton, ::testing::ValuesIn(kJumps),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Where, JumpButton, ::testing::ValuesIn(kJumps), test::CaseName{});
 
 class StickJump : public PlayerWorld, public ::testing::WithParamInterface<JumpCase> {};
 
@@ -76,8 +76,7 @@ TEST_P(StickJump, PushingUpJumpsWhenThereIsNoJumpButton) {
     EXPECT_EQ(body().velocity().y > before + 1.0f, GetParam().jumps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Where, StickJump, ::testing::ValuesIn(kJumps),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Where, StickJump, ::testing::ValuesIn(kJumps), test::CaseName{});
 
 using Movement = PlayerWorld;
 

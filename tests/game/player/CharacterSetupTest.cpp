@@ -11,6 +11,7 @@
 #include "game/state/Keys.hpp"
 #include "game/state/SceneNumbers.hpp"
 #include "tests/game/player/PlayerWorld.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace game {
 namespace {
@@ -184,8 +185,7 @@ TEST_P(Variant, ShowsExactlyOneLookAndAnimatesIt) {
     EXPECT_EQ(&player().ActiveAnimator()->object(), h.Find(c.shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, Variant, ::testing::ValuesIn(kVariants),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, Variant, ::testing::ValuesIn(kVariants), test::CaseName{});
 
 struct ButterflyCase {
     std::vector<int> equipped;
@@ -273,8 +273,7 @@ TEST_P(Music, StartsThreeSecondsAfterTheLevelWhenSwitchedOn) {
     EXPECT_EQ(h.audio.PlayCount("GameMusic"), GetParam().plays ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Setting, Music, ::testing::ValuesIn(kMusic),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Setting, Music, ::testing::ValuesIn(kMusic), test::CaseName{});
 
 }  // namespace
 }  // namespace game

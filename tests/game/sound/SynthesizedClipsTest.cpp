@@ -12,6 +12,7 @@
 
 #include "engine/audio/ClipLibrary.hpp"
 #include "game/sound/SynthesizedClips.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace game {
 namespace {
@@ -34,10 +35,6 @@ std::vector<ClipCase> AllClips() {
     std::vector<ClipCase> clips(std::begin(kOneShots), std::end(kOneShots));
     clips.push_back(kMusic);
     return clips;
-}
-
-std::string CaseName(const ::testing::TestParamInfo<ClipCase>& info) {
-    return info.param.name;
 }
 
 engine::AudioClip Generate(const std::string& name) {
@@ -79,7 +76,8 @@ TEST_P(SynthesizedClipTest, SameSamplesOnEveryRun) {
     EXPECT_EQ(Generate(c.name).samples, Generate(c.name).samples);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllClips, SynthesizedClipTest, ::testing::ValuesIn(AllClips()), CaseName);
+INSTANTIATE_TEST_SUITE_P(AllClips, SynthesizedClipTest, ::testing::ValuesIn(AllClips()),
+                         test::CaseName{});
 
 // A one-shot that starts or ends away from zero clicks when it starts or is cut off.
 class OneShotClipTest : public ::testing::TestWithParam<ClipCase> {};
@@ -91,7 +89,8 @@ TEST_P(OneShotClipTest, StartsAndEndsInSilence) {
     EXPECT_LT(std::abs(clip.samples.back()) / kFullScale, 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(OneShots, OneShotClipTest, ::testing::ValuesIn(kOneShots), CaseName);
+INSTANTIATE_TEST_SUITE_P(OneShots, OneShotClipTest, ::testing::ValuesIn(kOneShots),
+                         test::CaseName{});
 
 // The size of the `order`-th difference of a circular signal at `index`.
 double Difference(const std::vector<std::int16_t>& samples, std::size_t index, int order) {

@@ -1,14 +1,16 @@
 // The program's --ads option, end to end: with a character chosen, the game button tapped
 // 1.5 s into the main menu shows a house ad only when one has loaded by then.
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "tests/support/CaseName.hpp"
 
 namespace {
 
@@ -47,9 +49,8 @@ class AdsOptionTest : public testing::TestWithParam<AdsCase> {};
 
 TEST_P(AdsOptionTest, DecidesWhetherTheGameButtonShowsAnAd) {
     const AdsCase& c = GetParam();
-    const fs::path folder =
-        fs::temp_directory_path() /
-        (std::string("leapling-ads-option-") + c.name + "-" + std::to_string(::getpid()));
+    const fs::path folder = fs::temp_directory_path() / (std::string("leapling-ads-option-") +
+                                                         c.name + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     const nlohmann::json state = RunMenu(c.option, folder);
     fs::remove_all(folder);
@@ -67,6 +68,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdsOptionTest,
                                          AdsCase{"None", "--ads none", false},
                                          AdsCase{"ShortDelay", "--ads delay=0.5", true},
                                          AdsCase{"DelayPastTheTap", "--ads delay=2", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName{});
 
 }  // namespace
