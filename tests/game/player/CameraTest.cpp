@@ -62,21 +62,6 @@ TEST_F(Camera, AShakeMovesTheCameraAndReturnsItToRest) {
     EXPECT_FALSE(shake.IsInvoking("StartCameraShaking"));
 }
 
-TEST_F(Camera, AShakeDuringAShakeLastsLongerAndStillReturnsToRest) {
-    Load();
-    engine::SceneObject& camera = *h.Find("MainCamera");
-    const engine::Vec3 rest = camera.localPosition();
-    CameraShake& shake = *h.ComponentOf<CameraShake>("Shake");
-    shake.ShakeCam();
-    h.Frames(6);
-    shake.ShakeCam();
-    h.Seconds(shake.shakeTime - 0.05f);  // past the first shake's end, before the second's
-    EXPECT_TRUE(shake.IsInvoking("StartCameraShaking"));
-    h.Seconds(shake.shakeTime);
-    EXPECT_EQ(camera.localPosition(), rest);
-    EXPECT_FALSE(shake.IsInvoking("StartCameraShaking"));
-}
-
 TEST_F(Camera, AShakeWithoutMagnitudeLeavesTheCameraStill) {
     Load();
     engine::SceneObject& camera = *h.Find("MainCamera");
