@@ -25,11 +25,16 @@ engine::ComponentRef<CameraShake> CameraShake::FindIn(engine::Scene& scene) {
 
 // The camera's position is kept relative to its parent: the camera usually rides on the
 // object that follows the player, and a shake must come back to rest on it even when
-// that object has moved meanwhile.
+// that object has moved meanwhile. A shake during a shake only lasts longer: the camera
+// is already off its rest position then, and a second stepping call would double the jolt.
 void CameraShake::ShakeCam() {
     if (!mainCamera) return;
-    cameraInitialPosition = mainCamera->localPosition();
-    InvokeRepeating("StartCameraShaking", 0.0f, kStepSeconds);
+    if (IsInvoking("StartCameraShaking")) {
+        CancelInvoke("StopCameraShaking");
+    } else {
+        cameraInitialPosition = mainCamera->localPosition();
+        InvokeRepeating("StartCameraShaking", 0.0f, kStepSeconds);
+    }
     Invoke("StopCameraShaking", shakeTime);
 }
 

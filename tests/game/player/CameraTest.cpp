@@ -4,7 +4,6 @@
 
 #include "game/player/CameraShake.hpp"
 #include "tests/game/player/PlayerWorld.hpp"
-#include "tests/support/CaseName.hpp"
 
 namespace game {
 namespace {
@@ -36,7 +35,8 @@ TEST_P(Follow, ClampsTheTargetToTheLevelRectangle) {
     EXPECT_EQ(rig.position().z, z);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, Follow, ::testing::ValuesIn(kFollow), test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Targets, Follow, ::testing::ValuesIn(kFollow),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using Camera = PlayerWorld;
 
@@ -57,6 +57,21 @@ TEST_F(Camera, AShakeMovesTheCameraAndReturnsItToRest) {
     shake.ShakeCam();
     h.Frames(6);
     EXPECT_NE(camera.localPosition(), rest);
+    h.Seconds(shake.shakeTime);
+    EXPECT_EQ(camera.localPosition(), rest);
+    EXPECT_FALSE(shake.IsInvoking("StartCameraShaking"));
+}
+
+TEST_F(Camera, AShakeDuringAShakeLastsLongerAndStillReturnsToRest) {
+    Load();
+    engine::SceneObject& camera = *h.Find("MainCamera");
+    const engine::Vec3 rest = camera.localPosition();
+    CameraShake& shake = *h.ComponentOf<CameraShake>("Shake");
+    shake.ShakeCam();
+    h.Frames(6);
+    shake.ShakeCam();
+    h.Seconds(shake.shakeTime - 0.05f);  // past the first shake's end, before the second's
+    EXPECT_TRUE(shake.IsInvoking("StartCameraShaking"));
     h.Seconds(shake.shakeTime);
     EXPECT_EQ(camera.localPosition(), rest);
     EXPECT_FALSE(shake.IsInvoking("StartCameraShaking"));
