@@ -66,8 +66,10 @@ void PointerRouter::RouteTaps(Scene& scene, Input& input, Log& log) {
         for (const auto& object : scene.objects()) {
             if (object->name() != name || object->removalPending()) continue;
             UiButton* candidate = object->GetComponent<UiButton>();
-            if (candidate && (!button || object->activeInHierarchy())) button = candidate;
-            if (button && object->activeInHierarchy()) break;
+            if (!candidate) continue;
+            const bool shown = object->activeInHierarchy();
+            if (!button || shown) button = candidate;
+            if (shown) break;
         }
         if (!button) {
             log.Warning("tap on '" + name + "': no button of that name in this scene");
