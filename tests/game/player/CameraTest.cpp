@@ -4,6 +4,7 @@
 
 #include "game/player/CameraShake.hpp"
 #include "tests/game/player/PlayerWorld.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace game {
 namespace {
@@ -35,8 +36,7 @@ TEST_P(Follow, ClampsTheTargetToTheLevelRectangle) {
     EXPECT_EQ(rig.position().z, z);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, Follow, ::testing::ValuesIn(kFollow),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Targets, Follow, ::testing::ValuesIn(kFollow), test::CaseName{});
 
 using Camera = PlayerWorld;
 
