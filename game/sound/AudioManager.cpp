@@ -11,12 +11,12 @@ void AudioManager::Awake() {
     for (engine::SceneObject* child : object().children()) {
         Sound* sound = child->GetComponent<Sound>();
         if (!sound) continue;
-        sound->source = audio.CreateChannel(sound->name);
-        audio.SetClip(sound->source, sound->clip);
-        audio.SetVolume(sound->source, sound->volume);
-        audio.SetPitch(sound->source, sound->pitch);
-        audio.SetLoop(sound->source, sound->loop);
-        entries_.push_back({sound->name, sound->source});
+        const engine::AudioOutput::Channel source = audio.CreateChannel(sound->name);
+        audio.SetClip(source, sound->clip);
+        audio.SetVolume(source, sound->volume);
+        audio.SetPitch(source, sound->pitch);
+        audio.SetLoop(source, sound->loop);
+        entries_.push_back({sound->name, source});
     }
 }
 

@@ -3,7 +3,6 @@
 // sits on its own child object of the registry, in list order.
 #include <string>
 
-#include "engine/audio/AudioOutput.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace game {
@@ -18,8 +17,6 @@ class Sound : public engine::Component {
     float volume = 1.0f;
     float pitch = 1.0f;
     bool loop = false;
-    // The playback channel made for this entry by the registry; not set in the scene.
-    engine::AudioOutput::Channel source = 0;
 };
 
 }  // namespace game
