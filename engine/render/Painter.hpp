@@ -23,7 +23,6 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    SDL_Renderer* sdl() const { return renderer_; }
     // A texture for an image file, or null (reported once) when it cannot be read.
     SDL_Texture* Texture(const std::string& file);
     Vec2 TextureSize(SDL_Texture* texture) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "engine/anim/ParticleEffect.hpp"
 #include "engine/input/Input.hpp"
@@ -30,7 +31,8 @@ Color WithAlpha(Color color, float alpha) {
 }
 
 Color Darker(Color color, float factor) {
-    return {static_cast<unsigned char>(color.r * factor), static_cast<unsigned char>(color.g * factor),
+    return {static_cast<unsigned char>(color.r * factor),
+            static_cast<unsigned char>(color.g * factor),
             static_cast<unsigned char>(color.b * factor), color.a};
 }
 
@@ -44,20 +46,24 @@ struct FrameUv {
 FrameUv FrameOf(const Tileset* tileset, int frame, Vec2 textureSize) {
     if (!tileset) return {0, 0, 1, 1, textureSize};
     const auto rect = tileset->FrameRect(frame);
-    return {rect.x / textureSize.x, rect.y / textureSize.y, (rect.x + rect.w) / textureSize.x,
+    return {rect.x / textureSize.x,
+            rect.y / textureSize.y,
+            (rect.x + rect.w) / textureSize.x,
             (rect.y + rect.h) / textureSize.y,
             {static_cast<float>(rect.w), static_cast<float>(rect.h)}};
 }
 
+// One piece of the world to draw, sorted by drawing order and then creation order.
 struct WorldItem {
     int order;
     std::size_t index;
-    const Component* component;
+    std::variant<const Backdrop*, const TileLayer*, const Sprite*, const ParticleEffect*> piece;
 };
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(Painter& painter, const Input& input) : painter_(painter), input_(input) {}
+SceneRenderer::SceneRenderer(Painter& painter, const Input& input)
+    : painter_(painter), input_(input) {}
 
 const Camera* SceneRenderer::ActiveCamera(const Scene& scene) {
     for (Camera* candidate : scene.FindComponents<Camera>()) {
@@ -66,8 +72,7 @@ const Camera* SceneRenderer::ActiveCamera(const Scene& scene) {
     return nullptr;
 }
 
-SceneRenderer::View SceneRenderer::ViewOf(const Scene& scene, int width, int height) const {
-    const Camera* camera = ActiveCamera(scene);
+SceneRenderer::View SceneRenderer::ViewOf(const Camera* camera, int width, int height) {
     const float size = camera ? camera->size() : 5.0f;
     const Vec2 center = camera ? camera->object().position().xy() : Vec2{};
     return {center, static_cast<float>(height) / (2.0f * size), width, height};
@@ -77,7 +82,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     const Camera* camera = ActiveCamera(scene);
     const bool ownBackground = camera && camera->background().a > 0;
     painter_.Clear(ownBackground ? camera->background() : scene.background());
-    DrawWorld(scene, ViewOf(scene, width, height));
+    DrawWorld(scene, ViewOf(camera, width, height));
     DrawInterface(scene, Canvas::ForScreen(width, height));
     painter_.EndFrame();
 }
@@ -85,8 +90,9 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
 void SceneRenderer::DrawMessage(const std::string& message, int width, int height) {
     painter_.Clear({40, 44, 60, 255});
     const Canvas canvas = Canvas::ForScreen(width, height);
-    painter_.Text(message, 20 * canvas.scale, 0, width - 40 * canvas.scale, static_cast<float>(height),
-                  22 * canvas.scale, {255, 255, 255, 255}, "center", 0, {});
+    painter_.Text(message, 20 * canvas.scale, 0, width - 40 * canvas.scale,
+                  static_cast<float>(height), 22 * canvas.scale, {255, 255, 255, 255}, "center", 0,
+                  {});
     painter_.EndFrame();
 }
 
@@ -98,48 +104,64 @@ void SceneRenderer::DrawWorld(const Scene& scene, const View& view) {
         if (!object.activeInHierarchy() || object.GetComponent<UiElement>()) continue;
         for (const auto& component : object.components()) {
             const Component* c = component.get();
-            if (dynamic_cast<const Backdrop*>(c)) items.push_back({-1000, i, c});
-            else if (dynamic_cast<const TileLayer*>(c)) items.push_back({0, i, c});
-            else if (auto* sprite = dynamic_cast<const Sprite*>(c)) items.push_back({sprite->sortingOrder(), i, c});
-            else if (auto* effect = dynamic_cast<const ParticleEffect*>(c)) items.push_back({effect->sortingOrder(), i, c});
+            if (auto* backdrop = dynamic_cast<const Backdrop*>(c)) {
+                items.push_back({-1000, i, backdrop});
+            } else if (auto* tiles = dynamic_cast<const TileLayer*>(c)) {
+                items.push_back({0, i, tiles});
+            } else if (auto* sprite = dynamic_cast<const Sprite*>(c)) {
+                items.push_back({sprite->sortingOrder(), i, sprite});
+            } else if (auto* effect = dynamic_cast<const ParticleEffect*>(c)) {
+                items.push_back({effect->sortingOrder(), i, effect});
+            }
         }
     }
     std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
         return a.order != b.order ? a.order < b.order : a.index < b.index;
     });
     for (const WorldItem& item : items) {
-        if (auto* backdrop = dynamic_cast<const Backdrop*>(item.component)) DrawBackdrop(*backdrop, view);
-        else if (auto* tiles = dynamic_cast<const TileLayer*>(item.component)) DrawTiles(*tiles, view);
-        else if (auto* sprite = dynamic_cast<const Sprite*>(item.component)) DrawSprite(*sprite, view);
-        else if (auto* effect = dynamic_cast<const ParticleEffect*>(item.component)) DrawParticles(*effect, view);
+        std::visit([&](const auto* piece) { DrawPiece(*piece, view); }, item.piece);
     }
 }
 
-void SceneRenderer::DrawTiles(const TileLayer& layer, const View& view) {
+void SceneRenderer::DrawPiece(const TileLayer& layer, const View& view) {
     const TileLayerData* tiles = layer.tiles();
     if (!tiles) return;
     const Vec2 origin = layer.object().position().xy();
     // Only the tiles the camera sees.
     const float halfW = view.width * 0.5f / view.pixelsPerUnit + 1;
     const float halfH = view.height * 0.5f / view.pixelsPerUnit + 1;
-    const int firstColumn = std::max(0, static_cast<int>(std::floor(view.center.x - halfW - origin.x)));
-    const int lastColumn = std::min(tiles->width - 1, static_cast<int>(std::ceil(view.center.x + halfW - origin.x)));
-    const int firstRow = std::max(0, static_cast<int>(std::floor(tiles->height - (view.center.y + halfH - origin.y))));
-    const int lastRow = std::min(tiles->height - 1, static_cast<int>(std::ceil(tiles->height - (view.center.y - halfH - origin.y))));
+    const int firstColumn =
+        std::max(0, static_cast<int>(std::floor(view.center.x - halfW - origin.x)));
+    const int lastColumn =
+        std::min(tiles->width - 1, static_cast<int>(std::ceil(view.center.x + halfW - origin.x)));
+    const int firstRow = std::max(
+        0, static_cast<int>(std::floor(tiles->height - (view.center.y + halfH - origin.y))));
+    const int lastRow =
+        std::min(tiles->height - 1,
+                 static_cast<int>(std::ceil(tiles->height - (view.center.y - halfH - origin.y))));
     const Color tint = WithAlpha({255, 255, 255, 255}, tiles->opacity);
+    // Neighbouring tiles nearly always come from one tileset: fetch its texture when it changes.
+    const TileLayerData::TilesetUse* textureUse = nullptr;
+    SDL_Texture* texture = nullptr;
+    Vec2 size;
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const std::uint32_t raw = tiles->gids[row * tiles->width + column];
             const std::uint32_t gid = raw & TileLayerData::kGidMask;
             const TileLayerData::TilesetUse* use = TileLayerData::TilesetOf(tiles->tilesets, gid);
             if (!use) continue;
-            SDL_Texture* texture = painter_.Texture(use->tileset->image.string());
+            if (use != textureUse) {
+                textureUse = use;
+                texture = painter_.Texture(use->tileset->image);
+                if (texture) size = painter_.TextureSize(texture);
+            }
             if (!texture) continue;
-            const Vec2 size = painter_.TextureSize(texture);
             const auto rect = use->tileset->FrameRect(static_cast<int>(gid - use->firstGid));
             // Whole-pixel edges shared by neighbours, and a half-texel inset, keep seams shut.
-            const Vec2 topLeft = view.ToScreen(origin + Vec2{float(column), float(tiles->height - row)});
-            const Vec2 bottomRight = view.ToScreen(origin + Vec2{float(column + 1), float(tiles->height - row - 1)});
+            const Vec2 topLeft =
+                view.ToScreen(origin + Vec2{float(column), float(tiles->height - row)});
+            const Vec2 bottomRight =
+                view.ToScreen(origin + Vec2{float(column + 1), float(tiles->height - row - 1)});
             const float x0 = std::round(topLeft.x), y0 = std::round(topLeft.y);
             const float x1 = std::round(bottomRight.x), y1 = std::round(bottomRight.y);
             float u0 = (rect.x + 0.5f) / size.x, u1 = (rect.x + rect.w - 0.5f) / size.x;
@@ -151,7 +173,7 @@ void SceneRenderer::DrawTiles(const TileLayer& layer, const View& view) {
     }
 }
 
-void SceneRenderer::DrawBackdrop(const Backdrop& backdrop, const View& view) {
+void SceneRenderer::DrawPiece(const Backdrop& backdrop, const View& view) {
     SDL_Texture* texture = painter_.Texture(backdrop.image());
     if (!texture) return;
     const Vec2 px = painter_.TextureSize(texture);
@@ -182,22 +204,24 @@ void SceneRenderer::DrawBackdrop(const Backdrop& backdrop, const View& view) {
     }
 }
 
-void SceneRenderer::DrawSprite(const Sprite& sprite, const View& view) {
+void SceneRenderer::DrawPiece(const Sprite& sprite, const View& view) {
     const Tileset* tileset = sprite.tileset();
-    SDL_Texture* texture = painter_.Texture(tileset ? tileset->image.string() : sprite.image());
+    SDL_Texture* texture = painter_.Texture(tileset ? tileset->image : sprite.image());
     if (!texture) return;
     const SceneObject& object = sprite.object();
     const Transform2D transform = object.WorldTransform();
     const Vec2 half = object.size() * 0.5f;
-    const Vec2 local[4] = {{-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}, {-half.x, -half.y}};
+    const Vec2 local[4] = {
+        {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}, {-half.x, -half.y}};
     Vec2 corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = view.ToScreen(transform.Apply(local[i]));
     FrameUv uv = FrameOf(tileset, sprite.frame(), painter_.TextureSize(texture));
     if (sprite.flipX()) std::swap(uv.u0, uv.u1);
-    painter_.Quad(texture, corners, uv.u0, uv.v0, uv.u1, uv.v1, WithAlpha(sprite.color(), sprite.alpha()));
+    painter_.Quad(texture, corners, uv.u0, uv.v0, uv.u1, uv.v1,
+                  WithAlpha(sprite.color(), sprite.alpha()));
 }
 
-void SceneRenderer::DrawParticles(const ParticleEffect& effect, const View& view) {
+void SceneRenderer::DrawPiece(const ParticleEffect& effect, const View& view) {
     SDL_Texture* texture = painter_.Texture(effect.texture());
     if (!texture) return;
     for (const auto& particle : effect.particles()) {
@@ -208,7 +232,8 @@ void SceneRenderer::DrawParticles(const ParticleEffect& effect, const View& view
         const Vec2 offsets[4] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
         Vec2 corners[4];
         for (int i = 0; i < 4; ++i) {
-            corners[i] = center + Vec2{offsets[i].x * c - offsets[i].y * s, offsets[i].x * s + offsets[i].y * c};
+            corners[i] = center + Vec2{offsets[i].x * c - offsets[i].y * s,
+                                       offsets[i].x * s + offsets[i].y * c};
         }
         painter_.Quad(texture, corners, 0, 0, 1, 1, effect.ColorAt(t));
     }
@@ -224,7 +249,8 @@ void SceneRenderer::DrawInterface(const Scene& scene, const Canvas& canvas) {
     }
 }
 
-void SceneRenderer::DrawElement(const SceneObject& object, const UiElement& element, const Canvas& canvas) {
+void SceneRenderer::DrawElement(const SceneObject& object, const UiElement& element,
+                                const Canvas& canvas) {
     UiElement::Rect rect = element.CanvasRect(canvas);
     const float k = canvas.scale;
     const float x = rect.x * k, y = rect.y * k, w = rect.w * k, h = rect.h * k;
@@ -233,14 +259,19 @@ void SceneRenderer::DrawElement(const SceneObject& object, const UiElement& elem
         std::string file = button->image();
         Color tint{255, 255, 255, 255};
         if (!button->interactable()) {
-            if (!button->disabledImage().empty()) file = button->disabledImage();
-            else tint = {150, 150, 150, 200};
+            if (!button->disabledImage().empty())
+                file = button->disabledImage();
+            else
+                tint = {150, 150, 150, 200};
         } else if (button->pressed()) {
-            if (!button->pressedImage().empty()) file = button->pressedImage();
-            else tint = Darker(tint, 0.8f);
+            if (!button->pressedImage().empty())
+                file = button->pressedImage();
+            else
+                tint = Darker(tint, 0.8f);
         }
         if (!file.empty()) {
-            if (SDL_Texture* texture = painter_.Texture(file)) painter_.Image(texture, x, y, w, h, tint);
+            if (SDL_Texture* texture = painter_.Texture(file))
+                painter_.Image(texture, x, y, w, h, tint);
         }
     }
     if (const auto* text = object.GetComponent<UiText>()) {
@@ -257,7 +288,7 @@ void SceneRenderer::DrawUiImage(const UiImage& image, float x, float y, float w,
         painter_.FillRoundedRect(x, y, w, h, image.cornerRadius() * scale, tint);
         return;
     }
-    SDL_Texture* texture = painter_.Texture(tileset ? tileset->image.string() : image.image());
+    SDL_Texture* texture = painter_.Texture(tileset ? tileset->image : image.image());
     if (!texture) return;
     const FrameUv uv = FrameOf(tileset, image.frame(), painter_.TextureSize(texture));
     const Vec2 shown = uv.pixels;

@@ -21,14 +21,14 @@ class UiImage;
 struct Canvas;
 
 class SceneRenderer {
-public:
+  public:
     SceneRenderer(Painter& painter, const Input& input);
 
     void Draw(const Scene& scene, int width, int height);
     // A plain screen with a message, for when no scene could be loaded.
     void DrawMessage(const std::string& message, int width, int height);
 
-private:
+  private:
     struct View {
         Vec2 center;
         float pixelsPerUnit;
@@ -40,12 +40,13 @@ private:
     };
 
     static const Camera* ActiveCamera(const Scene& scene);
-    View ViewOf(const Scene& scene, int width, int height) const;
+    static View ViewOf(const Camera* camera, int width, int height);
     void DrawWorld(const Scene& scene, const View& view);
-    void DrawTiles(const TileLayer& tiles, const View& view);
-    void DrawBackdrop(const Backdrop& backdrop, const View& view);
-    void DrawSprite(const Sprite& sprite, const View& view);
-    void DrawParticles(const ParticleEffect& effect, const View& view);
+    // The pieces the world is drawn from.
+    void DrawPiece(const TileLayer& tiles, const View& view);
+    void DrawPiece(const Backdrop& backdrop, const View& view);
+    void DrawPiece(const Sprite& sprite, const View& view);
+    void DrawPiece(const ParticleEffect& effect, const View& view);
     void DrawInterface(const Scene& scene, const Canvas& canvas);
     void DrawElement(const SceneObject& object, const UiElement& element, const Canvas& canvas);
     void DrawUiImage(const UiImage& image, float x, float y, float w, float h, float scale);

@@ -22,7 +22,6 @@ public:
     const std::string& image() const { return image_.path; }
     bool flipX() const { return flipX_; }
     Color color() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
     float alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = alpha; }
     int sortingOrder() const { return sortingOrder_; }

@@ -51,7 +51,7 @@ std::shared_ptr<const Tileset> AssetLibrary::TilesetFile(const std::filesystem::
     auto tileset = std::make_shared<Tileset>();
     tileset->source = key;
     try {
-        tileset->image = Resolve(key, data.at("image").get<std::string>());
+        tileset->image = Resolve(key, data.at("image").get<std::string>()).string();
         tileset->tileWidth = data.at("tilewidth").get<int>();
         tileset->tileHeight = data.at("tileheight").get<int>();
         tileset->columns = data.at("columns").get<int>();

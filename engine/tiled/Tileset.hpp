@@ -9,7 +9,7 @@ namespace engine {
 
 struct Tileset {
     std::filesystem::path source;  // the .tsj file
-    std::filesystem::path image;   // the image it cuts
+    std::string image;             // the image it cuts (a path)
     int tileWidth = 0;
     int tileHeight = 0;
     int columns = 1;

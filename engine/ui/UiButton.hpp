@@ -23,7 +23,6 @@ public:
     void SetInteractable(bool interactable);
     bool pressed() const { return pressed_; }
     const std::string& shortcut() const { return shortcut_; }
-    const std::string& onClick() const { return onClick_; }
 
     const std::string& image() const { return image_.path; }
     const std::string& pressedImage() const { return pressedImage_.path; }

@@ -22,7 +22,6 @@ public:
     const Tileset* tileset() const { return tileset_.get(); }
     int frame() const { return frame_; }
     Color color() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
     float alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = alpha; }
     bool preserveAspect() const { return preserveAspect_; }
