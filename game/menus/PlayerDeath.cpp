@@ -32,21 +32,18 @@ void PlayerDeath::Update() {
 
 // Decided once: an ad that loads after this moment waits for another death.
 void PlayerDeath::BeginRestart() {
-    StartSequence(slot_.IsLoaded() ? LoadAd() : ReloadScene());
+    StartSequence(Restart(slot_.IsLoaded()));
 }
 
-engine::Sequence PlayerDeath::ReloadScene() {
+engine::Sequence PlayerDeath::Restart(bool showAd) {
     co_await engine::Wait{kBeforeClosing};
     sceneClose->SetTrigger("Close");
     co_await engine::Wait{kClosing};
-    Destination::CurrentScene().Go(scene());
-}
-
-engine::Sequence PlayerDeath::LoadAd() {
-    co_await engine::Wait{kBeforeClosing};
-    sceneClose->SetTrigger("Close");
-    co_await engine::Wait{kClosing};
-    slot_.ShowInterstitialAd();
+    if (showAd) {
+        slot_.ShowInterstitialAd();
+    } else {
+        Destination::CurrentScene().Go(scene());
+    }
 }
 
 }  // namespace game

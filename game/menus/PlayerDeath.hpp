@@ -28,8 +28,9 @@ class PlayerDeath : public engine::Component {
 
   private:
     void BeginRestart();
-    engine::Sequence ReloadScene();
-    engine::Sequence LoadAd();
+    // The screen closes; then the ad shows (the level reloads when it closes) or the level
+    // reloads at once.
+    engine::Sequence Restart(bool showAd);
 
     // The player's object, found by name at creation; empty once it has been removed.
     engine::ObjectRef playerObject;
