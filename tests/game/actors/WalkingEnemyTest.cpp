@@ -33,14 +33,6 @@ void PrintTo(const EnemyCase& c, std::ostream* out) {
     *out << c.kind;
 }
 
-int LiveObjectsNamed(engine::Scene& scene, const std::string& name) {
-    int count = 0;
-    for (const auto& object : scene.objects()) {
-        if (object->name() == name && !object->removalPending()) ++count;
-    }
-    return count;
-}
-
 class EnemyScene {
   public:
     explicit EnemyScene(const char* file = "enemies.tmj") {
@@ -146,8 +138,8 @@ TEST_P(WalkingEnemyTest, HeadStompKillsItOnce) {
     scene.harness.Frames(1, 0.02f);
 
     EXPECT_EQ(scene.harness.Find(std::string(kind.kind) + "Walker"), nullptr);
-    ASSERT_EQ(LiveObjectsNamed(scene.harness.scene(), kind.body), 1);
-    ASSERT_EQ(LiveObjectsNamed(scene.harness.scene(), kind.effect), 1);
+    ASSERT_EQ(scene.harness.LiveObjectsNamed(kind.body), 1);
+    ASSERT_EQ(scene.harness.LiveObjectsNamed(kind.effect), 1);
     for (const char* left : {kind.body, kind.effect}) {
         EXPECT_EQ(scene.harness.Find(left)->position(), diedAt) << left;
         EXPECT_EQ(scene.harness.Find(left)->localRotation(), engine::Vec3{}) << left;
@@ -160,7 +152,7 @@ TEST_P(WalkingEnemyTest, HeadStompKillsItOnce) {
     EXPECT_NEAR(camera.localPosition().y - rest.y, b * 1.4f - 0.7f, 1e-5f);
 
     scene.harness.Frames(30);
-    EXPECT_EQ(LiveObjectsNamed(scene.harness.scene(), kind.body), 1);
+    EXPECT_EQ(scene.harness.LiveObjectsNamed(kind.body), 1);
     EXPECT_EQ(scene.harness.audio.PlayCount("DeathSound"), 1);
     scene.harness.Seconds(1.0f);
     EXPECT_EQ(camera.localPosition(), rest) << "the shake is over";
@@ -192,7 +184,7 @@ TEST_P(EnemyDeathSoundTest, SoundsByTheSettingAndDiesAnyway) {
         scene.harness.Frames(2, 0.02f);
         EXPECT_EQ(scene.harness.audio.PlayCount("DeathSound"), setting.effectsSound ? 1 : 0)
             << kind.kind;
-        EXPECT_EQ(LiveObjectsNamed(scene.harness.scene(), kind.body), 1) << kind.kind;
+        EXPECT_EQ(scene.harness.LiveObjectsNamed(kind.body), 1) << kind.kind;
     }
 }
 
@@ -206,7 +198,7 @@ TEST(EnemyWithoutShakeTest, WarnsAtCreationAndStillDies) {
     scene.StompOn(*scene.harness.Find("LonelySkeleton"));
     scene.harness.Frames(2, 0.02f);
     EXPECT_EQ(scene.harness.Find("LonelySkeleton"), nullptr);
-    EXPECT_EQ(LiveObjectsNamed(scene.harness.scene(), "DeadSkeleton"), 1);
+    EXPECT_EQ(scene.harness.LiveObjectsNamed("DeadSkeleton"), 1);
 }
 
 struct BadSceneCase {

@@ -39,10 +39,6 @@ class OneAd {
         return ids;
     }
     engine::SceneObject* Card() { return harness.Find("HouseAd"); }
-    bool CloseShown() {
-        engine::SceneObject* close = harness.Find("AdClose");
-        return close && close->activeInHierarchy();
-    }
 
     test::GameHarness harness;
     bool loaded = false;
@@ -73,7 +69,7 @@ TEST(HouseAdNetwork, RaisesLoadedOpeningClosedEachAtTheStartOfAFrame) {
     one.harness.Frames(1);
     EXPECT_EQ(one.events.size(), 2u) << "the tap before the close button shows does nothing";
     one.harness.Seconds(2.0f);
-    ASSERT_TRUE(one.CloseShown());
+    ASSERT_TRUE(one.harness.Shown("AdClose"));
     one.harness.input.Tap("AdClose");
     one.harness.Frames(1);
     EXPECT_EQ(one.events.size(), 2u) << "closed is raised at the start of the next frame";
@@ -87,9 +83,9 @@ TEST(HouseAdNetwork, CloseButtonAppearsTwoSecondsIntoTheAd) {
     one.harness.Frames(2);
     one.ad->Show();
     one.harness.Seconds(2.0f - 2 * kFrame);
-    EXPECT_FALSE(one.CloseShown());
+    EXPECT_FALSE(one.harness.Shown("AdClose"));
     one.harness.Frames(3);
-    EXPECT_TRUE(one.CloseShown());
+    EXPECT_TRUE(one.harness.Shown("AdClose"));
     const auto* card = one.Card()->GetComponent<game::HouseAdCard>();
     int posters = 0;
     for (const engine::SceneObject* poster : one.harness.Find("HouseAdPosters")->children()) {

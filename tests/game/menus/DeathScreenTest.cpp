@@ -26,10 +26,6 @@ class Level {
     bool Reloaded() {
         return &harness.scene() != first && harness.engine->sceneNumber() == kLevelScene;
     }
-    bool Closing() {
-        return harness.ComponentOf<engine::Animator>("SceneClose")->currentClip() == "close";
-    }
-    bool AdOnScreen() { return harness.Find("HouseAd") != nullptr; }
     game::PlayerDeath* death() { return harness.scene().FindComponent<game::PlayerDeath>(); }
 
     test::GameHarness harness;
@@ -57,14 +53,14 @@ TEST_P(DeathScreenTest, RestartsTheLevel) {
     level.harness.Seconds(c.deathAt);
     level.RemovePlayer();
     level.harness.Seconds(1.0f - 2 * kFrame);
-    EXPECT_FALSE(level.Closing()) << "a second passes before the curtain";
+    EXPECT_FALSE(level.harness.Closing()) << "a second passes before the curtain";
     level.harness.Seconds(4 * kFrame);
-    EXPECT_TRUE(level.Closing());
+    EXPECT_TRUE(level.harness.Closing());
     level.harness.Seconds(1.0f - 4 * kFrame);
     EXPECT_FALSE(level.Reloaded());
-    EXPECT_FALSE(level.AdOnScreen());
+    EXPECT_FALSE(level.harness.AdOnScreen());
     level.harness.Seconds(4 * kFrame);
-    EXPECT_EQ(level.AdOnScreen(), c.adShown);
+    EXPECT_EQ(level.harness.AdOnScreen(), c.adShown);
     if (c.adShown) {
         EXPECT_FALSE(level.Reloaded());
         level.harness.Seconds(5.0f);
@@ -73,7 +69,7 @@ TEST_P(DeathScreenTest, RestartsTheLevel) {
         level.harness.Frames(3);
     }
     EXPECT_TRUE(level.Reloaded());
-    EXPECT_FALSE(level.AdOnScreen());
+    EXPECT_FALSE(level.harness.AdOnScreen());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,9 +97,7 @@ TEST(DeathScreen, StartsOneRestartWhateverTheFramesAfter) {
     level.harness.Frames(30);
     EXPECT_EQ(level.death()->RunningSequences(), 1);
     level.harness.Seconds(1.6f);
-    int cards = 0;
-    for (const auto& object : level.harness.scene().objects()) cards += object->name() == "HouseAd";
-    EXPECT_EQ(cards, 1) << "the ad is asked to show once";
+    EXPECT_EQ(level.harness.ObjectsNamed("HouseAd"), 1) << "the ad is asked to show once";
 }
 
 }  // namespace

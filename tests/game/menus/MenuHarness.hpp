@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/anim/Animator.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "game/state/SceneNumbers.hpp"
 #include "tests/game/support/GameHarness.hpp"
@@ -50,13 +49,6 @@ class MenuHarness : public GameHarness {
         }
         return found;
     }
-    bool Shown(const std::string& name) {
-        engine::SceneObject* object = Find(name);
-        return object && object->activeInHierarchy();
-    }
-    // The screen's curtain has begun to close.
-    bool Closing() { return ComponentOf<engine::Animator>("SceneClose")->currentClip() == "close"; }
-    bool AdOnScreen() { return Find("HouseAd") != nullptr; }
     int Clicks() const { return audio.PlayCount("ClickSound"); }
 };
 

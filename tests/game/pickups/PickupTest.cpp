@@ -34,14 +34,6 @@ void PrintTo(const PickupCase& c, std::ostream* out) {
     *out << c.object;
 }
 
-int LiveObjectsNamed(engine::Scene& scene, const std::string& name) {
-    int count = 0;
-    for (const auto& object : scene.objects()) {
-        if (object->name() == name && !object->removalPending()) ++count;
-    }
-    return count;
-}
-
 // Every pickup count and total, to see which ones changed.
 std::vector<int> AllCounts() {
     std::vector<int> counts;
@@ -121,7 +113,7 @@ TEST_P(PickupByPlayerTest, PlayerWithTwoCollidersTakesItOnce) {
     EXPECT_EQ(*kind.gathered, 1);
     EXPECT_EQ(*kind.total, 1);
     EXPECT_EQ(scene.harness.audio.PlayCount(kind.sound), 1);
-    EXPECT_EQ(LiveObjectsNamed(scene.harness.scene(), kind.effect), 1);
+    EXPECT_EQ(scene.harness.LiveObjectsNamed(kind.effect), 1);
 }
 
 TEST_P(PickupByPlayerTest, EffectFadesAndRemovesItself) {

@@ -83,7 +83,7 @@ TEST_P(HeartRespawn, SpendsOneHeartPerDeadlyContact) {
     EXPECT_EQ(Alive(), c.respawns);
     EXPECT_EQ(C::totalHearts, c.totalHeartsAfter);
     EXPECT_EQ(C::gatheredHearts, c.gatheredHeartsAfter);
-    EXPECT_EQ(Count("player_heart_respawn"), c.respawns ? 1 : 0);
+    EXPECT_EQ(h.ObjectsNamed("player_heart_respawn"), c.respawns ? 1 : 0);
     EXPECT_EQ(h.audio.PlayCount("HeartSound"), c.respawns ? 1 : 0);
     if (c.respawns) {
         EXPECT_EQ(body().position().x, kCheckpoint.x);
@@ -109,10 +109,10 @@ TEST_F(FinalDeath, LeavesTheBodyAndEffectsAndTakesOffThisAttempt) {
     TouchSpikes();
     h.Frames(1);
     EXPECT_FALSE(Alive());
-    EXPECT_EQ(Count("DeadBoy"), 1);
-    EXPECT_EQ(Count("player_blood"), 1);
-    EXPECT_EQ(Count("player_coin_loss"), 1);
-    EXPECT_EQ(Count("player_diamond_loss"), 1);
+    EXPECT_EQ(h.ObjectsNamed("DeadBoy"), 1);
+    EXPECT_EQ(h.ObjectsNamed("player_blood"), 1);
+    EXPECT_EQ(h.ObjectsNamed("player_coin_loss"), 1);
+    EXPECT_EQ(h.ObjectsNamed("player_diamond_loss"), 1);
     EXPECT_NE(h.Find("MainCamera")->localPosition(), camera);  // shaking
     EXPECT_EQ(C::totalCoins, 20);
     EXPECT_EQ(C::totalDiamonds, 5);
@@ -127,8 +127,8 @@ TEST_F(FinalDeath, WithNothingGatheredLeavesNoLossEffects) {
     Start(0, 0);
     TouchSpikes();
     h.Frames(1);
-    EXPECT_EQ(Count("player_coin_loss") + Count("player_diamond_loss"), 0);
-    EXPECT_EQ(Count("DeadGirl"), 1);
+    EXPECT_EQ(h.ObjectsNamed("player_coin_loss") + h.ObjectsNamed("player_diamond_loss"), 0);
+    EXPECT_EQ(h.ObjectsNamed("DeadGirl"), 1);
 }
 
 // A heart respawn, then a final death: both sound by the rule the pickups follow.
@@ -157,7 +157,7 @@ TEST_F(FinalDeath, TwoDeadlyContactsInOneTickDieOnce) {
     h.Find("Pit")->SetPosition({9.3f, 1.5f});  // a second deadly area on the same spot
     Ticks(1);
     h.Frames(1);
-    EXPECT_EQ(Count("DeadGirl"), 1);
+    EXPECT_EQ(h.ObjectsNamed("DeadGirl"), 1);
     EXPECT_EQ(C::totalCoins, 20);
 }
 
@@ -174,8 +174,8 @@ TEST_P(DeadBody, FollowsTheBearKeysFirst) {
     Start(0, 0);
     TouchSpikes();
     h.Frames(1);
-    EXPECT_EQ(Count(GetParam().body), 1);
-    EXPECT_EQ(Count("DeadBoy"), 0);
+    EXPECT_EQ(h.ObjectsNamed(GetParam().body), 1);
+    EXPECT_EQ(h.ObjectsNamed("DeadBoy"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bears, DeadBody,
@@ -223,7 +223,8 @@ TEST_F(LevelExit, CelebratesThenClosesThenBanksAndLoadsTheNextLevel) {
     C::totalHearts = 1;
     ReachFlag();
     EXPECT_TRUE(h.log.Contains(engine::LogLevel::Info, "next level"));
-    for (int n = 1; n <= 6; ++n) EXPECT_EQ(Count("Celebration" + std::to_string(n)), 1) << n;
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(h.ObjectsNamed("Celebration" + std::to_string(n)), 1) << n;
     h.Seconds(1.9f);
     EXPECT_EQ(h.Find("SceneClose")->GetComponent<engine::Animator>()->currentClip(), "open");
     h.Seconds(0.2f);

@@ -49,13 +49,13 @@ TEST_P(ControlsLayout, FollowsTheJoystickAndJumpSettings) {
     if (c.joystickType) h.store.SetInt(keys::kJoystickType, *c.joystickType);
     if (c.jumpType) h.store.SetInt(keys::kJumpType, *c.jumpType);
     Load();
-    EXPECT_EQ(Shown("LeftJoystickArea"), c.leftStick);
-    EXPECT_EQ(Shown("RightJoystickArea"), c.rightStick);
-    EXPECT_EQ(Shown("JumpLeft"), c.jumpLeft);
-    EXPECT_EQ(Shown("JumpRight"), c.jumpRight);
-    EXPECT_EQ(Shown("LeftLevel"), c.leftLevel);
-    EXPECT_EQ(Shown("RightLevel"), c.rightLevel);
-    EXPECT_EQ(Shown("MiddleLevel"), c.middleLevel);
+    EXPECT_EQ(h.Shown("LeftJoystickArea"), c.leftStick);
+    EXPECT_EQ(h.Shown("RightJoystickArea"), c.rightStick);
+    EXPECT_EQ(h.Shown("JumpLeft"), c.jumpLeft);
+    EXPECT_EQ(h.Shown("JumpRight"), c.jumpRight);
+    EXPECT_EQ(h.Shown("LeftLevel"), c.leftLevel);
+    EXPECT_EQ(h.Shown("RightLevel"), c.rightLevel);
+    EXPECT_EQ(h.Shown("MiddleLevel"), c.middleLevel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, ControlsLayout, ::testing::ValuesIn(kLayouts));
@@ -72,9 +72,9 @@ TEST_F(FirstRun, WritesTheDefaultsWithoutSavingThem) {
     }
     const std::vector<std::string> unsaved = h.store.UnsavedKeys();
     EXPECT_EQ(unsaved.size(), 5u);
-    EXPECT_TRUE(Shown("Girl"));  // characterType starts at 3
-    EXPECT_TRUE(Shown("Sprout"));
-    EXPECT_FALSE(Shown("Aura"));
+    EXPECT_TRUE(h.Shown("Girl"));  // characterType starts at 3
+    EXPECT_TRUE(h.Shown("Sprout"));
+    EXPECT_FALSE(h.Shown("Aura"));
 }
 
 TEST(PlayerFields, AGroundCheckOfNoSizeIsRefusedWhenTheLevelLoads) {
@@ -112,11 +112,11 @@ TEST_P(EquippedItem, ChangesSpeedAndJumpAndShowsItsPartAndEffect) {
     EXPECT_TRUE(C::sparkle[c.item - 1]);
     for (int n = 1; n <= C::kItemCount; ++n) {
         const std::string number = std::to_string(n);
-        EXPECT_EQ(Shown("Ability" + number), n == c.item) << n;
+        EXPECT_EQ(h.Shown("Ability" + number), n == c.item) << n;
         EXPECT_EQ(Playing("Particle" + number), n == c.item) << n;
     }
-    EXPECT_FALSE(Shown("Sprout"));
-    EXPECT_TRUE(Shown("Aura"));
+    EXPECT_FALSE(h.Shown("Sprout"));
+    EXPECT_TRUE(h.Shown("Aura"));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllItems, EquippedItem, ::testing::ValuesIn(kItems),
@@ -130,8 +130,8 @@ TEST_F(ItemRules, OnlyAnEquipKeyOfOneCounts) {
     Load();
     EXPECT_EQ(player().movementSpeed, 3.0f);
     EXPECT_EQ(player().jumpForce, 6.5f);
-    EXPECT_TRUE(Shown("Sprout"));
-    EXPECT_FALSE(Shown("Ability4"));
+    EXPECT_TRUE(h.Shown("Sprout"));
+    EXPECT_FALSE(h.Shown("Ability4"));
 }
 
 TEST_F(ItemRules, SeveralEquippedShowAllAndTheHighestNumberSetsTheValues) {
@@ -140,15 +140,15 @@ TEST_F(ItemRules, SeveralEquippedShowAllAndTheHighestNumberSetsTheValues) {
     Load();
     EXPECT_EQ(player().movementSpeed, 3.2f);
     EXPECT_EQ(player().jumpForce, 8.5f);
-    EXPECT_TRUE(Shown("Ability2"));
-    EXPECT_TRUE(Shown("Ability13"));
+    EXPECT_TRUE(h.Shown("Ability2"));
+    EXPECT_TRUE(h.Shown("Ability13"));
 }
 
 TEST_F(ItemRules, AFlagSetByTheShopStartsItsEffect) {
     C::sparkle[6] = true;  // class-wide, as the shop screen leaves it
     Load();
     EXPECT_TRUE(Playing("Particle7"));
-    EXPECT_FALSE(Shown("Ability7"));
+    EXPECT_FALSE(h.Shown("Ability7"));
 }
 
 // ---------------------------------------------------------------- variant and butterfly
@@ -180,7 +180,7 @@ TEST_P(Variant, ShowsExactlyOneLookAndAnimatesIt) {
     if (c.characterType) h.store.SetInt(keys::kCharacterType, *c.characterType);
     Load();
     for (const char* look : {"Boy", "Girl", "Bear", "Koala", "Panda"}) {
-        EXPECT_EQ(Shown(look), std::string(look) == c.shown) << look;
+        EXPECT_EQ(h.Shown(look), std::string(look) == c.shown) << look;
     }
     EXPECT_EQ(&player().ActiveAnimator()->object(), h.Find(c.shown));
 }
@@ -203,9 +203,9 @@ TEST_P(Butterfly, AtMostOneFollows) {
     const ButterflyCase& c = GetParam();
     for (int n : c.equipped) h.store.SetInt(keys::ButterflyEquipShop(n), 1);
     Load();
-    EXPECT_EQ(Shown("RedButterfly"), c.red);
-    EXPECT_EQ(Shown("BlueButterfly"), c.blue);
-    EXPECT_EQ(Shown("YellowButterfly"), c.yellow);
+    EXPECT_EQ(h.Shown("RedButterfly"), c.red);
+    EXPECT_EQ(h.Shown("BlueButterfly"), c.blue);
+    EXPECT_EQ(h.Shown("YellowButterfly"), c.yellow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, Butterfly, ::testing::ValuesIn(kButterflies));

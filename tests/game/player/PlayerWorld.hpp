@@ -35,10 +35,6 @@ class PlayerWorld : public ::testing::Test {
         return *h.ComponentOf<game::CharacterController>("Character");
     }
     engine::RigidBody& body() { return *h.Find("Character")->GetComponent<engine::RigidBody>(); }
-    bool Shown(const std::string& name) {
-        engine::SceneObject* object = h.Find(name);
-        return object && object->activeInHierarchy();
-    }
     bool Playing(const std::string& name) {
         return h.Find(name)->GetComponent<engine::ParticleEffect>()->isPlaying();
     }
@@ -50,11 +46,6 @@ class PlayerWorld : public ::testing::Test {
     }
     void Ticks(int count) { h.Frames(count, kTick); }
     void Stick(float x, float y) { h.input.SetScriptAxes({x, y}); }
-    int Count(const std::string& name) {
-        int count = 0;
-        for (const auto& object : h.scene().objects()) count += object->name() == name;
-        return count;
-    }
 
     GameHarness h;
 };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/audio/RecordingAudio.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
@@ -70,6 +71,27 @@ class GameHarness : public SilentServices {
         engine::SceneObject* object = Find(name);
         return object ? object->GetComponent<T>() : nullptr;
     }
+    bool Shown(const std::string& name) {
+        engine::SceneObject* object = Find(name);
+        return object && object->activeInHierarchy();
+    }
+    // Objects of that name, with those removed this frame.
+    int ObjectsNamed(const std::string& name) {
+        int count = 0;
+        for (const auto& object : scene().objects()) count += object->name() == name;
+        return count;
+    }
+    // Objects of that name, without those waiting for removal.
+    int LiveObjectsNamed(const std::string& name) {
+        int count = 0;
+        for (const auto& object : scene().objects()) {
+            if (object->name() == name && !object->removalPending()) ++count;
+        }
+        return count;
+    }
+    // The screen's curtain has begun to close.
+    bool Closing() { return ComponentOf<engine::Animator>("SceneClose")->currentClip() == "close"; }
+    bool AdOnScreen() { return Find("HouseAd") != nullptr; }
     // Each frame starts with the ad network's events, as in the game.
     void Frames(int count, float seconds = 1.0f / 60.0f) {
         for (int i = 0; i < count; ++i) {
