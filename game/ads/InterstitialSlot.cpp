@@ -1,14 +1,10 @@
 #include "game/ads/InterstitialSlot.hpp"
 
 #include "engine/scene/ComponentRef.hpp"
+#include "game/menus/ClosingTransition.hpp"
 #include "game/platform/AdSdk.hpp"
-#include "game/sound/AudioManager.hpp"
 
 namespace game {
-
-namespace {
-constexpr float kClosingSeconds = 1.0f;
-}
 
 void InterstitialSlot::Start(std::function<void()> onClosed) {
     onClosed_ = std::move(onClosed);
@@ -52,10 +48,7 @@ engine::Sequence InterstitialSlot::LoadAd(engine::Component& owner,
                                           engine::ComponentRef<engine::UiButton> button,
                                           engine::ComponentRef<engine::Animator> sceneClose) {
     button->SetInteractable(false);
-    AudioManager::PlayIn(owner.scene(), "ClickSound");
-    sceneClose->SetTrigger("Close");
-    co_await engine::Wait{kClosingSeconds};
-    ShowInterstitialAd();
+    return ClosingTransition(owner, std::move(sceneClose), [this] { ShowInterstitialAd(); });
 }
 
 }  // namespace game

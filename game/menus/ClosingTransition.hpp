@@ -1,6 +1,7 @@
 #pragma once
 // The closing transition every screen change of the menus follows: the click sounds, the
-// screen's closing animation starts, a second passes, and the destination is reached.
+// screen's closing animation starts, a second passes, and the destination is reached (or,
+// in the general form, `arrive` runs: the ad way shows its ad there).
 // `beforeClosing`, when given, runs right after the click (the character choice stores
 // and saves there, so the choice survives a quit during the animation).
 #include <functional>
@@ -13,7 +14,11 @@
 
 namespace game {
 
-// A timed sequence of `owner`, which must outlive it (sequences end with their component).
+// Timed sequences of `owner`, which must outlive them (sequences end with their component).
+engine::Sequence ClosingTransition(engine::Component& owner,
+                                   engine::ComponentRef<engine::Animator> sceneClose,
+                                   std::function<void()> arrive,
+                                   std::function<void()> beforeClosing = {});
 engine::Sequence ClosingTransition(engine::Component& owner,
                                    engine::ComponentRef<engine::Animator> sceneClose,
                                    Destination destination,
