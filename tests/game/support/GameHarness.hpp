@@ -30,7 +30,7 @@
 namespace test {
 
 inline std::filesystem::path GameAssets() {
-    return std::filesystem::path(LEAPLING_TEST_FIXTURES) / ".." / ".." / "assets";
+    return LEAPLING_ASSET_DIR;
 }
 inline std::filesystem::path GameFixtures() {
     return std::filesystem::path(LEAPLING_TEST_FIXTURES) / "game";
