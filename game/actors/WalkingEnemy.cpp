@@ -6,7 +6,6 @@
 #include "engine/scene/Schema.hpp"
 #include "game/actors/PatrolSteps.hpp"
 #include "game/player/CameraShake.hpp"
-#include "game/sound/AudioManager.hpp"
 #include "game/state/SoundConditions.hpp"
 
 namespace game {
@@ -57,7 +56,7 @@ void WalkingEnemy::Update() {
 void WalkingEnemy::Hurt() {
     // The removal takes effect at the end of the frame; what it leaves behind comes now.
     scene().Remove(object());
-    if (SoundEffectsOn(services().store)) AudioManager::PlayIn(scene(), "DeathSound");
+    PlayEffectSound(scene(), "DeathSound");
     const engine::Vec3 at = object().position();
     scene().Instantiate(deadBody, at);
     scene().Instantiate(effect, at);

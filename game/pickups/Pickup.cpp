@@ -3,7 +3,6 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
-#include "game/sound/AudioManager.hpp"
 #include "game/state/SoundConditions.hpp"
 
 namespace game {
@@ -17,7 +16,7 @@ void Pickup::OnTriggerEnter(engine::Collider& other) {
     // A player with several colliders can enter in one physics step: a pickup that is
     // already on its way out has been counted.
     if (object().removalPending()) return;
-    if (SoundEffectsOn(services().store)) AudioManager::PlayIn(scene(), kind_.sound);
+    PlayEffectSound(scene(), kind_.sound);
     scene().Instantiate(effect, object().position());
     ++*kind_.gathered;
     ++*kind_.total;

@@ -370,12 +370,12 @@ void CharacterController::Die() {
 void CharacterController::RespawnAtCheckpoint(engine::Vec2 at) {
     if (characterRB) characterRB->SetPosition(at);
     scene().Instantiate(heartPS, {at.x, at.y, 0.0f});
-    PlayEffectSound("HeartSound");
+    PlayEffectSound(scene(), "HeartSound");
 }
 
 void CharacterController::FinalDeath() {
     StopMusic();
-    PlayEffectSound("DeathSound");
+    PlayEffectSound(scene(), "DeathSound");
     const engine::Vec3 at = object().position();
     scene().Remove(object());
     scene().Instantiate(DeadBody(), at);
@@ -391,10 +391,6 @@ void CharacterController::FinalDeath() {
 const engine::TemplateRef& CharacterController::DeadBody() const {
     const engine::TemplateRef* bodies[] = {&deadBoy, &deadGirl, &deadBear, &deadKoala, &deadPanda};
     return *bodies[VariantIndex()];
-}
-
-void CharacterController::PlayEffectSound(const std::string& name) {
-    if (SoundEffectsOn(services().store)) AudioManager::PlayIn(scene(), name);
 }
 
 // ---------------------------------------------------------------- level exit and music

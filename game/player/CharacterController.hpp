@@ -138,7 +138,6 @@ class CharacterController : public engine::Component {
     const engine::TemplateRef& DeadBody() const;
     // Which of the five variants is on show: 0 boy, 1 girl, 2 bear, 3 koala, 4 panda.
     int VariantIndex() const;
-    void PlayEffectSound(const std::string& name);
 };
 
 }  // namespace game
