@@ -30,7 +30,6 @@ struct ObjectBlueprint {
     Vec3 rotation;  // degrees
     Vec2 size;      // width and height in the same units as position
     bool active = true;
-    bool ui = false;         // laid out on the user-interface canvas
     std::string parentName;  // attach to this scene object instead of the scene root
     std::vector<ComponentBlueprint> components;
     std::vector<ObjectBlueprint> children;

@@ -41,13 +41,7 @@ SceneBuilder::SceneBuilder(const ComponentFactory& factory, AssetLibrary& assets
 
 void SceneBuilder::AddComponents(SceneObject* object, const ObjectBlueprint& blueprint,
                                  std::vector<PendingReference>& references) {
-    std::vector<ComponentBlueprint> components = blueprint.components;
-    const bool hasElement =
-        std::any_of(components.begin(), components.end(),
-                    [](const ComponentBlueprint& c) { return c.type == "UiElement"; });
-    if (blueprint.ui && !hasElement)
-        components.insert(components.begin(), {"UiElement", {}, {}, nullptr});
-    for (const ComponentBlueprint& componentBlueprint : components) {
+    for (const ComponentBlueprint& componentBlueprint : blueprint.components) {
         std::unique_ptr<Component> component = factory_.Create(componentBlueprint.type);
         if (!component)
             throw LoadError(blueprint.Where() + ": unknown component '" + componentBlueprint.type +
@@ -83,27 +77,27 @@ void SceneBuilder::CheckTemplateTree(const ObjectBlueprint& blueprint) {
     while (!pending.empty()) {
         const ObjectBlueprint* current = pending.back();
         pending.pop_back();
-        if (!current->layer.empty() && !layers_.Find(current->layer)) {
-            throw LoadError(current->Where() + ": no physics layer is named '" + current->layer +
-                            "'");
-        }
+        if (!current->layer.empty()) LayerOf(*current);
         std::vector<PendingReference> ignored;
         AddComponents(nullptr, *current, ignored);
         for (const ObjectBlueprint& child : current->children) pending.push_back(&child);
     }
 }
 
+int SceneBuilder::LayerOf(const ObjectBlueprint& blueprint) const {
+    const std::optional<int> layer = layers_.Find(blueprint.layer);
+    if (!layer) {
+        throw LoadError(blueprint.Where() + ": no physics layer is named '" + blueprint.layer +
+                        "'");
+    }
+    return *layer;
+}
+
 SceneObject& SceneBuilder::BuildObject(Scene& scene, const ObjectBlueprint& blueprint,
                                        SceneObject* parent, Build& build) {
     SceneObject& object = scene.CreateObject(blueprint.name, parent);
     object.SetTag(blueprint.tag);
-    if (!blueprint.layer.empty()) {
-        auto layer = layers_.Find(blueprint.layer);
-        if (!layer)
-            throw LoadError(blueprint.Where() + ": no physics layer is named '" + blueprint.layer +
-                            "'");
-        object.SetLayer(*layer);
-    }
+    if (!blueprint.layer.empty()) object.SetLayer(LayerOf(blueprint));
     object.SetLocalPosition(blueprint.position);
     object.SetLocalScale(blueprint.scale);
     object.SetLocalRotation(blueprint.rotation);

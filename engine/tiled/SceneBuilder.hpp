@@ -37,6 +37,8 @@ class SceneBuilder {
     SceneObject& BuildObject(Scene& scene, const ObjectBlueprint& blueprint, SceneObject* parent,
                              Build& build);
     void CheckTemplateTree(const ObjectBlueprint& blueprint);
+    // The number of the object's physics layer; a name that is no layer is a load error.
+    int LayerOf(const ObjectBlueprint& blueprint) const;
     void AddComponents(SceneObject* object, const ObjectBlueprint& blueprint,
                        std::vector<PendingReference>& references);
     void AttachToNamedParents(Scene& scene, Build& build);

@@ -1,5 +1,6 @@
 #include "engine/tiled/TiledObjectReader.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/tiled/AssetLibrary.hpp"
@@ -19,6 +20,15 @@ constexpr int kMaxTemplateDepth = 12;
 float Number(const json& object, const char* key, float fallback = 0.0f) {
     auto found = object.find(key);
     return found != object.end() && found->is_number() ? found->get<float>() : fallback;
+}
+
+// Everything on a user-interface layer is laid out on the canvas, first of its components.
+void LayOutOnCanvas(ObjectBlueprint& blueprint) {
+    auto& components = blueprint.components;
+    const bool hasElement =
+        std::any_of(components.begin(), components.end(),
+                    [](const ComponentBlueprint& c) { return c.type == "UiElement"; });
+    if (!hasElement) components.insert(components.begin(), {"UiElement", {}, {}, nullptr});
 }
 
 bool IsObjectLayer(const json& layer) {
@@ -258,9 +268,9 @@ ObjectBlueprint TiledObjectReader::ReadObject(const json& object) const {
     const std::string tag = ClassOf(merged.object);
     if (!tag.empty()) blueprint.tag = tag;
     blueprint.active = merged.object.value("visible", true);
-    blueprint.ui = frame_.ui;
     ReadProperties(merged, blueprint);
     if (merged.object.contains("gid")) AddSprite(merged, blueprint);
+    if (frame_.ui) LayOutOnCanvas(blueprint);
     PlaceObject(merged, blueprint);
     return blueprint;
 }
