@@ -18,6 +18,7 @@
 #include "game/platform/OnScreenJoystick.hpp"
 #include "game/player/CharacterController.hpp"
 #include "game/state/Keys.hpp"
+#include "tests/scenarios/support/Level1Route.hpp"
 #include "tests/scenarios/support/ScenarioGame.hpp"
 #include "tests/support/CaseName.hpp"
 
@@ -76,12 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, EndWall,
 // She stops on the ladder while climbing; at its top she stands level with the bricks
 // rather than in the air above them.
 TEST_F(Level1Layout, StoppingAtTheLadderTopStandsOnIt) {
-    std::istringstream route(test::ReadText(test::ScenarioFile("level1_playthrough.input")));
-    std::string line, upToTheLadder;
-    while (std::getline(route, line)) {
-        if (line.empty() || line[0] == '#' || std::stod(line) < 17.0) upToTheLadder += line + "\n";
-    }
-    game.Script(upToTheLadder + "19.0 axis 0 0\n");
+    game.Script(test::Level1RouteBefore(17.0) + "19.0 axis 0 0\n");
     game.RunUntil(21.0);
     float highest = std::numeric_limits<float>::lowest();
     while (game.time() < 23.0) {

@@ -3,10 +3,9 @@
 // giving the same game twice.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "game/player/CharacterController.hpp"
 #include "game/state/Keys.hpp"
+#include "tests/scenarios/support/Level1Route.hpp"
 #include "tests/scenarios/support/ScenarioGame.hpp"
 
 namespace game {
@@ -23,18 +22,9 @@ constexpr int kRouteDiamonds = 3;
 constexpr int kRouteHearts = 1;
 constexpr float kCheckpointX = 46.5f;
 
-std::string Route() {
-    return test::ReadText(test::ScenarioFile("level1_playthrough.input"));
-}
-
 // The route up to the skeleton's platform, then straight on into the spikes.
 std::string RouteIntoTheSpikes() {
-    std::istringstream in(Route());
-    std::string line, kept;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#' || std::stod(line) < 13.0) kept += line + "\n";
-    }
-    return kept;
+    return test::Level1RouteBefore(13.0);
 }
 
 class Level1 : public ::testing::Test {
@@ -53,7 +43,7 @@ class Level1 : public ::testing::Test {
 };
 
 TEST_F(Level1, TheScriptedRouteReachesTheFlagAndBanksItsPickups) {
-    Start(0, Route());
+    Start(0, test::Level1Route());
     game.RunUntil([this] { return game.sceneNumber() == 2; }, 45.0);
     ASSERT_EQ(game.sceneNumber(), 2);
     EXPECT_GT(game.time(), 30.0);  // the route takes its time
@@ -102,7 +92,7 @@ TEST(Level1Determinism, TheSameInputGivesTheSameGame) {
     for (nlohmann::json& dump : dumps) {
         ScenarioGame game;
         game.Start(1);
-        game.Script(Route());
+        game.Script(test::Level1Route());
         game.RunUntil(26.0);
         dump = game.session().StateDump();
     }

@@ -9,6 +9,7 @@
 
 #include "game/player/CharacterController.hpp"
 #include "game/state/SceneNumbers.hpp"
+#include "tests/scenarios/support/Level1Route.hpp"
 #include "tests/scenarios/support/ScenarioGame.hpp"
 
 namespace {
@@ -16,13 +17,15 @@ namespace {
 namespace fs = std::filesystem;
 using test::ScenarioGame;
 
-bool TiledInstalled() { return std::system("command -v tiled >/dev/null 2>&1") == 0; }
+bool TiledInstalled() {
+    return std::system("command -v tiled >/dev/null 2>&1") == 0;
+}
 
 // Has Tiled load a map and save it again in its place; false when it could not.
 bool ResaveWithTiled(const fs::path& map) {
     const fs::path saved = map.string() + ".resaved.tmj";
-    const std::string command = "QT_QPA_PLATFORM=offscreen tiled --export-map json '" + map.string() +
-                                "' '" + saved.string() + "' >/dev/null 2>&1";
+    const std::string command = "QT_QPA_PLATFORM=offscreen tiled --export-map json '" +
+                                map.string() + "' '" + saved.string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0 || !fs::exists(saved)) return false;
     fs::rename(saved, map);
     return true;
@@ -47,8 +50,12 @@ class TiledRoundTrip : public ::testing::Test {
 };
 
 TEST_F(TiledRoundTrip, EverySceneSavedByTiledLoads) {
-    const int scenes[] = {game::scenes::kMainMenu, 1, game::scenes::kShop, game::scenes::kSettings,
-                          game::scenes::kCharacterChoice, game::scenes::kRewards};
+    const int scenes[] = {game::scenes::kMainMenu,
+                          1,
+                          game::scenes::kShop,
+                          game::scenes::kSettings,
+                          game::scenes::kCharacterChoice,
+                          game::scenes::kRewards};
     for (int scene : scenes) {
         ScenarioGame game(copy_);
         game.Start(scene);
@@ -58,14 +65,15 @@ TEST_F(TiledRoundTrip, EverySceneSavedByTiledLoads) {
 
 // The route from start to flag ends the same on both copies of level 1.
 TEST_F(TiledRoundTrip, Level1SavedByTiledPlaysTheSame) {
-    const std::string route = test::ReadText(test::ScenarioFile("level1_playthrough.input"));
+    const std::string route = test::Level1Route();
     auto play = [&route](const fs::path& assets) {
         ScenarioGame game(assets);
         game.Start(1);
         game.Script(route);
         game.RunUntil(42.0);
         nlohmann::json dump = game.session().StateDump();
-        return nlohmann::json{{"scene", dump["scene"]}, {"store", dump["store"]},
+        return nlohmann::json{{"scene", dump["scene"]},
+                              {"store", dump["store"]},
                               {"sharedState", dump["sharedState"]}};
     };
     const nlohmann::json ours = play(fs::path(LEAPLING_ASSET_DIR));
