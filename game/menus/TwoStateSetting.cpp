@@ -4,6 +4,7 @@
 #include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/sound/AudioManager.hpp"
+#include "game/state/SoundConditions.hpp"
 
 namespace game {
 
@@ -15,8 +16,7 @@ void TwoStateSetting::Describe(engine::Schema& schema) {
 }
 
 void TwoStateSetting::Awake() {
-    const engine::PreferenceStore& store = services().store;
-    Show(!store.HasKey(kind_.key) || store.GetInt(kind_.key) == 1);
+    Show(OneOrMissing(services().store, kind_.key));
 }
 
 void TwoStateSetting::Store(int value) {

@@ -8,14 +8,12 @@
 
 namespace game {
 
-namespace {
-bool OnOrMissing(const engine::PreferenceStore& store, const char* key) {
+bool OneOrMissing(const engine::PreferenceStore& store, const char* key) {
     return !store.HasKey(key) || store.GetInt(key) == 1;
 }
-}  // namespace
 
 bool SoundEffectsOn(const engine::PreferenceStore& store) {
-    return OnOrMissing(store, keys::kGameSound);
+    return OneOrMissing(store, keys::kGameSound);
 }
 
 void PlayEffectSound(engine::Scene& scene, const std::string& name) {
@@ -23,7 +21,7 @@ void PlayEffectSound(engine::Scene& scene, const std::string& name) {
 }
 
 bool MusicOn(const engine::PreferenceStore& store) {
-    return OnOrMissing(store, keys::kGameMusic);
+    return OneOrMissing(store, keys::kGameMusic);
 }
 
 }  // namespace game

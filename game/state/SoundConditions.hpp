@@ -1,6 +1,7 @@
 #pragma once
 // The two conditions callers check before playing a sound, and the effect player that
-// checks the first; the sound registry itself never looks at the settings.
+// checks the first; the sound registry itself never looks at the settings. Both rest on
+// the rule of every two-valued setting: the first value is 1 or a missing key.
 #include <string>
 
 namespace engine {
@@ -9,6 +10,10 @@ class Scene;
 }  // namespace engine
 
 namespace game {
+
+// True while `key` holds 1 or has never been stored: a two-valued setting's first value,
+// which the settings screen shows for a missing key.
+bool OneOrMissing(const engine::PreferenceStore& store, const char* key);
 
 // Effects (pickups, the player's death and heart respawn, enemies' deaths) play while
 // "GameSound" holds 1 or has never been stored: the settings screen shows a missing key
