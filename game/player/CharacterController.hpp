@@ -12,6 +12,7 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
+#include "game/state/Keys.hpp"
 
 namespace engine {
 class PreferenceStore;
@@ -28,7 +29,7 @@ class OnScreenJoystick;
 
 class CharacterController : public engine::Component {
   public:
-    static constexpr int kItemCount = 21;
+    static constexpr int kItemCount = keys::kCharacterItemCount;
     static constexpr float kGravityScale = 2.0f;
     static constexpr float kInputThreshold = 0.5f;
     static constexpr float kMusicDelaySeconds = 3.0f;

@@ -1,8 +1,10 @@
 #pragma once
-// What each of the 21 character items does to the player: a faster run, a higher jump,
-// or both. A missing value leaves the player's own value as it is.
+// What each character item does to the player: a faster run, a higher jump, or both. A
+// missing value leaves the player's own value as it is.
 #include <array>
 #include <optional>
+
+#include "game/state/Keys.hpp"
 
 namespace game {
 
@@ -11,11 +13,12 @@ struct CharacterItemEffect {
     std::optional<float> jumpForce;
 };
 
-inline constexpr std::array<CharacterItemEffect, 21> kCharacterItemEffects = {{
-    {3.2f, {}},   {3.2f, {}},     {3.2f, {}},    {3.4f, {}},     {3.4f, {}},     {3.4f, {}},
-    {3.4f, {}},   {{}, 6.7f},     {{}, 6.9f},    {{}, 6.7f},     {{}, 6.9f},     {{}, 6.8f},
-    {{}, 8.5f},   {{}, 6.8f},     {3.5f, 6.65f}, {3.15f, 6.65f}, {3.05f, 6.55f}, {3.1f, 6.6f},
-    {3.1f, 6.6f}, {3.05f, 6.55f}, {3.2f, 6.8f},
-}};
+inline constexpr std::array<CharacterItemEffect, keys::kCharacterItemCount> kCharacterItemEffects =
+    {{
+        {3.2f, {}},   {3.2f, {}},     {3.2f, {}},    {3.4f, {}},     {3.4f, {}},     {3.4f, {}},
+        {3.4f, {}},   {{}, 6.7f},     {{}, 6.9f},    {{}, 6.7f},     {{}, 6.9f},     {{}, 6.8f},
+        {{}, 8.5f},   {{}, 6.8f},     {3.5f, 6.65f}, {3.15f, 6.65f}, {3.05f, 6.55f}, {3.1f, 6.6f},
+        {3.1f, 6.6f}, {3.05f, 6.55f}, {3.2f, 6.8f},
+    }};
 
 }  // namespace game
