@@ -82,11 +82,9 @@ HouseAdCard* HouseAdNetwork::PutCardOnStage() {
 
 void HouseAdNetwork::BeginFrame(double seconds) {
     time_ += seconds;
-    // A copy: an ad may be forgotten while others advance.
-    const auto live = live_;
-    for (const auto& [serial, ad] : live) {
-        if (live_.count(serial)) ad->Advance(time_);
-    }
+    // Advancing only queues events and takes cards down (their objects go at the end of
+    // the frame); no ad is forgotten meanwhile.
+    for (const auto& [serial, ad] : live_) ad->Advance(time_);
     DeliverQueuedEvents();
 }
 
