@@ -356,8 +356,7 @@ void CharacterController::Die() {
     engine::PreferenceStore& store = services().store;
     const engine::Vec2 checkpoint{store.GetFloat(keys::kCheckpointX),
                                   store.GetFloat(keys::kCheckpointY)};
-    checkpointLevel = store.GetInt(keys::kCheckpointLevel);
-    if (checkpointLevel != level) {
+    if (store.GetInt(keys::kCheckpointLevel) != level) {
         FinalDeath();
         return;
     }

@@ -104,7 +104,6 @@ class CharacterController : public engine::Component {
     engine::LayerMask whatIsGround;
     float jumpForce = 6.5f;
     engine::TemplateRef bloodPS, coinPS, diamondPS, heartPS;
-    int checkpointLevel = 0;                  // run time
     engine::ComponentRef<CameraShake> shake;  // at creation
     engine::ComponentRef<engine::Animator> sceneClose;
     engine::ComponentRef<engine::ParticleEffect> walkPS;
