@@ -8,9 +8,7 @@ namespace game {
 
 void InterstitialSlot::Start(std::function<void()> onClosed) {
     onClosed_ = std::move(onClosed);
-    idApp_ = services_.adIds.application;
-    idInterstitial_ = services_.adIds.interstitial;
-    services_.ads.Initialize(idApp_);
+    services_.ads.Initialize(services_.adIds.application);
     RequestInterstitialAd();
 }
 
@@ -18,7 +16,7 @@ void InterstitialSlot::Start(std::function<void()> onClosed) {
 // starts, and the opening needs nothing done.
 void InterstitialSlot::RequestInterstitialAd() {
     End();
-    adInterstitial_ = services_.ads.CreateInterstitial(idInterstitial_);
+    adInterstitial_ = services_.ads.CreateInterstitial(services_.adIds.interstitial);
     adInterstitial_->LoadAd(AdRequest{});
     closedSubscription_ = adInterstitial_->OnAdClosed.Subscribe([this] { HandleOnAdClosed(); });
 }

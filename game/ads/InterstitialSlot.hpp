@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "engine/anim/Animator.hpp"
 #include "engine/scene/Component.hpp"
@@ -46,9 +45,8 @@ class InterstitialSlot {
     void HandleOnAdClosed();
     void Unsubscribe();
 
+    // The game's services outlive every screen and so every slot.
     const GameServices& services_;
-    std::string idApp_;
-    std::string idInterstitial_;
     std::unique_ptr<InterstitialAd> adInterstitial_;
     std::optional<AdEvent::Token> closedSubscription_;
     std::function<void()> onClosed_;
