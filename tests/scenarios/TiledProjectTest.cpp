@@ -1,13 +1,13 @@
 // The Tiled project in assets/ must describe the components the game has now, or Tiled
 // would show authors stale fields.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
+
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 
@@ -19,13 +19,12 @@ nlohmann::json ReadJson(const fs::path& file) {
 }
 
 TEST(TiledProject, TheCommittedProjectMatchesTheGamesComponents) {
-    const fs::path written =
-        fs::temp_directory_path() / ("leapling-project-" + std::to_string(::getpid()) + ".tiled-project");
+    const test::TempFolder folder;
+    const fs::path written = folder / "leapling.tiled-project";
     const std::string command =
         std::string(LEAPLING_GAME_BINARY) + " --write-tiled-project " + written.string();
     ASSERT_EQ(std::system(command.c_str()), 0);
     const nlohmann::json fresh = ReadJson(written);
-    fs::remove(written);
     const nlohmann::json committed =
         ReadJson(fs::path(LEAPLING_ASSET_DIR) / "leapling.tiled-project");
     ASSERT_FALSE(fresh.is_discarded());

@@ -2,7 +2,6 @@
 // the maps it saves again load and play exactly as ours do. Runs where Tiled is installed
 // (the test set-up installs it).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "game/state/SceneNumbers.hpp"
 #include "tests/scenarios/support/Level1Route.hpp"
 #include "tests/scenarios/support/ScenarioGame.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 
@@ -35,18 +35,12 @@ class TiledRoundTrip : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!TiledInstalled()) GTEST_SKIP() << "Tiled is not installed";
-        copy_ = fs::temp_directory_path() / ("leapling-tiled-" + std::to_string(::getpid()));
-        fs::remove_all(copy_);
-        fs::copy(fs::path(LEAPLING_ASSET_DIR), copy_, fs::copy_options::recursive);
+        fs::copy(fs::path(LEAPLING_ASSET_DIR), copy_.path(), fs::copy_options::recursive);
         for (const auto& entry : fs::directory_iterator(copy_ / "scenes")) {
             ASSERT_TRUE(ResaveWithTiled(entry.path())) << "Tiled could not open " << entry.path();
         }
     }
-    void TearDown() override {
-        if (!copy_.empty()) fs::remove_all(copy_);
-    }
-
-    fs::path copy_;
+    test::TempFolder copy_;
 };
 
 TEST_F(TiledRoundTrip, EverySceneSavedByTiledLoads) {
@@ -57,7 +51,7 @@ TEST_F(TiledRoundTrip, EverySceneSavedByTiledLoads) {
                           game::scenes::kCharacterChoice,
                           game::scenes::kRewards};
     for (int scene : scenes) {
-        ScenarioGame game(copy_);
+        ScenarioGame game(copy_.path());
         game.Start(scene);
         EXPECT_EQ(game.sceneNumber(), scene);
     }
@@ -78,7 +72,7 @@ TEST_F(TiledRoundTrip, Level1SavedByTiledPlaysTheSame) {
     };
     const nlohmann::json ours = play(fs::path(LEAPLING_ASSET_DIR));
     EXPECT_EQ(ours["scene"], 2);
-    EXPECT_EQ(play(copy_), ours);
+    EXPECT_EQ(play(copy_.path()), ours);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/CommandLine.hpp"
-#include "tests/engine/support/TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 

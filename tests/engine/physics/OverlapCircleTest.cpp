@@ -4,7 +4,7 @@
 
 #include "engine/physics/PhysicsWorld.hpp"
 #include "tests/engine/support/EngineHarness.hpp"
-#include "tests/engine/support/TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 #include "tests/support/CaseName.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/render/Painter.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "tests/engine/support/EngineHarness.hpp"
-#include "tests/engine/support/TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 

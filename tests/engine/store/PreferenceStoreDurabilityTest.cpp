@@ -15,6 +15,7 @@
 
 #include "engine/core/MemoryLog.hpp"
 #include "engine/store/PreferenceStore.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace engine {
 namespace {
@@ -92,16 +93,6 @@ Found Inspect(const PreferenceStore& store, const MemoryLog& log) {
 
 class StoreDurabilityTest : public ::testing::Test {
   protected:
-    StoreDurabilityTest()
-        : folder_(fs::temp_directory_path() /
-                  ("leapling-store-durability-" + std::to_string(::getpid()))) {
-        fs::remove_all(folder_);
-    }
-    ~StoreDurabilityTest() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     // Saves the first generations and tells how long one save took.
     std::chrono::microseconds TimeFirstSaves() {
         PreferenceStore store(folder_, log_);
@@ -137,7 +128,8 @@ class StoreDurabilityTest : public ::testing::Test {
         return reported && killed ? std::optional<Found>(found) : std::nullopt;
     }
 
-    fs::path folder_;
+    test::TempFolder temp_;
+    const fs::path folder_ = temp_ / "store";  // made by the first save
     MemoryLog log_;
 };
 

@@ -1,8 +1,8 @@
-// The preference store: values and defaults, the file form, unchanged saves, unreadable
-// files and backups, odd entries and failed saves. Kill-safety lives in its own file.
+// The preference store: values and defaults, the file form, unchanged saves,
+// unreadable files and backups, odd entries and failed saves. Kill-safety lives
+// in its own file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -12,69 +12,29 @@
 #include <functional>
 #include <limits>
 #include <random>
-#include <sstream>
 #include <tuple>
 
 #include "engine/core/MemoryLog.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "tests/support/CaseName.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the system's temp folder, removed with everything in it.
-class TempFolder {
-  public:
-    TempFolder() : path_(fs::temp_directory_path() / UniqueName()) {
-        fs::remove_all(path_);
-        fs::create_directories(path_);
+using test::TempFolder;
+
+// Files whose names contain `fragment`, such as the moved-aside unreadable
+// ones.
+std::vector<fs::path> FilesNamedWith(const TempFolder& folder, const std::string& fragment) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(fragment) != std::string::npos) found.push_back(entry.path());
     }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& Path() const { return path_; }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-    // Files whose names contain `fragment`, such as the moved-aside unreadable ones.
-    std::vector<fs::path> FilesNamedWith(const std::string& fragment) const {
-        std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(path_)) {
-            const std::string name = entry.path().filename().string();
-            if (name.find(fragment) != std::string::npos) found.push_back(entry.path());
-        }
-        return found;
-    }
-
-  private:
-    static std::string UniqueName() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("leapling-store-") + test->test_suite_name() + "-" +
-                           test->name() + "-" + std::to_string(::getpid());
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        return name;
-    }
-
-    fs::path path_;
-};
-
-void WriteText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return found;
 }
 
 std::string StoreText(const std::map<std::string, PreferenceStore::Value>& entries) {
@@ -103,7 +63,8 @@ std::string WarningsOf(const MemoryLog& log) {
     return text;
 }
 
-// Every table row below has a name; failures print it instead of the row's bytes.
+// Every table row below has a name; failures print it instead of the row's
+// bytes.
 template <typename Row>
 concept NamedRow = requires(const Row& row) {
     row.name;
@@ -141,12 +102,12 @@ class StoreValueTest : public ::testing::TestWithParam<ValueCase> {
 TEST_P(StoreValueTest, EachGetterReadsItsKindOrTheDefaultBeforeAndAfterReload) {
     const ValueCase& value = GetParam();
     {
-        PreferenceStore store(folder_.Path(), log_);
+        PreferenceStore store(folder_.path(), log_);
         value.write(store);
         ExpectReads(store, value);
         ASSERT_TRUE(store.Save());
     }
-    PreferenceStore reloaded(folder_.Path(), log_);
+    PreferenceStore reloaded(folder_.path(), log_);
     ExpectReads(reloaded, value);
     EXPECT_TRUE(log_.lines.empty()) << WarningsOf(log_);
 }
@@ -217,19 +178,17 @@ TEST(StoreDefaultsTest, RefusesValuesTheFileCannotHold) {
 
 class StoreFileTest : public ::testing::Test {
   protected:
-    fs::path MainFile() const { return folder_ / PreferenceStore::kFileName; }
-
     TempFolder folder_;
     MemoryLog log_;
 };
 
 TEST_F(StoreFileTest, WritesTheDocumentedSortedPrettyForm) {
-    PreferenceStore store(folder_.Path(), log_);
+    PreferenceStore store(folder_.path(), log_);
     store.SetInt("TotalCoins", 12);
     store.SetFloat("CheckpointX", 3.2f);
     store.SetString("LastChestOpen", "638512");
     ASSERT_TRUE(store.Save());
-    EXPECT_EQ(ReadText(MainFile()), R"({
+    EXPECT_EQ(folder_.Read(PreferenceStore::kFileName), R"({
   "format": "leapling-store",
   "keys": {
     "CheckpointX": {
@@ -250,7 +209,8 @@ TEST_F(StoreFileTest, WritesTheDocumentedSortedPrettyForm) {
 )");
 }
 
-// Appended rather than `"F" + std::to_string(i)`, which trips a false -Wrestrict in g++ 12.
+// Appended rather than `"F" + std::to_string(i)`, which trips a false
+// -Wrestrict in g++ 12.
 std::string FloatKey(std::size_t index) {
     std::string key = "F";
     key += std::to_string(index);
@@ -268,13 +228,13 @@ TEST_F(StoreFileTest, FloatsComeBackBitForBit) {
         if (std::isfinite(value)) floats.push_back(value);
     }
     {
-        PreferenceStore store(folder_.Path(), log_);
+        PreferenceStore store(folder_.path(), log_);
         for (std::size_t i = 0; i < floats.size(); ++i) {
             store.SetFloat(FloatKey(i), floats[i]);
         }
         ASSERT_TRUE(store.Save());
     }
-    PreferenceStore reloaded(folder_.Path(), log_);
+    PreferenceStore reloaded(folder_.path(), log_);
     for (std::size_t i = 0; i < floats.size(); ++i) {
         EXPECT_EQ(std::bit_cast<std::uint32_t>(reloaded.GetFloat(FloatKey(i))),
                   std::bit_cast<std::uint32_t>(floats[i]))
@@ -284,8 +244,8 @@ TEST_F(StoreFileTest, FloatsComeBackBitForBit) {
 }
 
 TEST_F(StoreFileTest, UnsavedKeysAreThoseThatDifferFromTheFile) {
-    WriteText(MainFile(), StoreText({{"Same", 1}, {"Changed", 2}}));
-    PreferenceStore store(folder_.Path(), log_);
+    folder_.Write(PreferenceStore::kFileName, StoreText({{"Same", 1}, {"Changed", 2}}));
+    PreferenceStore store(folder_.path(), log_);
     EXPECT_FALSE(store.HasUnsavedChanges());
     store.SetInt("Same", 1);
     store.SetInt("Changed", 3);
@@ -312,17 +272,18 @@ class StoreUnchangedSaveTest : public ::testing::TestWithParam<NoChangeCase> {
 
 TEST_P(StoreUnchangedSaveTest, TouchesNoFile) {
     const fs::path main = folder_ / PreferenceStore::kFileName;
-    PreferenceStore store(folder_.Path(), log_);
+    PreferenceStore store(folder_.path(), log_);
     store.SetInt("Coins", 5);
     ASSERT_TRUE(store.Save());
     struct stat before {};
     ASSERT_EQ(::stat(main.c_str(), &before), 0);
-    // Any attempt to write the temp file now fails, so success shows nothing was written.
+    // Any attempt to write the temp file now fails, so success shows nothing was
+    // written.
     fs::create_directory(folder_ / "store.json.tmp");
 
     GetParam().touch(store);
     EXPECT_TRUE(store.Save());
-    PreferenceStore reloaded(folder_.Path(), log_);
+    PreferenceStore reloaded(folder_.path(), log_);
     EXPECT_TRUE(reloaded.Save());
 
     struct stat after {};
@@ -368,20 +329,20 @@ class StoreUnreadableFileTest : public ::testing::TestWithParam<UnreadableCase> 
 TEST_P(StoreUnreadableFileTest, IsMovedAsideUnchangedAndTheStoreStartsEmpty) {
     const UnreadableCase& bad = GetParam();
     const fs::path main = folder_ / PreferenceStore::kFileName;
-    WriteText(main, bad.contents);
+    folder_.Write(PreferenceStore::kFileName, bad.contents);
 
-    PreferenceStore store(folder_.Path(), log_);
+    PreferenceStore store(folder_.path(), log_);
     EXPECT_TRUE(store.Entries().empty());
     EXPECT_FALSE(fs::exists(main));
-    const auto aside = folder_.FilesNamedWith("store.json.unreadable-");
+    const auto aside = FilesNamedWith(folder_, "store.json.unreadable-");
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadText(aside[0]), bad.contents);
+    EXPECT_EQ(folder_.Read(aside[0].filename()), bad.contents);
     EXPECT_TRUE(HasWarningContaining(log_, {main.string(), aside[0].string(), bad.reason}))
         << WarningsOf(log_);
 
     store.SetInt("Coins", 1);
     EXPECT_TRUE(store.Save());
-    EXPECT_EQ(ReadText(aside[0]), bad.contents);
+    EXPECT_EQ(folder_.Read(aside[0].filename()), bad.contents);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -410,24 +371,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StoreFileTest, EveryUnreadableFileGetsItsOwnName) {
     for (const char* contents : {"first", "second", "third"}) {
-        WriteText(MainFile(), contents);
-        PreferenceStore store(folder_.Path(), log_);
+        folder_.Write(PreferenceStore::kFileName, contents);
+        PreferenceStore store(folder_.path(), log_);
     }
     std::vector<std::string> kept;
-    for (const auto& path : folder_.FilesNamedWith("store.json.unreadable-")) {
-        kept.push_back(ReadText(path));
+    for (const auto& path : FilesNamedWith(folder_, "store.json.unreadable-")) {
+        kept.push_back(folder_.Read(path.filename()));
     }
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, (std::vector<std::string>{"first", "second", "third"}));
 }
 
 TEST_F(StoreFileTest, MainFileThatIsAFolderIsMovedAside) {
-    fs::create_directory(MainFile());
-    PreferenceStore store(folder_.Path(), log_);
-    EXPECT_EQ(folder_.FilesNamedWith("store.json.unreadable-").size(), 1u);
+    fs::create_directory(folder_ / PreferenceStore::kFileName);
+    PreferenceStore store(folder_.path(), log_);
+    EXPECT_EQ(FilesNamedWith(folder_, "store.json.unreadable-").size(), 1u);
     store.SetInt("Coins", 1);
     EXPECT_TRUE(store.Save());
-    EXPECT_EQ(PreferenceStore(folder_.Path(), log_).GetInt("Coins"), 1);
+    EXPECT_EQ(PreferenceStore(folder_.path(), log_).GetInt("Coins"), 1);
 }
 
 // ---- The backup ----
@@ -449,18 +410,17 @@ class StoreBackupTest : public ::testing::TestWithParam<BackupCase> {
 
 TEST_P(StoreBackupTest, IsUsedWhenTheMainFileIsMissingOrUnreadable) {
     const BackupCase& files = GetParam();
-    const fs::path backup = folder_ / PreferenceStore::kBackupName;
-    if (files.main) WriteText(folder_ / PreferenceStore::kFileName, *files.main);
-    WriteText(backup, files.backup);
+    if (files.main) folder_.Write(PreferenceStore::kFileName, *files.main);
+    folder_.Write(PreferenceStore::kBackupName, files.backup);
 
-    PreferenceStore store(folder_.Path(), log_);
+    PreferenceStore store(folder_.path(), log_);
     EXPECT_EQ(store.GetInt("Coins"), files.coins);
-    EXPECT_EQ(folder_.FilesNamedWith(".unreadable-").size(), files.movedAside);
+    EXPECT_EQ(FilesNamedWith(folder_, ".unreadable-").size(), files.movedAside);
     EXPECT_TRUE(HasWarningContaining(log_, {files.warning})) << WarningsOf(log_);
 
     store.SetInt("Coins", 99);
     ASSERT_TRUE(store.Save());
-    EXPECT_EQ(PreferenceStore(folder_.Path(), log_).GetInt("Coins"), 99);
+    EXPECT_EQ(PreferenceStore(folder_.path(), log_).GetInt("Coins"), 99);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -492,14 +452,15 @@ TEST_P(StoreOddEntryTest, IsSkippedAndTheOtherKeysLoad) {
     const fs::path main = folder_ / PreferenceStore::kFileName;
     const std::string text = StoreTextWithKeys(
         std::string(R"({"Good": {"kind": "int", "value": 5}, "Odd": )") + GetParam().entry + "}");
-    WriteText(main, text);
+    folder_.Write(PreferenceStore::kFileName, text);
 
-    PreferenceStore store(folder_.Path(), log_);
+    PreferenceStore store(folder_.path(), log_);
     EXPECT_EQ(store.GetInt("Good"), 5);
     EXPECT_FALSE(store.HasKey("Odd"));
     EXPECT_TRUE(HasWarningContaining(log_, {"\"Odd\"", main.string(), GetParam().reason}))
         << WarningsOf(log_);
-    EXPECT_EQ(ReadText(main), text) << "loading must leave the file alone";
+    EXPECT_EQ(folder_.Read(PreferenceStore::kFileName), text)
+        << "loading must leave the file alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -531,9 +492,9 @@ class StoreEdgeEntryTest : public ::testing::TestWithParam<EdgeEntryCase> {
 };
 
 TEST_P(StoreEdgeEntryTest, LoadsAtTheLimits) {
-    WriteText(folder_ / PreferenceStore::kFileName,
-              StoreTextWithKeys(std::string(R"({"Edge": )") + GetParam().entry + "}"));
-    PreferenceStore store(folder_.Path(), log_);
+    folder_.Write(PreferenceStore::kFileName,
+                  StoreTextWithKeys(std::string(R"({"Edge": )") + GetParam().entry + "}"));
+    PreferenceStore store(folder_.path(), log_);
     ASSERT_TRUE(store.HasKey("Edge"));
     EXPECT_EQ(store.Entries().at("Edge"), GetParam().value);
     EXPECT_TRUE(log_.lines.empty()) << WarningsOf(log_);
@@ -562,12 +523,12 @@ struct FailureCase {
 };
 
 bool FolderRejectsWrites(const TempFolder& folder) {
-    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
     const fs::path probe = folder / "probe";
     if (!std::ofstream(probe)) return true;
     // Root writes anyway: this failure cannot be provoked here.
     fs::remove(probe);
-    fs::permissions(folder.Path(), fs::perms::owner_all);
+    fs::permissions(folder.path(), fs::perms::owner_all);
     return false;
 }
 
@@ -580,12 +541,13 @@ class StoreFailedSaveTest : public ::testing::TestWithParam<FailureCase> {
 TEST_P(StoreFailedSaveTest, KeepsTheOldFileAndTheChangesAndRetriesLater) {
     const FailureCase& failure = GetParam();
     const fs::path main = folder_ / PreferenceStore::kFileName;
-    PreferenceStore store(folder_.Path(), log_);
+    PreferenceStore store(folder_.path(), log_);
     store.SetInt("Coins", 1);
     ASSERT_TRUE(store.Save());
-    const std::string oldText = ReadText(main);
+    const std::string oldText = folder_.Read(PreferenceStore::kFileName);
     if (!failure.provoke(folder_))
-        GTEST_SKIP() << "this failure cannot be provoked here (as root, or without /dev/full)";
+        GTEST_SKIP() << "this failure cannot be provoked here (as root, or without "
+                        "/dev/full)";
 
     store.SetInt("Coins", 2);
     EXPECT_FALSE(store.Save());
@@ -593,14 +555,14 @@ TEST_P(StoreFailedSaveTest, KeepsTheOldFileAndTheChangesAndRetriesLater) {
         << WarningsOf(log_);
     EXPECT_EQ(store.GetInt("Coins"), 2);
     EXPECT_TRUE(store.HasUnsavedChanges());
-    if (fs::exists(folder_.Path())) {
-        EXPECT_EQ(ReadText(main), oldText);
+    if (fs::exists(folder_.path())) {
+        EXPECT_EQ(folder_.Read(PreferenceStore::kFileName), oldText);
         EXPECT_FALSE(fs::is_regular_file(folder_ / "store.json.tmp"));
     }
 
     failure.undo(folder_);
     EXPECT_TRUE(store.Save());
-    EXPECT_EQ(PreferenceStore(folder_.Path(), log_).GetInt("Coins"), 2);
+    EXPECT_EQ(PreferenceStore(folder_.path(), log_).GetInt("Coins"), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -626,10 +588,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const auto& f) { fs::remove_all(f / "store.json.bak"); }, "store.json",
                     "Is a directory"},
         FailureCase{"ReadOnlyFolder", FolderRejectsWrites,
-                    [](const auto& f) { fs::permissions(f.Path(), fs::perms::owner_all); },
+                    [](const auto& f) { fs::permissions(f.path(), fs::perms::owner_all); },
                     "store.json.tmp", "Permission denied"},
-        FailureCase{"FolderGone", [](const auto& f) { return fs::remove_all(f.Path()) > 0; },
-                    [](const auto& f) { fs::create_directories(f.Path()); }, "store.json.tmp",
+        FailureCase{"FolderGone", [](const auto& f) { return fs::remove_all(f.path()) > 0; },
+                    [](const auto& f) { fs::create_directories(f.path()); }, "store.json.tmp",
                     "No such file or directory"}),
     test::CaseName{});
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "tests/engine/support/EngineHarness.hpp"
-#include "tests/engine/support/TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 #include "tests/support/CaseName.hpp"
 
 namespace {

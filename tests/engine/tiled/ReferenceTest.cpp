@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/support/EngineHarness.hpp"
-#include "tests/engine/support/TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 

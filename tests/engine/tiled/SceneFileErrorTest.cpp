@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "tests/engine/support/EngineHarness.hpp"
-#include "tests/engine/support/TempFolder.hpp"
+#include "tests/support/TempFolder.hpp"
 #include "tests/support/CaseName.hpp"
 
 namespace {

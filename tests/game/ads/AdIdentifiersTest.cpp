@@ -1,10 +1,8 @@
 // The ad configuration file: good identifiers are taken; a missing or malformed one is a
 // warning naming the file and the key and stays empty, so no ad of its kind loads.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/MemoryLog.hpp"
 #include "game/ads/AdIdentifiers.hpp"
@@ -12,6 +10,7 @@
 #include "game/state/Keys.hpp"
 #include "tests/game/menus/MenuHarness.hpp"
 #include "tests/support/CaseName.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 
@@ -21,19 +20,15 @@ const char* const kGood =
     R"({"application": "ca-app-pub-1111~2222", "interstitial": "ca-app-pub-1111/3333",
                               "banner": "ca-app-pub-1111/4444", "rewarded": "ca-app-pub-1111/5555"})";
 
+// A name of its own, so that a warning naming the file cannot name it by chance.
 class ConfigFile {
   public:
-    explicit ConfigFile(const std::string& text)
-        : path_(fs::temp_directory_path() / ("leapling-ads-" + std::to_string(::getpid()) + "-" +
-                                             std::to_string(counter_++) + ".json")) {
-        std::ofstream(path_) << text;
-    }
-    ~ConfigFile() { fs::remove(path_); }
-    const fs::path& path() const { return path_; }
+    explicit ConfigFile(const std::string& text) { folder_.Write(kName, text); }
+    fs::path path() const { return folder_ / kName; }
 
   private:
-    static inline int counter_ = 0;
-    fs::path path_;
+    static constexpr const char* kName = "leapling-ads-under-test.json";
+    test::TempFolder folder_;
 };
 
 TEST(AdIdentifiers, TakesWellFormedIdentifiersQuietly) {

@@ -2,7 +2,6 @@
 // 1.5 s into the main menu shows a house ad only when one has loaded by then.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "tests/support/CaseName.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 
@@ -49,11 +49,8 @@ class AdsOptionTest : public testing::TestWithParam<AdsCase> {};
 
 TEST_P(AdsOptionTest, DecidesWhetherTheGameButtonShowsAnAd) {
     const AdsCase& c = GetParam();
-    const fs::path folder = fs::temp_directory_path() / (std::string("leapling-ads-option-") +
-                                                         c.name + "-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    const nlohmann::json state = RunMenu(c.option, folder);
-    fs::remove_all(folder);
+    test::TempFolder folder;
+    const nlohmann::json state = RunMenu(c.option, folder.path());
     ASSERT_TRUE(state.is_object()) << "the program printed no state";
     bool adOnScreen = false;
     for (const auto& object : state["objects"]) adOnScreen |= object["name"] == "HouseAd";

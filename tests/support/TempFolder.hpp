@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -20,14 +21,20 @@ class TempFolder {
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
         path_ = pattern;
     }
+    // A test may have left the folder read-only; its contents must go all the same.
     ~TempFolder() {
         std::error_code ignored;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(path_, ignored);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::filesystem::path& relative) const {
+        return path_ / relative;
+    }
 
     // Copies the engine's fixture folders (not the game's) into this folder.
     void CopyFixtures(const std::filesystem::path& fixtures) {
@@ -40,7 +47,13 @@ class TempFolder {
         std::ifstream in(path_ / relative);
         return nlohmann::json::parse(in);
     }
-    void Write(const std::string& relative, const std::string& text) const {
+    std::string Read(const std::filesystem::path& relative) const {
+        std::ifstream in(path_ / relative, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void Write(const std::filesystem::path& relative, const std::string& text) const {
         std::filesystem::create_directories((path_ / relative).parent_path());
         std::ofstream out(path_ / relative, std::ios::binary);
         out << text;
