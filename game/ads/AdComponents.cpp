@@ -1,11 +1,10 @@
 #include "engine/scene/ComponentFactory.hpp"
 #include "game/ComponentRegistration.hpp"
-#include "game/GameServices.hpp"
 #include "game/platform/HouseAdCard.hpp"
 
 namespace game {
 
-void RegisterAdComponents(engine::ComponentFactory& factory, const GameServices&) {
+void RegisterAdComponents(engine::ComponentFactory& factory) {
     factory.Register<HouseAdCard>("HouseAdCard");
 }
 
