@@ -46,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RouteCase{scenes::kMainMenu, "RewardsButton", scenes::kRewards},
                     RouteCase{scenes::kShop, "MenuButton", scenes::kMainMenu},
                     RouteCase{scenes::kRewards, "MenuButton", scenes::kMainMenu},
+                    RouteCase{scenes::kSettings, "MenuButton", scenes::kMainMenu},
                     RouteCase{scenes::kShop, "PlayButton", scenes::LevelScene(1)}));
 
 TEST(ScreenButtons, ShopButtonShowsALoadedAdOnTheWay) {

@@ -111,13 +111,4 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"JumpRight", 0, keys::kJumpType, 2, kJumpFaces, "JumpRightSelected"},
         TapCase{"JumpOff", 1, keys::kJumpType, 0, kJumpFaces, "JumpOffSelected"}));
 
-TEST(SettingsScreen, MenuButtonGoesBackToTheMainMenu) {
-    test::MenuHarness h;
-    ASSERT_TRUE(h.Open(game::scenes::kSettings));
-    h.Tap("MenuButton");
-    EXPECT_TRUE(h.Closing());
-    h.Seconds(1.05f);
-    EXPECT_EQ(h.sceneNumber(), game::scenes::kMainMenu);
-}
-
 }  // namespace
