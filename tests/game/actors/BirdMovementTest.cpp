@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "game/actors/BirdMovement.hpp"
+#include "tests/game/actors/Facing.hpp"
+#include "tests/game/actors/PatrolTrack.hpp"
 #include "tests/game/support/GameHarness.hpp"
 
 namespace game {
 namespace {
 
-const engine::Vec3 kFacingLeft{0.0f, -180.0f, 0.0f};
-const engine::Vec3 kFacingRight{};
+using test::kFacingLeft;
+using test::kFacingRight;
 
 class BirdMovementTest : public ::testing::Test {
   protected:
@@ -25,23 +27,13 @@ TEST_F(BirdMovementTest, FliesToAndFroBetweenTwoWalls) {
     // The walls' inner faces are at x = 4 and x = 14.
     engine::SceneObject& bird = *harness.Find("Bird");
     const float step = bird.GetComponent<BirdMovement>()->speed / 60.0f;
-    float left = bird.position().x, right = left, lastDx = 1.0f;
-    int reversals = 0;
-    for (int frame = 0; frame < 12 * 60; ++frame) {
-        const float x = bird.position().x;
-        harness.Frames(1);
-        const float dx = bird.position().x - x;
-        ASSERT_NEAR(std::abs(dx), step, 1e-4f) << "frame " << frame;
-        if ((dx > 0) != (lastDx > 0)) ++reversals;
-        lastDx = dx;
-        left = std::min(left, bird.position().x);
-        right = std::max(right, bird.position().x);
-    }
-    EXPECT_GE(reversals, 2);
-    EXPECT_GT(left, 4.0f);
-    EXPECT_LT(left, 5.0f);
-    EXPECT_LT(right, 14.0f);
-    EXPECT_GT(right, 13.0f);
+    test::PatrolTrack track(bird);
+    ASSERT_NO_FATAL_FAILURE(track.Follow(harness, step, 12 * 60));
+    EXPECT_GE(track.reversals(), 2);
+    EXPECT_GT(track.leftmost(), 4.0f);
+    EXPECT_LT(track.leftmost(), 5.0f);
+    EXPECT_LT(track.rightmost(), 14.0f);
+    EXPECT_GT(track.rightmost(), 13.0f);
 }
 
 TEST_F(BirdMovementTest, FirstTurnFacesLeftWhateverItWasPlacedWith) {

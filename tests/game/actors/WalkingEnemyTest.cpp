@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/Random.hpp"
 #include "engine/core/SeededRandom.hpp"
 #include "game/actors/WalkingEnemy.hpp"
+#include "tests/game/actors/Facing.hpp"
+#include "tests/game/actors/PatrolTrack.hpp"
 #include "tests/game/pickups/SoundSettingCases.hpp"
 #include "tests/game/support/GameHarness.hpp"
 #include "tests/support/CaseName.hpp"
@@ -14,8 +15,8 @@
 namespace game {
 namespace {
 
-const engine::Vec3 kFacingLeft{0.0f, -180.0f, 0.0f};
-const engine::Vec3 kFacingRight{};
+using test::kFacingLeft;
+using test::kFacingRight;
 
 struct EnemyCase {
     const char* kind;  // object names start with it
@@ -57,26 +58,16 @@ TEST_P(WalkingEnemyTest, PatrolsItsPlatformEndToEndWithoutStopping) {
     engine::SceneObject& enemy = scene.Enemy(kind, "Walker");
     const float step = enemy.GetComponent<WalkingEnemy>()->speed / 60.0f;
     const float y = enemy.position().y;
-    float left = enemy.position().x, right = left;
-    int reversals = 0;
-    float lastDx = 1.0f;
-    for (int frame = 0; frame < 12 * 60; ++frame) {
-        const float x = enemy.position().x;
-        scene.harness.Frames(1);
-        const float dx = enemy.position().x - x;
-        ASSERT_NEAR(std::abs(dx), step, 1e-4f) << "frame " << frame;
-        if ((dx > 0) != (lastDx > 0)) ++reversals;
-        lastDx = dx;
-        left = std::min(left, enemy.position().x);
-        right = std::max(right, enemy.position().x);
-        ASSERT_EQ(enemy.position().y, y);
-    }
-    EXPECT_GE(reversals, 2);
+    test::PatrolTrack track(enemy);
+    ASSERT_NO_FATAL_FAILURE(track.Follow(scene.harness, step, 12 * 60));
+    EXPECT_GE(track.reversals(), 2);
+    EXPECT_EQ(track.lowest(), y);  // it walks level
+    EXPECT_EQ(track.highest(), y);
     // Its centre comes within half a unit of each end and never leaves the platform.
-    EXPECT_GT(left, kind.platformLeft);
-    EXPECT_LT(left, kind.platformLeft + 0.5f);
-    EXPECT_LT(right, kind.platformRight);
-    EXPECT_GT(right, kind.platformRight - 0.5f);
+    EXPECT_GT(track.leftmost(), kind.platformLeft);
+    EXPECT_LT(track.leftmost(), kind.platformLeft + 0.5f);
+    EXPECT_LT(track.rightmost(), kind.platformRight);
+    EXPECT_GT(track.rightmost(), kind.platformRight - 0.5f);
 }
 
 TEST_P(WalkingEnemyTest, StandingStillWithoutGroundTurnsOnEveryFrame) {
