@@ -10,7 +10,6 @@
 #include <ctime>
 #include <limits>
 #include <system_error>
-#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -155,15 +154,6 @@ float FloatFromDecimal(double number) {
     return value;
 }
 
-// The shortest decimal that reads back as the same float (3.2f as 3.2), held in a double.
-double ShortestDecimal(float value) {
-    char text[32];
-    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
-    double shortest = 0.0;
-    std::from_chars(text, end, shortest);
-    return shortest;
-}
-
 std::optional<PreferenceStore::Value> ParseInt(const json& value, std::string& problem) {
     if (!value.is_number_integer()) {
         problem = "int value " + Shown(value) + " is not a whole number";
@@ -226,19 +216,14 @@ std::optional<PreferenceStore::Value> ParseEntry(const json& entry, std::string&
     return std::nullopt;
 }
 
-template <typename Json>
-Json EntryToJson(const PreferenceStore::Value& value) {
-    Json entry = Json::object();
+FloatJson EntryToJson(const PreferenceStore::Value& value) {
+    FloatJson entry = FloatJson::object();
     if (const auto* number = std::get_if<std::int32_t>(&value)) {
         entry["kind"] = "int";
         entry["value"] = *number;
     } else if (const auto* real = std::get_if<float>(&value)) {
         entry["kind"] = "float";
-        if constexpr (std::is_same_v<typename Json::number_float_t, float>) {
-            entry["value"] = *real;
-        } else {
-            entry["value"] = ShortestDecimal(*real);
-        }
+        entry["value"] = *real;
     } else {
         entry["kind"] = "text";
         entry["value"] = std::get<std::string>(value);
@@ -246,11 +231,10 @@ Json EntryToJson(const PreferenceStore::Value& value) {
     return entry;
 }
 
-template <typename Json>
-Json DocumentOf(const std::map<std::string, PreferenceStore::Value>& entries) {
-    Json keys = Json::object();
-    for (const auto& [key, value] : entries) keys[key] = EntryToJson<Json>(value);
-    Json document = Json::object();
+FloatJson DocumentOf(const std::map<std::string, PreferenceStore::Value>& entries) {
+    FloatJson keys = FloatJson::object();
+    for (const auto& [key, value] : entries) keys[key] = EntryToJson(value);
+    FloatJson document = FloatJson::object();
     document["format"] = kFormatName;
     document["version"] = PreferenceStore::kFormatVersion;
     document["keys"] = std::move(keys);
@@ -348,7 +332,7 @@ bool PreferenceStore::Save() {
     // should not even compare every entry when nothing was written since.
     if (!mayHaveChanged_) return true;
     if (entries_ != saved_) {
-        if (file_ && !WriteFiles(DocumentOf<FloatJson>(entries_).dump(2) + "\n")) return false;
+        if (file_ && !WriteFiles(FileText(entries_))) return false;
         saved_ = entries_;
     }
     mayHaveChanged_ = false;
@@ -479,8 +463,8 @@ std::vector<std::string> PreferenceStore::UnsavedKeys() const {
     return keys;
 }
 
-nlohmann::json PreferenceStore::ToJson(const std::map<std::string, Value>& entries) {
-    return DocumentOf<json>(entries);
+std::string PreferenceStore::FileText(const std::map<std::string, Value>& entries) {
+    return DocumentOf(entries).dump(2) + "\n";
 }
 
 }  // namespace engine

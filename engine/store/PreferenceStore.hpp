@@ -5,19 +5,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.hpp"
 
 namespace engine {
 
 class PreferenceStore {
-public:
+  public:
     using Value = std::variant<std::int32_t, float, std::string>;
 
     static constexpr const char* kFileName = "store.json";
@@ -52,10 +51,9 @@ public:
 
     // The documented file form: {"format":"leapling-store","version":1,
     // "keys":{"Key":{"kind":"int"|"float"|"text","value":…},…}}
-    static nlohmann::json ToJson(const std::map<std::string, Value>& entries);
-    nlohmann::json ToJson() const { return ToJson(entries_); }
+    static std::string FileText(const std::map<std::string, Value>& entries);
 
-private:
+  private:
     using EntryMap = std::map<std::string, Value>;
 
     void Load();

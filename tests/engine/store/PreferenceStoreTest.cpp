@@ -38,7 +38,7 @@ std::vector<fs::path> FilesNamedWith(const TempFolder& folder, const std::string
 }
 
 std::string StoreText(const std::map<std::string, PreferenceStore::Value>& entries) {
-    return PreferenceStore::ToJson(entries).dump(2) + "\n";
+    return PreferenceStore::FileText(entries);
 }
 
 std::string StoreTextWithKeys(const std::string& keys) {
