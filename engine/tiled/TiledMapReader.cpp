@@ -185,12 +185,7 @@ void TiledMapReader::ReadObjectLayer(const json& layer, SceneDescription& scene)
     CoordinateFrame frame;
     frame.ui = ui;
     frame.originPx = ui ? Vec2{0, 0} : Vec2{0, heightPx_};
-    TiledObjectReader reader(assets_, file_, tilesets_, frame, 0);
-    const bool visible = layer.value("visible", true);
-    for (const json& object : json_fields::ArrayOf(layer, "objects")) {
-        scene.objects.push_back(reader.Read(object));
-        if (!visible) scene.objects.back().active = false;
-    }
+    TiledObjectReader(assets_, file_, tilesets_, frame, 0).ReadLayerObjects(layer, scene.objects);
 }
 
 }  // namespace engine

@@ -31,10 +31,6 @@ void LayOutOnCanvas(ObjectBlueprint& blueprint) {
     if (!hasElement) components.insert(components.begin(), {"UiElement", {}, {}, nullptr});
 }
 
-bool IsObjectLayer(const json& layer) {
-    return TextOf(layer, "type") == "objectgroup";
-}
-
 }  // namespace
 
 Vec2 CoordinateFrame::ToLocal(Vec2 px) const {
@@ -277,22 +273,29 @@ ObjectBlueprint TiledObjectReader::ReadObject(const json& object) const {
 
 std::vector<ObjectBlueprint> TiledObjectReader::ReadAllObjects(const json& map) const {
     std::vector<ObjectBlueprint> objects;
-    std::vector<const json*> layers;
-    for (const json& layer : json_fields::ArrayOf(map, "layers")) layers.push_back(&layer);
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        const json& layer = *layers[i];
-        if (TextOf(layer, "type") == "group") {
-            for (const json& inner : json_fields::ArrayOf(layer, "layers"))
-                layers.push_back(&inner);
-            continue;
-        }
-        if (!IsObjectLayer(layer)) continue;
-        for (const json& object : json_fields::ArrayOf(layer, "objects")) {
-            objects.push_back(Read(object));
-            if (!layer.value("visible", true)) objects.back().active = false;
+    ReadObjectsOf(json_fields::ArrayOf(map, "layers"), objects);
+    return objects;
+}
+
+void TiledObjectReader::ReadObjectsOf(const json& layers,
+                                      std::vector<ObjectBlueprint>& objects) const {
+    for (const json& layer : layers) {
+        const std::string type = TextOf(layer, "type");
+        if (type == "group") {
+            ReadObjectsOf(json_fields::ArrayOf(layer, "layers"), objects);
+        } else if (type == "objectgroup") {
+            ReadLayerObjects(layer, objects);
         }
     }
-    return objects;
+}
+
+void TiledObjectReader::ReadLayerObjects(const json& layer,
+                                         std::vector<ObjectBlueprint>& objects) const {
+    const bool visible = layer.value("visible", true);
+    for (const json& object : json_fields::ArrayOf(layer, "objects")) {
+        objects.push_back(Read(object));
+        if (!visible) objects.back().active = false;
+    }
 }
 
 }  // namespace engine

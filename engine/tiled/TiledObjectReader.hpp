@@ -32,8 +32,11 @@ class TiledObjectReader {
                       int depth);
 
     ObjectBlueprint Read(const nlohmann::json& object) const;
-    // Every object of every object layer of a small map, e.g. a template's children.
+    // Every object of every object layer of a small map, e.g. a template's children, in
+    // layer order as if groups were not there.
     std::vector<ObjectBlueprint> ReadAllObjects(const nlohmann::json& map) const;
+    // Appends an object layer's objects; those of a hidden layer are hidden.
+    void ReadLayerObjects(const nlohmann::json& layer, std::vector<ObjectBlueprint>& objects) const;
 
     // The tilesets a map or template file lists, with their first tile numbers.
     static std::vector<TileLayerData::TilesetUse> ReadTilesets(AssetLibrary& assets,
@@ -55,6 +58,7 @@ class TiledObjectReader {
     };
 
     ObjectBlueprint ReadObject(const nlohmann::json& object) const;
+    void ReadObjectsOf(const nlohmann::json& layers, std::vector<ObjectBlueprint>& objects) const;
     Merged MergeWithTemplate(const nlohmann::json& object) const;
     // The object's template as the start of the merge; without one, an empty object.
     Merged ReadTemplateOf(const nlohmann::json& object) const;
