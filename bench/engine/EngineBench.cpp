@@ -2,7 +2,6 @@
 // and 200 bodies, and loading a 200×30-tile level with 300 objects from files that no
 // cache has seen. The scenes are written into a temporary folder by the set-up.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,21 +9,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/audio/RecordingAudio.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/ManualWallClock.hpp"
-#include "engine/core/MemoryLog.hpp"
-#include "engine/core/Random.hpp"
-#include "engine/core/SceneCatalog.hpp"
-#include "engine/core/SeededRandom.hpp"
-#include "engine/core/WallClock.hpp"
-#include "engine/input/Input.hpp"
-#include "engine/physics/LayerTable.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
-#include "engine/platform/RecordingPlatform.hpp"
 #include "engine/scene/ComponentFactory.hpp"
-#include "engine/store/PreferenceStore.hpp"
 #include "engine/tiled/AssetLibrary.hpp"
+#include "game/GameSetup.hpp"
+#include "tests/support/SilentServices.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 
@@ -247,64 +238,30 @@ void WriteSharedFiles(const fs::path& folder) {
                   Property("children", "file", "enemy_parts.tmj")}));
 }
 
-class FolderCatalog : public engine::SceneCatalog {
-  public:
-    explicit FolderCatalog(fs::path folder) : folder_(std::move(folder)) {}
-    std::optional<fs::path> FileFor(int number) const override {
-        if (number == kFrameScene) return folder_ / "frame.tmj";
-        if (number == kLevelScene) return folder_ / "level.tmj";
-        return std::nullopt;
-    }
-
-  private:
-    fs::path folder_;
-};
-
 // The engine with silent services on the generated scenes, in a folder removed afterwards.
 class EngineRig {
   public:
-    EngineRig()
-        : folder_(fs::temp_directory_path() /
-                  ("leapling-engine-bench-" + std::to_string(::getpid()))),
-          store_(log_),
-          clock_(0),
-          platform_(log_),
-          layers_({"Default", "Ground", "Dirt", "Player", "Enemy", "Pickup", "Trigger", "Effect"}),
-          services_{log_, store_, audio_, random_, clock_, platform_, input_, layers_},
-          catalog_(folder_) {
-        fs::create_directories(folder_);
-        WriteSharedFiles(folder_);
+    EngineRig() : silent_(game::PhysicsLayers()) {
+        WriteSharedFiles(folder_.path());
         WriteJson(folder_ / "frame.tmj", FrameScene());
         WriteJson(folder_ / "level.tmj", LevelScene());
+        catalog_.files = {{kFrameScene, folder_ / "frame.tmj"},
+                          {kLevelScene, folder_ / "level.tmj"}};
         engine::RegisterEngineComponents(factory_);
     }
-    ~EngineRig() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    EngineRig(const EngineRig&) = delete;
-    EngineRig& operator=(const EngineRig&) = delete;
 
     // An engine reading through a library of its own, so nothing is cached yet.
     std::unique_ptr<engine::Engine> NewEngine(std::unique_ptr<engine::AssetLibrary>& assets) {
-        assets = std::make_unique<engine::AssetLibrary>(folder_);
-        return std::make_unique<engine::Engine>(services_, factory_, *assets, catalog_);
+        assets = std::make_unique<engine::AssetLibrary>(folder_.path());
+        return std::make_unique<engine::Engine>(silent_.services, factory_, *assets, catalog_);
     }
-    const engine::MemoryLog& log() const { return log_; }
+    const engine::MemoryLog& log() const { return silent_.log; }
 
   private:
-    fs::path folder_;
-    engine::MemoryLog log_;
-    engine::PreferenceStore store_;
-    engine::RecordingAudio audio_;
-    engine::SeededRandom random_;
-    engine::ManualWallClock clock_;
-    engine::RecordingPlatform platform_;
-    engine::Input input_;
-    engine::LayerTable layers_;
-    engine::Services services_;
+    test::TempFolder folder_;
+    test::SilentServices silent_;
     engine::ComponentFactory factory_;
-    FolderCatalog catalog_;
+    test::TableCatalog catalog_;
 };
 
 std::string FirstError(const engine::MemoryLog& log) {

@@ -1,36 +1,24 @@
 // Preference store saves: a full rewrite of 200 changed keys, and the unchanged save that
 // some screens make every frame.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/core/MemoryLog.hpp"
 #include "engine/store/PreferenceStore.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kKeys = 200;
 
 // A store on a fresh temp folder holding kKeys int keys, removed afterwards.
 class BenchStore {
   public:
-    explicit BenchStore(const char* name)
-        : folder_(fs::temp_directory_path() /
-                  (std::string("leapling-store-bench-") + name + "-" + std::to_string(::getpid()))),
-          store_(folder_, log_) {
+    BenchStore() : store_(folder_.path(), log_) {
         SetAll(0);
         store_.Save();
     }
-    ~BenchStore() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    BenchStore(const BenchStore&) = delete;
-    BenchStore& operator=(const BenchStore&) = delete;
 
     void SetAll(int value) {
         for (int i = 0; i < kKeys; ++i) store_.SetInt("Key" + std::to_string(i), value);
@@ -38,13 +26,13 @@ class BenchStore {
     engine::PreferenceStore& Store() { return store_; }
 
   private:
-    fs::path folder_;
+    test::TempFolder folder_;
     engine::MemoryLog log_;
     engine::PreferenceStore store_;
 };
 
 void BM_SaveAllKeysChanged(benchmark::State& state) {
-    BenchStore bench("changed");
+    BenchStore bench;
     int generation = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -56,7 +44,7 @@ void BM_SaveAllKeysChanged(benchmark::State& state) {
 BENCHMARK(BM_SaveAllKeysChanged)->Unit(benchmark::kMillisecond);
 
 void BM_SaveUnchanged(benchmark::State& state) {
-    BenchStore bench("unchanged");
+    BenchStore bench;
     for (auto _ : state) benchmark::DoNotOptimize(bench.Store().Save());
 }
 BENCHMARK(BM_SaveUnchanged);
