@@ -2,19 +2,20 @@
 // also from the real program with exit status 2.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <functional>
 #include <vector>
 
 #include "app/CommandLine.hpp"
+#include "tests/support/ProgramRun.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace {
 
 using app::Options;
 using app::ParseCommandLine;
+using test::ProgramRun;
+using test::RunGame;
 using ::testing::HasSubstr;
 
 app::ParseResult Parse(std::vector<const char*> args) {
@@ -140,25 +141,6 @@ TEST(CommandLine, TheUsageTextListsEveryOption) {
           "--help"}) {
         EXPECT_THAT(usage, HasSubstr(option));
     }
-}
-
-// What the real program prints on stderr, and its exit status.
-struct ProgramRun {
-    std::string output;
-    int status;
-};
-
-ProgramRun RunGame(const std::string& arguments) {
-    const std::string command =
-        std::string("'") + LEAPLING_GAME_BINARY + "' " + arguments + " 2>&1";
-    ProgramRun run{"", -1};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
 }
 
 TEST(CommandLineProgram, ABadOptionIsOneLineOnStderrAndStatusTwo) {

@@ -1,15 +1,14 @@
 // The program's --ads option, end to end: with a character chosen, the game button tapped
 // 1.5 s into the main menu shows a house ad only when one has loaded by then.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "tests/support/CaseName.hpp"
+#include "tests/support/ProgramRun.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace {
@@ -32,17 +31,11 @@ nlohmann::json RunMenu(const std::string& adsOption, const fs::path& folder) {
     std::ofstream(folder / "store" / "store.json")
         << R"({"format":"leapling-store","version":1,"keys":{"CharacterType":{"kind":"int","value":1}}})";
     std::ofstream(folder / "input.txt") << "1.5 tap GameButton\n";
-    const std::string command =
-        std::string("'") + LEAPLING_GAME_BINARY + "' --headless --scene 0 --seconds 3" +
-        " --store '" + (folder / "store").string() + "' --input '" +
-        (folder / "input.txt").string() + "' --dump-state " + adsOption + " 2>/dev/null";
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        pclose(pipe);
-    }
-    return nlohmann::json::parse(output, nullptr, false);
+    const test::ProgramRun run = test::RunGame(
+        "--headless --scene 0 --seconds 3 --store '" + (folder / "store").string() + "' --input '" +
+            (folder / "input.txt").string() + "' --dump-state " + adsOption,
+        /*mergeStderr=*/false);
+    return nlohmann::json::parse(run.output, nullptr, false);
 }
 
 class AdsOptionTest : public testing::TestWithParam<AdsCase> {};
