@@ -49,44 +49,46 @@ TEST_F(Camera, StaysWhereItWasOnceThePlayerIsGone) {
     EXPECT_FLOAT_EQ(h.Find("CameraRig")->position().x, 9.0f);
 }
 
-TEST_F(Camera, AShakeMovesTheCameraAndReturnsItToRest) {
-    Load();
-    engine::SceneObject& camera = *h.Find("MainCamera");
-    const engine::Vec3 rest = camera.localPosition();
-    CameraShake& shake = *h.ComponentOf<CameraShake>("Shake");
-    shake.ShakeCam();
+// The level's camera and its shake, with the camera's resting place noted.
+class Shaking : public PlayerWorld {
+  protected:
+    void SetUp() override {
+        Load();
+        camera = h.Find("MainCamera");
+        rest = camera->localPosition();
+        shake = h.ComponentOf<CameraShake>("Shake");
+    }
+    engine::SceneObject* camera = nullptr;
+    engine::Vec3 rest;
+    CameraShake* shake = nullptr;
+};
+
+TEST_F(Shaking, AShakeMovesTheCameraAndReturnsItToRest) {
+    shake->ShakeCam();
     h.Frames(6);
-    EXPECT_NE(camera.localPosition(), rest);
-    h.Seconds(shake.shakeTime);
-    EXPECT_EQ(camera.localPosition(), rest);
-    EXPECT_FALSE(shake.IsInvoking("StartCameraShaking"));
+    EXPECT_NE(camera->localPosition(), rest);
+    h.Seconds(shake->shakeTime);
+    EXPECT_EQ(camera->localPosition(), rest);
+    EXPECT_FALSE(shake->IsInvoking("StartCameraShaking"));
 }
 
-TEST_F(Camera, AShakeDuringAShakeLastsLongerAndStillReturnsToRest) {
-    Load();
-    engine::SceneObject& camera = *h.Find("MainCamera");
-    const engine::Vec3 rest = camera.localPosition();
-    CameraShake& shake = *h.ComponentOf<CameraShake>("Shake");
-    shake.ShakeCam();
+TEST_F(Shaking, AShakeDuringAShakeLastsLongerAndStillReturnsToRest) {
+    shake->ShakeCam();
     h.Frames(6);
-    shake.ShakeCam();
-    h.Seconds(shake.shakeTime - 0.05f);  // past the first shake's end, before the second's
-    EXPECT_TRUE(shake.IsInvoking("StartCameraShaking"));
-    h.Seconds(shake.shakeTime);
-    EXPECT_EQ(camera.localPosition(), rest);
-    EXPECT_FALSE(shake.IsInvoking("StartCameraShaking"));
+    shake->ShakeCam();
+    h.Seconds(shake->shakeTime - 0.05f);  // past the first shake's end, before the second's
+    EXPECT_TRUE(shake->IsInvoking("StartCameraShaking"));
+    h.Seconds(shake->shakeTime);
+    EXPECT_EQ(camera->localPosition(), rest);
+    EXPECT_FALSE(shake->IsInvoking("StartCameraShaking"));
 }
 
-TEST_F(Camera, AShakeWithoutMagnitudeLeavesTheCameraStill) {
-    Load();
-    engine::SceneObject& camera = *h.Find("MainCamera");
-    const engine::Vec3 rest = camera.localPosition();
-    CameraShake& shake = *h.ComponentOf<CameraShake>("Shake");
-    shake.shakeMagnitude = 0.0f;
-    shake.ShakeCam();
+TEST_F(Shaking, AShakeWithoutMagnitudeLeavesTheCameraStill) {
+    shake->shakeMagnitude = 0.0f;
+    shake->ShakeCam();
     for (int frame = 0; frame < 30; ++frame) {
         h.Frames(1);
-        ASSERT_EQ(camera.localPosition(), rest) << frame;
+        ASSERT_EQ(camera->localPosition(), rest) << frame;
     }
 }
 
