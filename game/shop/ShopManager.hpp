@@ -1,0 +1,74 @@
+#pragma once
+// The shop screen: the catalogue of 27 entries with their prices and their buttons, the
+// purchase, equip and unequip handlers (Buy1 … Buy21, ButterflyBuyCoins2, BearEquip3, …),
+// the refresh that brings every entry's buttons in line with its store keys on every
+// frame, and the nine pages with their navigation groups, changed behind the panel's
+// closing and opening animation.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/scene/Component.hpp"
+#include "engine/scene/ComponentRef.hpp"
+#include "engine/scene/ObjectRef.hpp"
+#include "game/shop/ShopEntry.hpp"
+#include "game/state/Keys.hpp"
+
+namespace game {
+
+// A character item's buttons as the shop opens: its buy button stays as the scene has it
+// unless `buy` is false; its equip and unequip buttons show only when their flag is true.
+struct ShopOpenFlags {
+    bool buy = true;
+    bool equip = false;
+    bool unequip = false;
+};
+
+class ShopManager : public engine::Component {
+  public:
+    static constexpr int kPageCount = 9;
+    static constexpr int kNavigationGroupCount = 8;
+
+    // What the open step does with each character item's buttons; nothing changes these.
+    static inline std::array<ShopOpenFlags, keys::kCharacterItemCount> itemOpenFlags{};
+
+    ShopManager() : entries_(ShopCatalogue()) {}
+
+    void Describe(engine::Schema& schema) override;
+    std::string CheckFields() const override;
+    // The open step: page 1, no navigation group, the open flags' buttons.
+    void Awake() override;
+    // The refresh.
+    void Update() override;
+
+    // The entries in the refresh's order: butterflies, bears, character items.
+    const std::vector<ShopEntry>& entries() const { return entries_; }
+    const ShopEntry& Entry(const ShopKind& kind, int number) const;
+
+    void Buy(ShopEntry& entry, const ShopOffer& offer);
+    void Equip(ShopEntry& entry);
+    void Unequip(ShopEntry& entry);
+    // The page change to page 1 … 9.
+    void ChangePage(int page);
+
+    engine::ComponentRef<engine::Animator> sceneAnim;
+
+  private:
+    void DescribePrices(engine::Schema& schema);
+    void DescribeObjects(engine::Schema& schema);
+    void DescribeHandlers(engine::Schema& schema);
+
+    void RefreshEntry(const ShopEntry& entry);
+    // What the refresh does beside the buttons: an item's particle flag, a bear's "Bear".
+    void NoteEquipped(const ShopEntry& entry, bool equipped);
+    engine::Sequence PageChange(int page);
+    void ShowPage(int page);
+
+    std::vector<ShopEntry> entries_;
+    // In the order the page change sets them: backMenu … backMenu6, bothMenu, bothMenu2.
+    std::array<engine::ObjectRef, kNavigationGroupCount> navigation_;
+    std::array<engine::ObjectRef, kPageCount> sectors_;
+};
+
+}  // namespace game
