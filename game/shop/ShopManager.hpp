@@ -44,6 +44,7 @@ class ShopManager : public engine::Component {
 
     // The entries in the refresh's order: butterflies, bears, character items.
     const std::vector<ShopEntry>& entries() const { return entries_; }
+    std::vector<ShopEntry>& entries() { return entries_; }
     const ShopEntry& Entry(const ShopKind& kind, int number) const;
 
     void Buy(ShopEntry& entry, const ShopOffer& offer);

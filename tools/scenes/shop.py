@@ -141,7 +141,9 @@ class ShopScreen(Screen):
                       icon=icon, size=36)
             return
         # Two prices side by side: a small icon at the left, the number beside it.
-        self.pill(name, "orange", "", cx, y, w, h, on_click, target="ShopManager", parent=parent)
+        self.box(name, cx, y, w, h,
+                 comp("UiButton", onClick=on_click, target="ShopManager", image=image("button_orange"),
+                      pressedImage=image("button_orange_pressed")), parent=parent)
         self.picture(name + "Icon", image(icon), cx - w / 2 + 24, y - 3, 30, 30, parent=name)
         self.text(name + "Price", str(price), cx + 14, y - 5, w - 36, 60, 28, outline=3, parent=name)
 
