@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "engine/core/Services.hpp"
 #include "engine/scene/Schema.hpp"
@@ -193,12 +194,20 @@ void ShopManager::Unequip(ShopEntry& entry) {
     store.Save();
 }
 
+// The bears are visited in turn and the last one that notes "Bear" decides it; the key is
+// written once, after all of them, so that three bears owned with the middle one equipped
+// do not make it 2, 1 and 2 again with a save between each, a file rewrite every frame.
+// Writing the value it already holds leaves the store unchanged, and its save does nothing.
 void ShopManager::Update() {
-    for (const ShopEntry& entry : entries_) RefreshEntry(entry);
+    std::optional<int> bear;
+    for (const ShopEntry& entry : entries_) RefreshEntry(entry, bear);
+    if (!bear) return;
+    services().store.SetInt(keys::kBear, *bear);
+    services().store.Save();
 }
 
 // Each step decides on its own; an entry that is not owned keeps what it has.
-void ShopManager::RefreshEntry(const ShopEntry& entry) {
+void ShopManager::RefreshEntry(const ShopEntry& entry, std::optional<int>& bear) {
     const engine::PreferenceStore& store = services().store;
     const bool owned = store.GetInt(entry.ownedKey) == 1;
     const bool equipped = store.GetInt(entry.equipKey) == 1;
@@ -208,10 +217,10 @@ void ShopManager::RefreshEntry(const ShopEntry& entry) {
     }
     if (equipped) {
         SetShown(entry.equip, false);
-        NoteEquipped(entry, true);
+        NoteEquipped(entry, true, bear);
     } else if (owned) {
         SetShown(entry.equip, true);
-        NoteEquipped(entry, false);
+        NoteEquipped(entry, false, bear);
     }
     if (unequipOne) {
         SetShown(entry.unequip, false);
@@ -221,16 +230,13 @@ void ShopManager::RefreshEntry(const ShopEntry& entry) {
     if (store.GetInt(entry.infoKey) == 1) SetShown(entry.info, false);
 }
 
-// The store notes a write of the value a key already holds as no change, so saving the
-// same "Bear" every frame never reaches the disk.
-void ShopManager::NoteEquipped(const ShopEntry& entry, bool equipped) {
+void ShopManager::NoteEquipped(const ShopEntry& entry, bool equipped, std::optional<int>& bear) {
     switch (entry.kind->id) {
         case ShopKind::Id::CharacterItem:
             CharacterController::sparkle[entry.number - 1] = equipped;
             return;
         case ShopKind::Id::Bear:
-            services().store.SetInt(keys::kBear, equipped ? 1 : 2);
-            services().store.Save();
+            bear = equipped ? 1 : 2;
             return;
         case ShopKind::Id::Butterfly:
             return;

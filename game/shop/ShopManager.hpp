@@ -5,6 +5,7 @@
 // frame, and the nine pages with their navigation groups, changed behind the panel's
 // closing and opening animation.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,9 +61,10 @@ class ShopManager : public engine::Component {
     void DescribeObjects(engine::Schema& schema);
     void DescribeHandlers(engine::Schema& schema);
 
-    void RefreshEntry(const ShopEntry& entry);
+    // `bear`: the value this entry, if a bear, leaves for the key "Bear".
+    void RefreshEntry(const ShopEntry& entry, std::optional<int>& bear);
     // What the refresh does beside the buttons: an item's particle flag, a bear's "Bear".
-    void NoteEquipped(const ShopEntry& entry, bool equipped);
+    void NoteEquipped(const ShopEntry& entry, bool equipped, std::optional<int>& bear);
     engine::Sequence PageChange(int page);
     void ShowPage(int page);
 

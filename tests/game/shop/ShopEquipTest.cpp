@@ -150,6 +150,9 @@ const BearCase kBearKeys[] = {
     {"OnlyBear1Equipped", {{1, EntryState::Equipped}}, 1},
     {"HighestOwnedDecides", {{1, EntryState::Equipped}, {3, EntryState::Owned}}, 2},
     {"HighestEquipped", {{2, EntryState::Owned}, {3, EntryState::Equipped}}, 1},
+    {"MiddleEquipped",
+     {{1, EntryState::Owned}, {2, EntryState::Equipped}, {3, EntryState::Owned}},
+     2},
 };
 
 class ShopBearKey : public testing::TestWithParam<BearCase> {};
