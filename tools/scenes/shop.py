@@ -18,7 +18,7 @@ import json
 import os
 import re
 
-from ui_kit import ASSETS, BROWN, CREAM_SHADE, GOLD, ROOT, Screen, comp, image, prop
+from ui_kit import ASSETS, BROWN, CREAM_SHADE, GOLD, ROOT, Screen, comp, image
 
 CHARACTER_TILES = "../sprites/characters/{}.tsj"
 ITEM_IMAGE = "../sprites/items/item{:02d}.png"
@@ -30,7 +30,7 @@ ITEM_NAMES = [
     "Explorer Hat", "Super Springs", "Balloon", "Royal Crown", "Hero Cape", "Ninja Band",
     "Wizard Hat", "Pirate Hat", "Flower Crown", "Golden Helmet",
 ]
-# (coins, diamonds) for character items sold for one currency, by item number.
+# The price of character items 1 to 21: coins, but diamonds for item 15.
 ITEM_PRICES = [20, 20, 20, 40, 40, 40, 40, 20, 40, 20, 40, 30, 30, 30, 15, 30, 30, 40, 40, 30, 30]
 ITEM_FOR_DIAMONDS = 15
 BUTTERFLIES = [("red", "Red Butterfly", 500, 30), ("blue", "Blue Butterfly", 750, 45),
@@ -104,9 +104,8 @@ class ShopScreen(Screen):
     def card(self, sector, prefix, number, cx, name, line, picture):
         """The parts every card has; returns the names of its equip, unequip and info."""
         top = CARD_TOP
-        equip, unequip, info = (f"{prefix}{part}Item{number}" for part in ("equip", "unequip", "info"))
-        if prefix:
-            equip, unequip, info = (f"{prefix}{part}Item{number}" for part in ("Equip", "Unequip", "Info"))
+        parts = ("Equip", "Unequip", "Info") if prefix else ("equip", "unequip", "info")
+        equip, unequip, info = (f"{prefix}{part}Item{number}" for part in parts)
         card = f"{sector}Card{cx}"
         # Behind the card, the green frame of the equipped entry: a part of its unequip button.
         self.panel(card + "Frame", cx, CARD_Y, CARD_W + 16, CARD_H + 16, GREEN, 30, parent=unequip)

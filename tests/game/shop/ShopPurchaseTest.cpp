@@ -150,3 +150,41 @@ TEST(ShopPurchase, EveryPriceLabelShowsTheShopsPrice) {
 }
 
 }  // namespace
+
+namespace {
+
+// The prices a shop starts with, and the shop scene keeps, in the order the shop declares
+// them: each butterfly's coins and diamonds, each bear's, then character items 1 to 21.
+const std::vector<int> kListedPrices = {500, 30, 750, 45, 1000, 60, 2000, 120, 2500, 150, 3000,
+                                        180, 20, 20,  20, 40,   40, 40,   40,  20,   40,  20,
+                                        40,  30, 30,  30, 15,   30, 30,   40,  40,   30,  30};
+
+// The prices in the order the shop declares them.
+std::vector<int> DeclaredPrices(const game::ShopManager& shop) {
+    std::vector<int> prices;
+    for (const game::ShopEntry& entry : shop.entries()) {
+        for (const game::ShopOffer& offer : entry.offers) prices.push_back(offer.price);
+    }
+    return prices;
+}
+
+TEST(ShopCatalogue, StartsAtTheListedPricesAndTheSceneKeepsThem) {
+    EXPECT_EQ(DeclaredPrices(game::ShopManager{}), kListedPrices);
+    test::ShopHarness h;
+    h.OpenShop();
+    EXPECT_EQ(DeclaredPrices(h.shop()), kListedPrices);
+}
+
+TEST(ShopCatalogue, OnlyItem15AndThePetsDiamondButtonsCostDiamonds) {
+    const game::ShopManager shop;
+    for (const game::ShopEntry& entry : shop.entries()) {
+        const TestEntry e = test::TestEntryOf(entry);
+        for (std::size_t i = 0; i < entry.offers.size(); ++i) {
+            const bool diamonds = e.kind == TestEntry::Item ? e.number == 15 : i == 1;
+            EXPECT_EQ(entry.offers[i].currency == game::Currency::Diamonds, diamonds)
+                << e.Handler("") << " offer " << i;
+        }
+    }
+}
+
+}  // namespace
