@@ -102,7 +102,7 @@ void ShopManager::DescribeObjects(engine::Schema& schema) {
 void ShopManager::DescribeHandlers(engine::Schema& schema) {
     for (ShopEntry& entry : entries_) {
         const ShopKind& kind = *entry.kind;
-        ShopEntry* e = &entry;
+        const ShopEntry* e = &entry;
         for (std::size_t i = 0; i < entry.offers.size(); ++i) {
             schema.Handler(Named(kind.offers[i].handler, entry.number).c_str(),
                            [this, e, i] { Buy(*e, e->offers[i]); });
@@ -129,13 +129,6 @@ std::string ShopManager::CheckFields() const {
     return "";
 }
 
-const ShopEntry& ShopManager::Entry(const ShopKind& kind, int number) const {
-    const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const ShopEntry& e) {
-        return e.kind == &kind && e.number == number;
-    });
-    return *found;
-}
-
 void ShopManager::Awake() {
     for (int page = 1; page <= kPageCount; ++page) SetShown(sectors_[page - 1], page == 1);
     for (const auto& group : navigation_) SetShown(group, false);
@@ -148,7 +141,7 @@ void ShopManager::Awake() {
     }
 }
 
-void ShopManager::Buy(ShopEntry& entry, const ShopOffer& offer) {
+void ShopManager::Buy(const ShopEntry& entry, const ShopOffer& offer) {
     if (offer.clicksWhenShort) AudioManager::PlayIn(scene(), "ClickSound");
     engine::PreferenceStore& store = services().store;
     const char* totalKey = TotalKey(offer.currency);
@@ -168,7 +161,7 @@ void ShopManager::Buy(ShopEntry& entry, const ShopOffer& offer) {
     store.Save();
 }
 
-void ShopManager::Equip(ShopEntry& entry) {
+void ShopManager::Equip(const ShopEntry& entry) {
     AudioManager::PlayIn(scene(), "ClickSound");
     SetShown(entry.equip, false);
     SetShown(entry.unequip, true);
@@ -184,7 +177,7 @@ void ShopManager::Equip(ShopEntry& entry) {
     store.Save();
 }
 
-void ShopManager::Unequip(ShopEntry& entry) {
+void ShopManager::Unequip(const ShopEntry& entry) {
     AudioManager::PlayIn(scene(), "ClickSound");
     SetShown(entry.unequip, false);
     SetShown(entry.equip, true);

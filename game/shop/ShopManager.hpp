@@ -46,11 +46,10 @@ class ShopManager : public engine::Component {
     // The entries in the refresh's order: butterflies, bears, character items.
     const std::vector<ShopEntry>& entries() const { return entries_; }
     std::vector<ShopEntry>& entries() { return entries_; }
-    const ShopEntry& Entry(const ShopKind& kind, int number) const;
 
-    void Buy(ShopEntry& entry, const ShopOffer& offer);
-    void Equip(ShopEntry& entry);
-    void Unequip(ShopEntry& entry);
+    void Buy(const ShopEntry& entry, const ShopOffer& offer);
+    void Equip(const ShopEntry& entry);
+    void Unequip(const ShopEntry& entry);
     // The page change to page 1 … 9.
     void ChangePage(int page);
 
