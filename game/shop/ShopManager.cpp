@@ -100,7 +100,7 @@ void ShopManager::DescribeObjects(engine::Schema& schema) {
 }
 
 void ShopManager::DescribeHandlers(engine::Schema& schema) {
-    for (ShopEntry& entry : entries_) {
+    for (const ShopEntry& entry : entries_) {
         const ShopKind& kind = *entry.kind;
         const ShopEntry* e = &entry;
         for (std::size_t i = 0; i < entry.offers.size(); ++i) {
