@@ -1,6 +1,9 @@
 // The game in a browser. The save folder lives in the browser's IndexedDB: it is read
 // back before the game starts and written back after every save, so a closed tab loses at
 // most the save in flight. The browser owns the loop and calls one frame at a time.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -12,8 +15,8 @@
 #include "app/DesktopPlatform.hpp"
 #include "app/GameFont.hpp"
 #include "app/GameSession.hpp"
-#include "app/web/WebSaveFolder.hpp"
 #include "app/WindowLoop.hpp"
+#include "app/web/WebSaveFolder.hpp"
 #include "engine/audio/ClipLibrary.hpp"
 #include "engine/audio/MixerAudio.hpp"
 #include "engine/core/StderrLog.hpp"
@@ -21,10 +24,6 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiElement.hpp"
 #include "game/sound/SynthesizedClips.hpp"
-
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 extern "C" void leapling_keep_sdl_helpers();  // app/web/sdl-helpers.js
 
@@ -35,7 +34,8 @@ constexpr const char* kSaveFolder = "/save";
 
 // Everything a running game needs; it outlives main, whose stack the browser reuses.
 struct WebGame {
-    WebGame() : audio(clips, log), platform(log), session(Settings(), log, audio, platform, clock) {}
+    WebGame()
+        : audio(clips, log), platform(log), session(Settings(), log, audio, platform, clock) {}
 
     static app::SessionSettings Settings() {
         app::SessionSettings settings{kAssetFolder, std::filesystem::path(kSaveFolder)};
@@ -94,7 +94,7 @@ EMSCRIPTEN_KEEPALIVE void leapling_start() {
     running->options.height = static_cast<int>(height);
     running->session.Start(0);
     running->loop = std::make_unique<app::WindowLoop>(running->session, running->options,
-                                                   app::GameFontFile(), running->audio);
+                                                      app::GameFontFile(), running->audio);
     if (std::string problem = running->loop->Open(); !problem.empty()) {
         running->log.Error(problem);
         return;
@@ -123,8 +123,8 @@ EMSCRIPTEN_KEEPALIVE const char* leapling_button_center(const char* name) {
     const engine::Vec2 center = element->CanvasRect(canvas).Center();
     const double pixelRatio = emscripten_get_device_pixel_ratio();
     running->answer = nlohmann::json{{"x", center.x * canvas.scale / pixelRatio},
-                                  {"y", center.y * canvas.scale / pixelRatio}}
-                       .dump();
+                                     {"y", center.y * canvas.scale / pixelRatio}}
+                          .dump();
     return running->answer.c_str();
 }
 

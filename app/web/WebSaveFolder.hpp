@@ -8,7 +8,7 @@
 namespace app {
 
 class WebSaveFolder {
-public:
+  public:
     // The folder as IndexedDB gave it back.
     explicit WebSaveFolder(std::filesystem::path folder)
         : folder_(std::move(folder)), written_(Fingerprint()) {}
@@ -21,7 +21,7 @@ public:
     }
     int writtenBack() const { return writtenBack_; }
 
-private:
+  private:
     std::string Fingerprint() const;
 
     std::filesystem::path folder_;
