@@ -1,6 +1,7 @@
 #include "app/CommandLine.hpp"
 
-#include <charconv>
+#include "engine/core/DecimalText.hpp"
+
 #include <cmath>
 #include <functional>
 #include <map>
@@ -11,9 +12,7 @@ namespace {
 
 template <class Number>
 bool ParseNumber(const std::string& text, Number& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    return engine::ReadDecimal(text, out);
 }
 
 bool ParseSize(const std::string& text, int& width, int& height) {

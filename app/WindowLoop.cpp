@@ -13,6 +13,12 @@ namespace {
 
 constexpr Sint16 kStickDeadZone = 9000;
 constexpr double kFallbackFrameSeconds = 1.0 / 60.0;
+// A browser calls each frame from its own loop and paces it with the display.
+#ifdef __EMSCRIPTEN__
+constexpr bool kMayBlock = false;
+#else
+constexpr bool kMayBlock = true;
+#endif
 
 float StickValue(Sint16 raw) {
     if (std::abs(raw) < kStickDeadZone) return 0.0f;
@@ -31,7 +37,7 @@ WindowLoop::~WindowLoop() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-bool WindowLoop::Open() {
+bool WindowLoop::OpenWindow() {
     // One touch must never also count as a mouse click, nor the mouse as a touch.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -130,8 +136,15 @@ void WindowLoop::HandleEvent(const SDL_Event& event) {
         case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
         case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetPaused(true);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetPaused(false);
+            // A browser tab that is hidden reports the window hidden, not the focus lost.
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                SetPaused(true);
+            }
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                event.window.event == SDL_WINDOWEVENT_SHOWN) {
+                SetPaused(false);
+            }
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: HandleKey(event.key); break;
@@ -169,40 +182,53 @@ void WindowLoop::WaitForNextFrame(Uint64 frameStart) {
 }
 
 std::string WindowLoop::Run() {
-    if (!Open()) return std::string("cannot open a window: ") + SDL_GetError();
-    engine::Painter painter(renderer_, session_.services().log, fontFile_);
-    engine::SceneRenderer scenes(painter, session_.input());
-    Uint64 last = SDL_GetPerformanceCounter();
-    long frames = 0;
-    double seconds = 0.0;
-    while (running_ && !session_.engine().quitRequested() && !LimitReached(frames, seconds)) {
-        SDL_Event event;
-        const bool wasPaused = paused_;
-        // While paused, sleep until something happens instead of spinning.
-        if (paused_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
-            do HandleEvent(event);
-            while (SDL_PollEvent(&event));
-        }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        // The game resumes where it paused: the time away is no frame of play.
-        const double dt = wasPaused ? 0.0
-                                    : static_cast<double>(now - last) /
-                                          static_cast<double>(SDL_GetPerformanceFrequency());
-        last = now;
-        if (paused_) continue;
-        int width = 0, height = 0;
-        SDL_GetRendererOutputSize(renderer_, &width, &height);
-        session_.input().SetScreenSize(width, height);
-        UpdateControllerAxes();
-        session_.RunFrame(static_cast<float>(dt));
-        ++frames;
-        seconds += dt;
-        session_.Draw(scenes, width, height);
-        SDL_RenderPresent(renderer_);
-        WaitForNextFrame(now);
+    if (std::string problem = Open(); !problem.empty()) return problem;
+    while (Frame()) {
     }
-    session_.store().Save();
+    Close();
     return "";
 }
+
+std::string WindowLoop::Open() {
+    if (!OpenWindow()) return std::string("cannot open a window: ") + SDL_GetError();
+    painter_ = std::make_unique<engine::Painter>(renderer_, session_.services().log, fontFile_);
+    scenes_ = std::make_unique<engine::SceneRenderer>(*painter_, session_.input());
+    last_ = SDL_GetPerformanceCounter();
+    return "";
+}
+
+bool WindowLoop::Frame() {
+    if (!running_ || session_.engine().quitRequested() || LimitReached(frames_, seconds_)) {
+        return false;
+    }
+    SDL_Event event;
+    const bool wasPaused = paused_;
+    // While paused, sleep until something happens instead of spinning; a browser's loop
+    // must never block, so there the paused frame only polls.
+    if (paused_ && kMayBlock ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
+        do HandleEvent(event);
+        while (SDL_PollEvent(&event));
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // The game resumes where it paused: the time away is no frame of play.
+    const double dt = wasPaused ? 0.0
+                                : static_cast<double>(now - last_) /
+                                      static_cast<double>(SDL_GetPerformanceFrequency());
+    last_ = now;
+    if (paused_) return true;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    session_.input().SetScreenSize(width, height);
+    UpdateControllerAxes();
+    session_.RunFrame(static_cast<float>(dt));
+    ++frames_;
+    seconds_ += dt;
+    session_.Draw(*scenes_, width, height);
+    SDL_RenderPresent(renderer_);
+    if (kMayBlock) WaitForNextFrame(now);
+    return true;
+}
+
+void WindowLoop::Close() { session_.store().Save(); }
 
 }  // namespace app

@@ -5,13 +5,16 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "app/CommandLine.hpp"
 
 namespace engine {
 class AudioOutput;
-}
+class Painter;
+class SceneRenderer;
+}  // namespace engine
 
 namespace app {
 
@@ -29,8 +32,16 @@ public:
     // Returns "" or what kept the window from opening.
     std::string Run();
 
+    // The same run one frame at a time, for a host that owns the loop (a browser): Open,
+    // then Frame until it returns false, then Close.
+    std::string Open();
+    bool Frame();
+    void Close();
+
+    bool paused() const { return paused_; }
+
 private:
-    bool Open();
+    bool OpenWindow();
     void HandleEvent(const SDL_Event& event);
     void HandlePointer(const SDL_Event& event);
     void HandleKey(const SDL_KeyboardEvent& key);
@@ -49,6 +60,11 @@ private:
     bool running_ = true;
     bool paused_ = false;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
+    std::unique_ptr<engine::Painter> painter_;
+    std::unique_ptr<engine::SceneRenderer> scenes_;
+    Uint64 last_ = 0;
+    long frames_ = 0;
+    double seconds_ = 0.0;
 };
 
 }  // namespace app

@@ -2,7 +2,7 @@
 // Timed sequences as C++20 coroutines. A component starts one with StartSequence and
 // inside it writes `co_await Wait(1.0f);`; the sequence resumes on the first frame tick
 // after the wait has passed. A sequence belongs to its component and dies with it.
-#include <coroutine>
+#include "engine/core/Coroutine.hpp"
 #include <exception>
 #include <utility>
 
@@ -26,20 +26,20 @@ public:
         long waitFrame = -1;  // the frame in which the current wait began
 
         Sequence get_return_object() {
-            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() { std::terminate(); }
 
-        std::suspend_always await_transform(Wait wait) noexcept {
+        coro::suspend_always await_transform(Wait wait) noexcept {
             wakeTime = *clock + wait.seconds;
             waitFrame = *frameCounter;
             return {};
         }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Sequence() = default;
     explicit Sequence(Handle handle) : handle_(handle) {}

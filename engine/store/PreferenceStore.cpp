@@ -4,13 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <limits>
 #include <system_error>
 #include <utility>
+
+#include "engine/core/DecimalText.hpp"
 
 namespace engine {
 
@@ -147,10 +148,10 @@ std::string HeaderProblem(const json& document) {
 // the digits of any decimal of up to 15 digits, and those are rounded straight to float.
 float FloatFromDecimal(double number) {
     char text[32];
-    const char* end = std::to_chars(text, text + sizeof text, number).ptr;
+    const char* end = WriteDecimal(text, text + sizeof text, number);
     float value = 0.0f;
     // Only numbers below the smallest float fail here; they round to it or to zero.
-    if (std::from_chars(text, end, value).ec != std::errc{}) return static_cast<float>(number);
+    if (!ReadDecimal(std::string_view(text, static_cast<std::size_t>(end - text)), value)) return static_cast<float>(number);
     return value;
 }
 

@@ -1,0 +1,146 @@
+// The game in a browser. The save folder lives in the browser's IndexedDB: it is read
+// back before the game starts and written back after every save, so a closed tab loses at
+// most the save in flight. The browser owns the loop and calls one frame at a time.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.hpp"
+#include "app/DesktopPlatform.hpp"
+#include "app/GameFont.hpp"
+#include "app/GameSession.hpp"
+#include "app/WindowLoop.hpp"
+#include "app/web/WebSaveFolder.hpp"
+#include "engine/audio/ClipLibrary.hpp"
+#include "engine/audio/MixerAudio.hpp"
+#include "engine/core/StderrLog.hpp"
+#include "engine/core/SystemWallClock.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/UiElement.hpp"
+#include "game/sound/SynthesizedClips.hpp"
+
+extern "C" void leapling_keep_sdl_helpers();  // app/web/sdl-helpers.js
+
+namespace {
+
+constexpr const char* kAssetFolder = "/assets";
+constexpr const char* kSaveFolder = "/save";
+
+// Everything a running game needs; it outlives main, whose stack the browser reuses.
+struct WebGame {
+    WebGame()
+        : audio(clips, log), platform(log), session(Settings(), log, audio, platform, clock) {}
+
+    static app::SessionSettings Settings() {
+        app::SessionSettings settings{kAssetFolder, std::filesystem::path(kSaveFolder)};
+        settings.adLoadSeconds = 1.0;
+        return settings;
+    }
+
+    engine::StderrLog log;
+    engine::ClipLibrary clips = [] {
+        engine::ClipLibrary library;
+        game::RegisterSynthesizedClips(library);
+        return library;
+    }();
+    engine::MixerAudio audio;
+    app::DesktopPlatform platform;
+    engine::SystemWallClock clock;
+    app::GameSession session;
+    app::Options options;
+    std::unique_ptr<app::WindowLoop> loop;
+    app::WebSaveFolder saves{kSaveFolder};
+    std::string answer;  // the text handed to the page by the last query
+};
+
+WebGame* running = nullptr;
+
+// The shown user-interface object of that name: several objects may share one.
+const engine::UiElement* ShownElement(const std::string& name) {
+    for (const auto& object : running->session.engine().scene()->objects()) {
+        if (object->name() != name || !object->activeInHierarchy()) continue;
+        if (const auto* element = object->GetComponent<engine::UiElement>()) return element;
+    }
+    return nullptr;
+}
+
+void RunFrame(void*) {
+    if (!running->loop->Frame()) {
+        running->loop->Close();
+        emscripten_cancel_main_loop();
+    }
+    running->saves.WriteBackIfChanged();
+}
+
+}  // namespace
+
+extern "C" {
+
+// Called by the page once the save folder is back from IndexedDB.
+EMSCRIPTEN_KEEPALIVE void leapling_start() {
+    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    running = new WebGame();
+    double width = 1280.0, height = 720.0;
+    emscripten_get_element_css_size("#canvas", &width, &height);
+    running->options.width = static_cast<int>(width);
+    running->options.height = static_cast<int>(height);
+    running->session.Start(0);
+    running->loop = std::make_unique<app::WindowLoop>(running->session, running->options,
+                                                      app::GameFontFile(), running->audio);
+    if (std::string problem = running->loop->Open(); !problem.empty()) {
+        running->log.Error(problem);
+        return;
+    }
+    emscripten_set_main_loop_arg(RunFrame, nullptr, 0, 0);
+}
+
+// The game's state for the page and its tests: the state dump, whether the game is paused,
+// and how many times the save folder has been written back to IndexedDB.
+EMSCRIPTEN_KEEPALIVE const char* leapling_state() {
+    if (!running) return "null";
+    nlohmann::json state = running->session.StateDump();
+    state["paused"] = running->loop && running->loop->paused();
+    state["savesWrittenBack"] = running->saves.writtenBack();
+    running->answer = state.dump();
+    return running->answer.c_str();
+}
+
+// Where a shown button is, in the page's pixels ({"x":…,"y":…}), or null: for tests that
+// tap the screen as a finger would.
+EMSCRIPTEN_KEEPALIVE const char* leapling_button_center(const char* name) {
+    const engine::UiElement* element = running ? ShownElement(name) : nullptr;
+    if (!element) return "null";
+    const engine::Input& input = running->session.input();
+    const auto canvas = engine::Canvas::ForScreen(input.screenWidth(), input.screenHeight());
+    const engine::Vec2 center = element->CanvasRect(canvas).Center();
+    const double pixelRatio = emscripten_get_device_pixel_ratio();
+    running->answer = nlohmann::json{{"x", center.x * canvas.scale / pixelRatio},
+                                     {"y", center.y * canvas.scale / pixelRatio}}
+                          .dump();
+    return running->answer.c_str();
+}
+
+// Called by the page when IndexedDB holds the save folder written back last.
+EMSCRIPTEN_KEEPALIVE void leapling_saves_written_back() {
+    if (running) running->saves.NoteWrittenBack();
+}
+
+}  // extern "C"
+
+// The page mounts the save folder and calls leapling_start when it has been read.
+EM_JS(void, MountSaveFolder, (const char* folder),
+      { Module.leaplingMountSaves(UTF8ToString(folder)); });
+
+int main() {
+    leapling_keep_sdl_helpers();
+    MountSaveFolder(kSaveFolder);
+    return 0;
+}

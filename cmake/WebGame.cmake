@@ -1,0 +1,32 @@
+# The game for a browser: leapling.js, leapling.wasm and leapling.data (the assets and the
+# font), beside our own page, its web app manifest and its service worker (web/).
+add_executable(leapling ${CMAKE_SOURCE_DIR}/app/web/WebMain.cpp ${CMAKE_SOURCE_DIR}/app/web/WebSaveFolder.cpp)
+target_link_libraries(leapling PRIVATE leapling_app leapling_warnings)
+
+set(LEAPLING_WEB_FONT /usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf)
+target_link_options(leapling PRIVATE
+    -sALLOW_MEMORY_GROWTH=1
+    -sFORCE_FILESYSTEM=1
+    -lidbfs.js
+    -sENVIRONMENT=web
+    "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']"
+    "SHELL:--js-library ${CMAKE_SOURCE_DIR}/app/web/sdl-helpers.js"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    # The review sheets are for people drawing the art; the game never reads them.
+    "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/art-preview"
+    "SHELL:--preload-file ${LEAPLING_WEB_FONT}@${LEAPLING_WEB_FONT}")
+set_property(TARGET leapling APPEND PROPERTY LINK_DEPENDS ${LEAPLING_WEB_FONT}
+                                                         ${CMAKE_SOURCE_DIR}/app/web/sdl-helpers.js)
+
+file(GLOB LEAPLING_WEB_PAGE CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+foreach(file ${LEAPLING_WEB_PAGE})
+    get_filename_component(name ${file} NAME)
+    configure_file(${file} ${CMAKE_BINARY_DIR}/${name} COPYONLY)
+endforeach()
+
+# The home-screen icons, drawn from the game's own character sheet.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-512.png
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/web/make-icons.py ${CMAKE_BINARY_DIR}
+    DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/make-icons.py ${CMAKE_SOURCE_DIR}/assets/sprites/characters/boy.png)
+add_custom_target(leapling_web_icons ALL DEPENDS ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-512.png)

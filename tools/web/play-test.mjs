@@ -1,0 +1,139 @@
+// Plays the web build in headless Chromium as a phone would: taps through the main menu and
+// the character choice into level 1 with touch events, hides and shows the page, reloads it
+// and checks that the progress is still there. Writes screenshots into the build folder.
+//   node tools/web/play-test.mjs build-web
+import { createServer } from "node:http";
+import { readFile } from "node:fs/promises";
+import { extname, join, normalize } from "node:path";
+import { execFileSync } from "node:child_process";
+import { chromium } from "playwright-core";
+
+const root = process.argv[2] || "build-web";
+const types = {
+  ".html": "text/html", ".js": "text/javascript", ".mjs": "text/javascript", ".css": "text/css",
+  ".wasm": "application/wasm", ".data": "application/octet-stream", ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
+};
+
+// Only files inside the build folder are served, and only on this machine.
+function serve() {
+  const server = createServer(async (request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
+    const file = join(root, path.endsWith("/") ? path + "index.html" : path);
+    try {
+      if (path.includes("..")) throw new Error("outside");
+      const body = await readFile(file);
+      response.writeHead(200, { "content-type": types[extname(file)] || "application/octet-stream" });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+function findChromium() {
+  if (process.env.LEAPLING_CHROMIUM) return process.env.LEAPLING_CHROMIUM;
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    try {
+      return execFileSync("which", [name], { encoding: "utf8" }).trim();
+    } catch {}
+  }
+  throw new Error("no Chromium on PATH (set LEAPLING_CHROMIUM)");
+}
+
+let passed = 0, failed = 0;
+function check(what, ok, detail = "") {
+  console.log(`${ok ? "ok" : "FAILED"}: ${what}${detail ? " (" + detail + ")" : ""}`);
+  ok ? ++passed : ++failed;
+  return ok;
+}
+
+const state = (page) => page.evaluate(() => (window.Module && Module.leaplingState ? Module.leaplingState() : null)).catch(() => null);
+
+async function waitFor(page, what, test, seconds = 30) {
+  const end = Date.now() + seconds * 1000;
+  let last = null;
+  while (Date.now() < end) {
+    last = await state(page);
+    if (last && test(last)) return check(what, true);
+    await page.waitForTimeout(100);
+  }
+  const shown = await page.evaluate(() => [document.getElementById("status").textContent,
+                                            document.getElementById("problem").textContent]).catch(() => []);
+  check(what, false, last ? `scene ${last.scene}` : `the game never started: ${shown.join(" / ")}`);
+  throw new Error("stopping: " + what);
+}
+
+async function tap(page, button) {
+  const end = Date.now() + 10000;
+  while (Date.now() < end) {
+    const at = await page.evaluate((name) => Module.leaplingButtonCenter(name), button);
+    if (at) {
+      await page.touchscreen.tap(at.x, at.y);
+      return check(`tapped ${button}`, true);
+    }
+    await page.waitForTimeout(100);
+  }
+  check(`tapped ${button}`, false, "not shown");
+  throw new Error("stopping: no " + button);
+}
+
+async function setHidden(page, hidden) {
+  await page.evaluate((hide) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => hide });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (hide ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+}
+
+const server = await serve();
+const url = `http://127.0.0.1:${server.address().port}/`;
+const browser = await chromium.launch({
+  executablePath: findChromium(),
+  args: ["--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-quic",
+         "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+});
+try {
+  const phone = { width: 2532, height: 1170 };
+  const context = await browser.newContext({ viewport: phone, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  page.on("console", (message) => { if (process.env.LEAPLING_WEB_VERBOSE) console.log("page:", message.text()); });
+  page.on("pageerror", (error) => console.log("page error:", error.message));
+  await page.goto(url);
+  await waitFor(page, "the main menu runs", (s) => s.scene === 0 && s.time > 1.5);
+  await page.screenshot({ path: join(root, "screenshot-menu-2532x1170.png") });
+  await tap(page, "GameButton");
+  await waitFor(page, "the character choice opens", (s) => s.scene === 16 && s.time > 1.5);
+  await tap(page, "BoyButton");
+  await waitFor(page, "level 1 starts", (s) => s.scene === 1 && s.time > 1.5);
+  await waitFor(page, "the choice is written to the browser's storage",
+                (s) => s.store.CharacterType === 1 && s.savesWrittenBack > 0);
+  await page.screenshot({ path: join(root, "screenshot-level1-2532x1170.png") });
+  await page.setViewportSize({ width: 1280, height: 720 });
+  await page.waitForTimeout(500);
+  await page.screenshot({ path: join(root, "screenshot-level1-1280x720.png") });
+
+  await setHidden(page, true);
+  await waitFor(page, "a hidden page pauses the game", (s) => s.paused === true, 5);
+  const pausedAt = (await state(page)).frames;
+  await page.waitForTimeout(500);
+  check("no frame runs while hidden", (await state(page)).frames === pausedAt);
+  await setHidden(page, false);
+  await waitFor(page, "a shown page plays again", (s) => s.paused === false && s.frames > pausedAt, 5);
+
+  await page.reload();
+  await waitFor(page, "after a reload the saved choice is still there",
+                (s) => s.scene === 0 && s.store.CharacterType === 1);
+  await page.setViewportSize({ width: 1280, height: 720 });
+  await page.waitForTimeout(1500);
+  await page.screenshot({ path: join(root, "screenshot-menu-1280x720.png") });
+} catch (error) {
+  if (!String(error.message).startsWith("stopping")) check("the browser run", false, error.message);
+} finally {
+  await browser.close();
+  server.close();
+}
+console.log(`web: ${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);

@@ -1,0 +1,88 @@
+// Leapling's page: checks what the game needs, shows the download, mounts the save folder
+// in IndexedDB before the game starts and writes it back after every save, and asks for
+// full screen and landscape on the first touch.
+"use strict";
+
+const canvas = document.getElementById("canvas");
+const loading = document.getElementById("loading");
+const progress = document.getElementById("progress");
+const statusLine = document.getElementById("status");
+
+function showProblem(text) {
+  loading.hidden = true;
+  const problem = document.getElementById("problem");
+  problem.textContent = text;
+  problem.hidden = false;
+}
+
+function hasWebGL() {
+  try {
+    const probe = document.createElement("canvas");
+    return !!(probe.getContext("webgl") || probe.getContext("experimental-webgl"));
+  } catch (e) {
+    return false;
+  }
+}
+
+// The first touch, click or key: full screen, landscape, and sound (browsers keep audio
+// locked until the player does something).
+function onFirstGesture() {
+  const root = document.documentElement;
+  const fullscreen = root.requestFullscreen || root.webkitRequestFullscreen;
+  if (fullscreen && !document.fullscreenElement) {
+    Promise.resolve(fullscreen.call(root, { navigationUI: "hide" }))
+      .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock("landscape"))
+      .catch(() => {});
+  }
+  const audio = window.Module && Module.SDL2 && Module.SDL2.audioContext;
+  if (audio && audio.state === "suspended") audio.resume();
+}
+for (const type of ["touchend", "mouseup", "keydown"]) {
+  window.addEventListener(type, onFirstGesture, { once: true, capture: true });
+}
+
+var Module = {
+  canvas,
+  print: (text) => console.log(text),
+  printErr: (text) => console.warn(text),
+  // Emscripten reports the download as "… (done/total)".
+  setStatus(text) {
+    const parts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
+    if (parts) progress.style.width = (100 * parts[1] / parts[2]) + "%";
+    if (text) statusLine.textContent = text.replace(/\s*\(.*\)/, "…");
+  },
+  // The save folder comes back from IndexedDB before the game reads it.
+  leaplingMountSaves(folder) {
+    FS.mkdirTree(folder);
+    FS.mount(IDBFS, {}, folder);
+    FS.syncfs(true, (error) => {
+      if (error) console.warn("leapling: the saved progress could not be read back: " + error);
+      loading.hidden = true;
+      Module.ccall("leapling_start", null, [], []);
+    });
+  },
+  leaplingWriteBackSaves() {
+    FS.syncfs(false, (error) => {
+      if (error) console.warn("leapling: the progress could not be written to the browser: " + error);
+      Module.ccall("leapling_saves_written_back", null, [], []);
+    });
+  },
+  // For tests and the curious: the game's state as JSON.
+  leaplingState: () => JSON.parse(Module.ccall("leapling_state", "string", [], [])),
+  leaplingButtonCenter: (name) =>
+    JSON.parse(Module.ccall("leapling_button_center", "string", ["string"], [name])),
+};
+
+if (typeof WebAssembly !== "object") {
+  showProblem("Leapling needs a browser with WebAssembly. Please update your browser.");
+} else if (!hasWebGL()) {
+  showProblem("Leapling needs WebGL, which this browser has switched off or lacks.");
+} else {
+  const script = document.createElement("script");
+  script.src = "leapling.js";
+  script.onerror = () => showProblem("The game could not be loaded. Check the connection and reload.");
+  document.body.appendChild(script);
+  if ("serviceWorker" in navigator) {
+    navigator.serviceWorker.register("service-worker.js").catch(() => {});
+  }
+}
