@@ -1,5 +1,5 @@
-"""Writes the shop (scene 14) and rewards (scene 17) screens as they stand until their own
-work fills them: assets/scenes/shop.tmj and assets/scenes/rewards.tmj.
+"""Writes the shop screen (scene 14) as it stands until its own work fills it:
+assets/scenes/shop.tmj.
 
 python3 tools/scenes/placeholders.py
 
@@ -8,8 +8,7 @@ button straight into the current level.
 """
 from ui_kit import BROWN, Screen, comp, image
 
-SCREENS = [("shop.tmj", "Shop", "icon_shop", "Hats, capes, boots and pets are on their way."),
-           ("rewards.tmj", "Rewards", "icon_gift", "Treasure chests are on their way.")]
+SCREENS = [("shop.tmj", "Shop", "icon_shop", "Hats, capes, boots and pets are on their way.")]
 
 
 def main():
