@@ -85,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 2026-03-01 is day 739675 counted from 0001-01-01.
         GoodCase{{"--headless", "--clock", "2026-03-01T10:30:05"},
                  [](const Options& o) {
-                     return o.clockTicks == (739675LL * 86400 + 10 * 3600 + 30 * 60 + 5) * 10'000'000;
+                     return o.clockTicks ==
+                            (739675LL * 86400 + 10 * 3600 + 30 * 60 + 5) * 10'000'000;
                  }},
         GoodCase{{"--headless", "--clock", "0001-01-01T00:00:00"},
                  [](const Options& o) { return o.clockTicks == 0; }},
@@ -158,8 +159,8 @@ TEST(CommandLine, TheUsageTextListsEveryOption) {
     const std::string usage = app::UsageText();
     for (const char* option :
          {"--headless", "--scene", "--store", "--frames", "--seconds", "--frame-length", "--input",
-          "--screenshot", "--size", "--dump-state", "--ads", "--assets", "--clock", "--write-tiled-project",
-          "--help"}) {
+          "--screenshot", "--size", "--dump-state", "--ads", "--assets", "--clock",
+          "--write-tiled-project", "--help"}) {
         EXPECT_THAT(usage, HasSubstr(option));
     }
 }

@@ -85,18 +85,14 @@ TEST_P(StoredStampTest, ReadsOnlyAPlainUnsignedNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoredStampTest,
-    testing::Values(StampCase{"Missing", nullptr, 0},
-                    StampCase{"Empty", "", 0},
+    testing::Values(StampCase{"Missing", nullptr, 0}, StampCase{"Empty", "", 0},
                     StampCase{"Ticks", "639028656125166166", 639028656125166166ULL},
                     StampCase{"Largest", "18446744073709551615",
                               std::numeric_limits<std::uint64_t>::max()},
                     StampCase{"TooLarge", "18446744073709551616", 0},
-                    StampCase{"Negative", "-5", 0},
-                    StampCase{"Signed", "+5", 0},
-                    StampCase{"Words", "yesterday", 0},
-                    StampCase{"TrailingText", "123abc", 0},
-                    StampCase{"Spaces", " 123", 0},
-                    StampCase{"Decimal", "12.5", 0}),
+                    StampCase{"Negative", "-5", 0}, StampCase{"Signed", "+5", 0},
+                    StampCase{"Words", "yesterday", 0}, StampCase{"TrailingText", "123abc", 0},
+                    StampCase{"Spaces", " 123", 0}, StampCase{"Decimal", "12.5", 0}),
     test::CaseName{});
 
 TEST(ChestTime, AStampIsWrittenAsDecimalTextAndSaved) {

@@ -32,8 +32,8 @@ class SharedVideo {
   public:
     explicit SharedVideo(std::optional<double> loadSeconds)
         : harness(test::GameAssets(), loadSeconds), video(harness.ads.SharedRewardedVideo()) {
-        loaded = harness.Load(game::scenes::kSettings,
-                              test::GameAssets() / "scenes" / "settings.tmj");
+        loaded =
+            harness.Load(game::scenes::kSettings, test::GameAssets() / "scenes" / "settings.tmj");
         harness.ads.Initialize(Ids().application);
         Listen();
     }
@@ -137,8 +137,8 @@ TEST(HouseRewardedVideo, AVideoWhoseScreenWentIsClosedUnwatched) {
     SharedVideo one(0.0);
     one.LoadAndShow();
     one.harness.Frames(1);
-    ASSERT_TRUE(one.harness.Load(game::scenes::kSettings,
-                                 test::GameAssets() / "scenes" / "settings.tmj"));
+    ASSERT_TRUE(
+        one.harness.Load(game::scenes::kSettings, test::GameAssets() / "scenes" / "settings.tmj"));
     one.harness.Seconds(11.0f);
     EXPECT_EQ(one.events, (Events{"loaded", "opening", "closed"}));
 }
