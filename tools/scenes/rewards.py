@@ -29,7 +29,7 @@ def burst(texture, colour):
     return comp("ParticleEffect", texture=f"../sprites/particles/{texture}.png", playOnAwake=False,
                 loop=False, duration=0.05, rate=0.0, burst=36, lifetime=1.1, speed=420.0,
                 direction=90.0, spread=160.0, gravity=700.0, startSize=34.0, endSize=10.0,
-                spin=4.0, startColor=colour, endColor=colour[:3] + "00" + colour[5:])
+                spin=4.0, startColor=colour, endColor="#00" + colour[3:])
 
 
 def card(s, name, cx, title):
@@ -52,7 +52,7 @@ def ad_chest(s, cx, button, spark, title, icon, amount, slot):
     s.box(title + "Burst", cx, CHEST_Y, 10, 10, burst(*spark), parent=card_name)
     # The label is the button's text: "Watch", "Loading" or the countdown.
     s.pill(button, "blue", "Watch", cx, BUTTON_Y, CARD_W - 30, 84, f"AdController.ChestClick{slot}",
-           target="AdController", icon="icon_play", parent=card_name, size=34)
+           target="AdController", parent=card_name, size=34)
 
 
 def free_chest(s, cx):
