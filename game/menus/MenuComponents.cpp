@@ -46,15 +46,20 @@ const std::pair<const char*, TwoStateSetting::Kind> kTwoStateSettings[] = {
 }  // namespace
 
 void RegisterMenuComponents(engine::ComponentFactory& factory, const GameServices& services) {
-    for (const auto& [name, kind] : kAdTransitions) {
-        factory.Register(
-            name, [&kind, &services] { return std::make_unique<AdTransition>(kind, services); });
+    // Each lambda captures its table row, not a structured binding (which clang 14 cannot).
+    for (const auto& row : kAdTransitions) {
+        const AdTransition::Kind& kind = row.second;
+        factory.Register(row.first, [&kind, &services] {
+            return std::make_unique<AdTransition>(kind, services);
+        });
     }
-    for (const auto& [name, kind] : kPlainTransitions) {
-        factory.Register(name, [&kind] { return std::make_unique<PlainTransition>(kind); });
+    for (const auto& row : kPlainTransitions) {
+        const PlainTransition::Kind& kind = row.second;
+        factory.Register(row.first, [&kind] { return std::make_unique<PlainTransition>(kind); });
     }
-    for (const auto& [name, kind] : kTwoStateSettings) {
-        factory.Register(name, [&kind] { return std::make_unique<TwoStateSetting>(kind); });
+    for (const auto& row : kTwoStateSettings) {
+        const TwoStateSetting::Kind& kind = row.second;
+        factory.Register(row.first, [&kind] { return std::make_unique<TwoStateSetting>(kind); });
     }
     factory.Register("GoGame", [&services] { return std::make_unique<GoGame>(services); });
     factory.Register("PlayerDeath",
