@@ -21,9 +21,9 @@
 
 namespace engine {
 class AssetLibrary;
-class SceneObject;
 class Log;
 class Scene;
+class SceneObject;
 }  // namespace engine
 
 namespace game {
