@@ -143,7 +143,7 @@ int Finish(GameSession& session, const Options& options, bool started, engine::L
 
 int RunHeadless(const SessionSettings& settings, ScriptedInput script, const Options& options,
                 engine::Log& log) {
-    HeadlessGame game(settings, log);
+    HeadlessGame game(settings, log, options.clockTicks.value_or(HeadlessGame::kClockStart));
     game.SetScript(std::move(script));
     const bool started = game.Start(options.scene);
     RunFrames(game, options);

@@ -1,10 +1,11 @@
 #include "app/CommandLine.hpp"
 
-#include "engine/core/DecimalText.hpp"
-
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <map>
+
+#include "engine/core/DecimalText.hpp"
 
 namespace app {
 
@@ -42,6 +43,12 @@ bool ParseAds(const std::string& text, Options& options) {
     return true;
 }
 
+// Two digits or more of a clock time, at their place in "YYYY-MM-DDTHH:MM:SS".
+bool ParseField(const std::string& text, std::size_t at, std::size_t length, int& out) {
+    const std::string field = text.substr(at, length);
+    return field.find_first_not_of("0123456789") == std::string::npos && ParseNumber(field, out);
+}
+
 // An option taking a value: returns the error text, or "" when the value was good.
 using ValueHandler = std::function<std::string(const std::string&, Options&)>;
 
@@ -49,9 +56,11 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
     static const std::map<std::string, ValueHandler> handlers = {
         {"--scene",
          [](const std::string& v, Options& o) {
-             return ParseNumber(v, o.scene) && o.scene >= 0 ? "" : "needs a scene number (0 or more)";
+             return ParseNumber(v, o.scene) && o.scene >= 0 ? ""
+                                                            : "needs a scene number (0 or more)";
          }},
-        {"--store", [](const std::string& v, Options& o) {
+        {"--store",
+         [](const std::string& v, Options& o) {
              o.storeDir = v;
              return v.empty() ? "needs a folder" : "";
          }},
@@ -65,15 +74,18 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
         {"--seconds",
          [](const std::string& v, Options& o) {
              double s = 0;
-             if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) return "needs a number of seconds";
+             if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0)
+                 return "needs a number of seconds";
              o.seconds = s;
              return "";
          }},
-        {"--input", [](const std::string& v, Options& o) {
+        {"--input",
+         [](const std::string& v, Options& o) {
              o.inputFile = v;
              return v.empty() ? "needs a file" : "";
          }},
-        {"--screenshot", [](const std::string& v, Options& o) {
+        {"--screenshot",
+         [](const std::string& v, Options& o) {
              o.screenshotFile = v;
              return v.empty() ? "needs a file" : "";
          }},
@@ -92,11 +104,18 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
          [](const std::string& v, Options& o) {
              return ParseAds(v, o) ? "" : "needs fill, none or delay=SECONDS";
          }},
-        {"--assets", [](const std::string& v, Options& o) {
+        {"--assets",
+         [](const std::string& v, Options& o) {
              o.assetDir = v;
              return v.empty() ? "needs a folder" : "";
          }},
-        {"--write-tiled-project", [](const std::string& v, Options& o) {
+        {"--clock",
+         [](const std::string& v, Options& o) {
+             o.clockTicks = ParseClockTime(v);
+             return o.clockTicks ? "" : "needs a local time YYYY-MM-DDTHH:MM:SS";
+         }},
+        {"--write-tiled-project",
+         [](const std::string& v, Options& o) {
              o.tiledProjectFile = v;
              return v.empty() ? "needs a file" : "";
          }},
@@ -135,8 +154,31 @@ ParseResult ParseCommandLine(int argc, const char* const argv[]) {
     }
     if (options.frames && options.seconds) {
         result.error = "--frames and --seconds cannot be combined";
+    } else if (options.clockTicks && !options.headless) {
+        result.error = "--clock needs --headless (a window runs on the machine's clock)";
     }
     return result;
+}
+
+std::optional<std::int64_t> ParseClockTime(const std::string& text) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    const bool shaped = text.size() == 19 && text[4] == '-' && text[7] == '-' && text[10] == 'T' &&
+                        text[13] == ':' && text[16] == ':';
+    if (!shaped || !ParseField(text, 0, 4, year) || !ParseField(text, 5, 2, month) ||
+        !ParseField(text, 8, 2, day) || !ParseField(text, 11, 2, hour) ||
+        !ParseField(text, 14, 2, minute) || !ParseField(text, 17, 2, second)) {
+        return std::nullopt;
+    }
+    using namespace std::chrono;
+    const year_month_day date{std::chrono::year{year},
+                              std::chrono::month{static_cast<unsigned>(month)},
+                              std::chrono::day{static_cast<unsigned>(day)}};
+    if (year < 1 || !date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    // Days from 0001-01-01 to 1970-01-01 in the proleptic Gregorian calendar.
+    constexpr std::int64_t kDaysToUnixEpoch = 719162;
+    const std::int64_t days = sys_days{date}.time_since_epoch().count() + kDaysToUnixEpoch;
+    const std::int64_t seconds = days * 86400 + hour * 3600 + minute * 60 + second;
+    return seconds * 10'000'000;
 }
 
 std::string UsageText() {
@@ -154,6 +196,8 @@ std::string UsageText() {
   --dump-state          at exit, print the scene, game state, store and objects as JSON
   --ads MODE            house ads: fill (load after 1 s), none, or delay=S
   --assets DIR          read the game's assets from DIR
+  --clock YYYY-MM-DDTHH:MM:SS
+                        headless: the local time at the start (default 2026-01-01T12:00:00)
   --write-tiled-project FILE
                         write the Tiled project that describes every component, then stop
   --help                show this text

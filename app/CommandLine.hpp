@@ -1,5 +1,6 @@
 #pragma once
 // The desktop build's command line: what to run and how, parsed without side effects.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,9 +22,10 @@ struct Options {
     int width = 1280;                 // window or screenshot size in pixels
     int height = 720;
     AdFill ads = AdFill::Fill;
-    double adDelaySeconds = 1.0;      // how long a house ad takes to load
+    double adDelaySeconds = 1.0;  // how long a house ad takes to load
     std::optional<std::string> assetDir;
     std::optional<std::string> tiledProjectFile;  // write Tiled's project file and stop
+    std::optional<std::int64_t> clockTicks;       // headless wall clock at the start (--clock)
 };
 
 struct ParseResult {
@@ -33,5 +35,8 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(int argc, const char* const argv[]);
 std::string UsageText();
+// "YYYY-MM-DDTHH:MM:SS" as local clock ticks (100 ns since 0001-01-01 00:00); none when it
+// is not such a time of a real day of the years 1 to 9999.
+std::optional<std::int64_t> ParseClockTime(const std::string& text);
 
 }  // namespace app

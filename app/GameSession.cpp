@@ -37,7 +37,7 @@ GameSession::GameSession(const SessionSettings& settings, engine::Log& log,
     game::CharacterController::LoadBankedState(store_, log);
     engine_ = std::make_unique<engine::Engine>(services_, factory_, assets_, catalog_);
     ads_.SetStage([this] { return engine_->scene(); }, assets_,
-                  assets_.root() / "templates" / "house_ad.tx");
+                  assets_.root() / "templates");
 }
 
 bool GameSession::Start(int sceneNumber) {

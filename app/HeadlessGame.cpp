@@ -2,8 +2,9 @@
 
 namespace app {
 
-HeadlessGame::HeadlessGame(const SessionSettings& settings, engine::Log& log)
-    : platform_(log), clock_(kClockStart), session_(settings, log, audio_, platform_, clock_) {}
+HeadlessGame::HeadlessGame(const SessionSettings& settings, engine::Log& log,
+                           std::int64_t clockStart)
+    : platform_(log), clock_(clockStart), session_(settings, log, audio_, platform_, clock_) {}
 
 void HeadlessGame::Frame(float seconds) {
     script_.Apply(session_.time(), session_.input());

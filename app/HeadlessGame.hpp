@@ -19,7 +19,9 @@ class HeadlessGame {
     static constexpr std::int64_t kClockStart =
         (739616LL * 86400 + 12 * 3600) * engine::WallClock::kTicksPerSecond;
 
-    HeadlessGame(const SessionSettings& settings, engine::Log& log);
+    // The wall clock starts at `clockStart` (clock ticks of local time).
+    HeadlessGame(const SessionSettings& settings, engine::Log& log,
+                 std::int64_t clockStart = kClockStart);
 
     // Loads the first scene; false when it cannot be loaded (the error is logged).
     bool Start(int sceneNumber) { return session_.Start(sceneNumber); }

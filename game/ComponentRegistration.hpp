@@ -14,7 +14,7 @@ void RegisterPlayerComponents(engine::ComponentFactory& factory);
 void RegisterPickupComponents(engine::ComponentFactory& factory);
 void RegisterActorComponents(engine::ComponentFactory& factory);
 void RegisterMenuComponents(engine::ComponentFactory& factory, const GameServices& services);
-void RegisterAdComponents(engine::ComponentFactory& factory);
+void RegisterAdComponents(engine::ComponentFactory& factory, const GameServices& services);
 void RegisterPlatformComponents(engine::ComponentFactory& factory);
 void RegisterShopComponents(engine::ComponentFactory& factory);
 

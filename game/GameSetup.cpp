@@ -18,7 +18,7 @@ void RegisterGameComponents(engine::ComponentFactory& factory, const GameService
     RegisterPickupComponents(factory);
     RegisterActorComponents(factory);
     RegisterMenuComponents(factory, services);
-    RegisterAdComponents(factory);
+    RegisterAdComponents(factory, services);
     RegisterPlatformComponents(factory);
     RegisterShopComponents(factory);
 }

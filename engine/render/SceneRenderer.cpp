@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <variant>
 
 #include "engine/anim/ParticleEffect.hpp"
@@ -222,12 +223,17 @@ void SceneRenderer::DrawPiece(const Sprite& sprite, const View& view) {
 }
 
 void SceneRenderer::DrawPiece(const ParticleEffect& effect, const View& view) {
+    DrawParticles(effect, view.pixelsPerUnit, [&view](Vec2 at) { return view.ToScreen(at); });
+}
+
+void SceneRenderer::DrawParticles(const ParticleEffect& effect, float pixelsPerUnit,
+                                  const std::function<Vec2(Vec2)>& toScreen) {
     SDL_Texture* texture = painter_.Texture(effect.texture());
     if (!texture) return;
     for (const auto& particle : effect.particles()) {
         const float t = std::min(1.0f, particle.age / particle.life);
-        const float half = effect.SizeAt(t) * 0.5f * view.pixelsPerUnit;
-        const Vec2 center = view.ToScreen(particle.position);
+        const float half = effect.SizeAt(t) * 0.5f * pixelsPerUnit;
+        const Vec2 center = toScreen(particle.position);
         const float c = std::cos(particle.angle), s = std::sin(particle.angle);
         const Vec2 offsets[4] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
         Vec2 corners[4];
@@ -278,6 +284,19 @@ void SceneRenderer::DrawElement(const SceneObject& object, const UiElement& elem
         painter_.Text(text->text(), x, y, w, h, text->fontSize() * k, text->color(), text->align(),
                       text->outline() * k, text->outlineColor());
     }
+    if (const auto* effect = object.GetComponent<ParticleEffect>()) {
+        DrawUiParticles(*effect, x + w * 0.5f, y + h * 0.5f, k);
+    }
+}
+
+// On the interface a particle effect bursts from its element's centre; its distances are
+// canvas units, y up as in the world.
+void SceneRenderer::DrawUiParticles(const ParticleEffect& effect, float centerX, float centerY,
+                                    float scale) {
+    const Vec2 origin = effect.object().position().xy();
+    DrawParticles(effect, scale, [&](Vec2 at) {
+        return Vec2{centerX + (at.x - origin.x) * scale, centerY - (at.y - origin.y) * scale};
+    });
 }
 
 void SceneRenderer::DrawUiImage(const UiImage& image, float x, float y, float w, float h,

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a scene: backdrops with parallax, tile layers, sprites and particles as the
 // camera sees them, then the user interface on its canvas.
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.hpp"
@@ -47,9 +48,12 @@ class SceneRenderer {
     void DrawPiece(const Backdrop& backdrop, const View& view);
     void DrawPiece(const Sprite& sprite, const View& view);
     void DrawPiece(const ParticleEffect& effect, const View& view);
+    void DrawParticles(const ParticleEffect& effect, float pixelsPerUnit,
+                       const std::function<Vec2(Vec2)>& toScreen);
     void DrawInterface(const Scene& scene, const Canvas& canvas);
     void DrawElement(const SceneObject& object, const UiElement& element, const Canvas& canvas);
     void DrawUiImage(const UiImage& image, float x, float y, float w, float h, float scale);
+    void DrawUiParticles(const ParticleEffect& effect, float centerX, float centerY, float scale);
 
     Painter& painter_;
     const Input& input_;

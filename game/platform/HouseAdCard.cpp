@@ -13,6 +13,7 @@ void HouseAdCard::Describe(engine::Schema& schema) {
     schema.Field("closeButton", closeButton);
     schema.Field("posters", posters);
     schema.Field("closeDelay", closeDelay);
+    schema.Field("countdown", countdown, engine::Need::Optional);
     schema.Handler("Close", [this] { Close(); });
     schema.Handler("ShowCloseButton", [this] { closeButton->SetActive(true); });
 }
@@ -34,6 +35,10 @@ void HouseAdCard::ShowOnePoster() {
     const int pick = static_cast<int>(services().random.Uniform01() * static_cast<float>(count));
     shownPoster_ = std::clamp(pick, 0, count - 1);
     for (int i = 0; i < count; ++i) all[i]->SetActive(i == shownPoster_);
+}
+
+void HouseAdCard::SetCountdown(std::string text) {
+    if (countdown) countdown->SetText(std::move(text));
 }
 
 void HouseAdCard::Close() {

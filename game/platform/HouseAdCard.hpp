@@ -1,11 +1,14 @@
 #pragma once
-// The full-screen card of a house ad, the root of the house ad template: it shows one of
-// its posters (something from the game's shop), reveals its close button after a short
-// wait, and reports the player's tap on it to the ad that put the card up.
+// The full-screen card of a house ad, the root of the house ad and house video templates:
+// it shows one of its posters (something from the game's shop), reveals its close button
+// after a short wait, and reports the player's tap on it to the ad that put the card up. A
+// video's card also shows how long the video still plays.
 #include <functional>
 
 #include "engine/scene/Component.hpp"
+#include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
+#include "engine/ui/UiText.hpp"
 
 namespace game {
 
@@ -21,12 +24,15 @@ class HouseAdCard : public engine::Component {
     void Close();
     // The card goes without a word (its ad is taken down).
     void Dismiss();
+    // The text of the countdown, when the card has one.
+    void SetCountdown(std::string text);
     // Which poster is on show, counted from 0.
     int shownPoster() const { return shownPoster_; }
 
     engine::ObjectRef closeButton;
     engine::ObjectRef posters;  // one child per poster; one of them is shown
     float closeDelay = 2.0f;
+    engine::ComponentRef<engine::UiText> countdown;  // optional
 
   private:
     void ShowOnePoster();

@@ -7,25 +7,54 @@
 #include "engine/ui/Canvas.hpp"
 #include "game/platform/AdIdentifierForms.hpp"
 #include "game/platform/HouseAdCard.hpp"
+#include "game/platform/HouseBanner.hpp"
 #include "game/platform/HouseInterstitial.hpp"
+#include "game/platform/HouseRewardedVideo.hpp"
 
 namespace game {
 
+namespace {
+
+struct CardFile {
+    HouseAdNetwork::Card card;
+    const char* file;
+    const char* kind;  // what stops loading when it cannot be read
+};
+
+constexpr CardFile kCardFiles[] = {
+    {HouseAdNetwork::Card::Interstitial, "house_ad.tx", "no interstitial ads"},
+    {HouseAdNetwork::Card::RewardedVideo, "house_video.tx", "no rewarded videos"},
+    {HouseAdNetwork::Card::Banner, "house_banner.tx", "no banners"},
+};
+
+// The house banner card is drawn at the standard banner's size for the canvas: 320 by 50
+// points on a phone whose short side is 400 points high, 1.8 canvas units a point.
+constexpr float kBannerHeight = 90.0f;
+
+}  // namespace
+
 HouseAdNetwork::HouseAdNetwork(Settings settings, engine::Log& log)
-    : settings_(settings), log_(log) {}
+    : settings_(settings),
+      log_(log),
+      rewardedVideo_(std::make_unique<HouseRewardedVideo>(*this, nextAd_++)) {
+    live_[rewardedVideo_->serial()] = rewardedVideo_.get();
+}
 
 HouseAdNetwork::~HouseAdNetwork() = default;
 
 void HouseAdNetwork::SetStage(std::function<engine::Scene*()> currentScene,
                               engine::AssetLibrary& assets,
-                              const std::filesystem::path& cardTemplate) {
+                              const std::filesystem::path& templatesFolder) {
     currentScene_ = std::move(currentScene);
-    try {
-        card_ = {cardTemplate.string(), assets.Template(cardTemplate, true)};
-    } catch (const engine::LoadError& error) {
-        card_ = {};
-        log_.Warning(std::string("house ads: the ad card cannot be read (") + error.what() +
-                     "); no ads will load");
+    cards_.clear();
+    for (const CardFile& entry : kCardFiles) {
+        const std::filesystem::path file = templatesFolder / entry.file;
+        try {
+            cards_[entry.card] = {file.string(), assets.Template(file, true)};
+        } catch (const engine::LoadError& error) {
+            log_.Warning(std::string("house ads: the ad card cannot be read (") + error.what() +
+                         "); " + entry.kind + " will load");
+        }
     }
 }
 
@@ -45,7 +74,18 @@ std::unique_ptr<InterstitialAd> HouseAdNetwork::CreateInterstitial(const std::st
     return ad;
 }
 
-std::optional<double> HouseAdNetwork::LoadTimeFor(const std::string& unitId) {
+std::unique_ptr<BannerView> HouseAdNetwork::CreateBanner(const std::string& unitId, AdSize,
+                                                         AdPosition) {
+    auto banner = std::make_unique<HouseBanner>(*this, nextAd_++, unitId);
+    live_[banner->serial()] = banner.get();
+    return banner;
+}
+
+RewardedVideo& HouseAdNetwork::SharedRewardedVideo() {
+    return *rewardedVideo_;
+}
+
+std::optional<double> HouseAdNetwork::LoadTimeFor(const std::string& unitId, Card card) {
     if (!IsAdUnitId(unitId)) {
         if (!unitId.empty()) {
             WarnOnce("house ads: '" + unitId +
@@ -54,30 +94,39 @@ std::optional<double> HouseAdNetwork::LoadTimeFor(const std::string& unitId) {
         }
         return std::nullopt;
     }
-    if (!initialized_ || !card_ || !settings_.loadSeconds) return std::nullopt;
+    if (!initialized_ || !cards_.contains(card) || !settings_.loadSeconds) return std::nullopt;
     return time_ + *settings_.loadSeconds;
 }
 
-void HouseAdNetwork::Queue(const HouseInterstitial& ad, EventOf event) {
-    queue_.push_back({ad.serial(), event});
+void HouseAdNetwork::Queue(std::uint64_t ad, AdEvent& event) {
+    queue_.push_back({ad, &event});
 }
 
-void HouseAdNetwork::Forget(const HouseInterstitial& ad) {
-    live_.erase(ad.serial());
-    std::erase_if(queue_, [&ad](const QueuedEvent& queued) { return queued.ad == ad.serial(); });
+void HouseAdNetwork::Forget(std::uint64_t ad) {
+    live_.erase(ad);
+    std::erase_if(queue_, [ad](const QueuedEvent& queued) { return queued.ad == ad; });
 }
 
-HouseAdCard* HouseAdNetwork::PutCardOnStage() {
+engine::SceneObject* HouseAdNetwork::Instantiate(Card card, float canvasX, float canvasY) {
     engine::Scene* scene = currentScene_ ? currentScene_() : nullptr;
-    if (!scene || !card_) return nullptr;
-    const engine::Vec3 screenCentre{engine::Canvas::kReferenceWidth * 0.5f,
-                                    engine::Canvas::kReferenceHeight * 0.5f, 0.0f};
-    engine::SceneObject* root = scene->Instantiate(card_, screenCentre);
+    auto source = cards_.find(card);
+    if (!scene || source == cards_.end()) return nullptr;
+    return scene->Instantiate(source->second, {canvasX, canvasY, 0.0f});
+}
+
+HouseAdCard* HouseAdNetwork::PutCardOnStage(Card card) {
+    engine::SceneObject* root = Instantiate(card, engine::Canvas::kReferenceWidth * 0.5f,
+                                            engine::Canvas::kReferenceHeight * 0.5f);
     if (!root) return nullptr;
-    if (auto* card = root->GetComponent<HouseAdCard>()) return card;
-    log_.Error("house ads: " + card_.path + " has no HouseAdCard on its root object");
-    scene->Remove(*root);
+    if (auto* face = root->GetComponent<HouseAdCard>()) return face;
+    log_.Error("house ads: " + cards_[card].path + " has no HouseAdCard on its root object");
+    root->scene().Remove(*root);
     return nullptr;
+}
+
+engine::SceneObject* HouseAdNetwork::PutBannerOnStage() {
+    return Instantiate(Card::Banner, engine::Canvas::kReferenceWidth * 0.5f,
+                       engine::Canvas::kReferenceHeight - kBannerHeight * 0.5f);
 }
 
 void HouseAdNetwork::BeginFrame(double seconds) {
@@ -89,11 +138,11 @@ void HouseAdNetwork::BeginFrame(double seconds) {
 }
 
 void HouseAdNetwork::DeliverQueuedEvents() {
-    // Events raised by the handlers wait for the next frame.
+    // Events raised by the handlers wait for the next frame; a handler may destroy an ad
+    // whose events are still due in this delivery.
     const std::vector<QueuedEvent> due = std::exchange(queue_, {});
     for (const QueuedEvent& queued : due) {
-        auto ad = live_.find(queued.ad);
-        if (ad != live_.end()) (ad->second->*queued.event).Raise();
+        if (live_.contains(queued.ad)) queued.event->Raise();
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Our own ad network: house ads for the game's shop, served from this machine — nothing
-// leaves it. A requested interstitial loads after a set time (or never); a shown one is a
-// full-screen card built from a template in the interface of the scene on screen, with a
-// close button for the player. Events wait in a queue and are delivered on the main thread
-// at the start of the next frame, never from inside a call into the network.
+// leaves it. A requested interstitial, banner or rewarded video loads after a set time (or
+// never); a shown interstitial or video is a full-screen card built from a template in the
+// interface of the scene on screen, with a close button for the player, and a loaded
+// banner is a house banner card at the bottom of it. Events wait in a queue and are
+// delivered on the main thread at the start of the next frame, never from inside a call
+// into the network.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -21,31 +23,43 @@ namespace engine {
 class AssetLibrary;
 class Log;
 class Scene;
+class SceneObject;
 }  // namespace engine
 
 namespace game {
 
 class HouseAdCard;
+class HouseAdUnit;
+class HouseBanner;
 class HouseInterstitial;
+class HouseRewardedVideo;
 
 class HouseAdNetwork : public AdSdk {
   public:
     struct Settings {
         std::optional<double> loadSeconds = 1.0;  // none: no request ever loads
         double closeFallbackSeconds = 60.0;       // a shown ad not closed by then counts as closed
+        double rewardedVideoSeconds = 10.0;       // how long a rewarded video plays
     };
+    // The card templates, in the templates folder.
+    enum class Card { Interstitial, RewardedVideo, Banner };
 
     // The network must outlive every ad it makes.
     HouseAdNetwork(Settings settings, engine::Log& log);
     ~HouseAdNetwork() override;
 
-    // Where shown ads go: the scene on screen at the time, and the card template. A card
-    // that cannot be read is a warning, and then no ad loads.
+    // Where shown ads go: the scene on screen at the time, and the folder of the card
+    // templates (house_ad.tx, house_video.tx, house_banner.tx). A card that cannot be read
+    // is a warning, and then no ad of its kind loads.
     void SetStage(std::function<engine::Scene*()> currentScene, engine::AssetLibrary& assets,
-                  const std::filesystem::path& cardTemplate);
+                  const std::filesystem::path& templatesFolder);
 
     void Initialize(const std::string& applicationId) override;
     std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) override;
+    // Only the standard banner at the bottom is offered.
+    std::unique_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size,
+                                             AdPosition position) override;
+    RewardedVideo& SharedRewardedVideo() override;
 
     // At the start of each frame, before the frame's other work: due loads complete, shown
     // ads past the fallback time close, then every queued event is delivered in order.
@@ -53,32 +67,39 @@ class HouseAdNetwork : public AdSdk {
 
     double time() const { return time_; }
     double closeFallbackSeconds() const { return settings_.closeFallbackSeconds; }
+    double rewardedVideoSeconds() const { return settings_.rewardedVideoSeconds; }
 
   private:
     friend class HouseInterstitial;
-    using EventOf = AdEvent InterstitialAd::*;
+    friend class HouseBanner;
+    friend class HouseRewardedVideo;
     struct QueuedEvent {
         std::uint64_t ad;
-        EventOf event;
+        AdEvent* event;  // a member of that ad, which is live while the event waits
     };
 
     // When a load asked for now completes, or none when it never will.
-    std::optional<double> LoadTimeFor(const std::string& unitId);
-    void Queue(const HouseInterstitial& ad, EventOf event);
-    void Forget(const HouseInterstitial& ad);
-    // Builds a card in the scene on screen; null when there is no scene or card to use.
-    HouseAdCard* PutCardOnStage();
+    std::optional<double> LoadTimeFor(const std::string& unitId, Card card);
+    void Queue(std::uint64_t ad, AdEvent& event);
+    void Forget(std::uint64_t ad);
+    // Builds a full-screen card in the scene on screen; null when there is no scene or
+    // card to use.
+    HouseAdCard* PutCardOnStage(Card card);
+    // The banner card at the bottom of the screen; null as above.
+    engine::SceneObject* PutBannerOnStage();
+    engine::SceneObject* Instantiate(Card card, float canvasX, float canvasY);
     void DeliverQueuedEvents();
     void WarnOnce(const std::string& message);
 
     Settings settings_;
     engine::Log& log_;
     std::function<engine::Scene*()> currentScene_;
-    engine::TemplateRef card_;
+    std::map<Card, engine::TemplateRef> cards_;
     bool initialized_ = false;
     double time_ = 0.0;
     std::uint64_t nextAd_ = 1;
-    std::map<std::uint64_t, HouseInterstitial*> live_;
+    std::map<std::uint64_t, HouseAdUnit*> live_;
+    std::unique_ptr<HouseRewardedVideo> rewardedVideo_;
     std::vector<QueuedEvent> queue_;
     std::set<std::string> warned_;
 };

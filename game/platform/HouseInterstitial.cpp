@@ -18,16 +18,16 @@ HouseInterstitial::~HouseInterstitial() {
 void HouseInterstitial::LoadAd(const AdRequest&) {
     if (state_ != State::Created) return;
     state_ = State::Loading;
-    loadTime_ = network_.LoadTimeFor(unitId_);
+    loadTime_ = network_.LoadTimeFor(unitId_, HouseAdNetwork::Card::Interstitial);
 }
 
 void HouseInterstitial::Show() {
     if (state_ != State::Loaded) return;
-    HouseAdCard* card = network_.PutCardOnStage();
+    HouseAdCard* card = network_.PutCardOnStage(HouseAdNetwork::Card::Interstitial);
     if (!card) {
         // Nowhere to show it: closed at once, so that whoever waits on it goes on.
         state_ = State::Closed;
-        network_.Queue(*this, &InterstitialAd::OnAdClosed);
+        network_.Queue(serial_, OnAdClosed);
         return;
     }
     card_ = card;
@@ -35,20 +35,20 @@ void HouseInterstitial::Show() {
     card->OnClosed([this] { CardClosed(); });
     state_ = State::Showing;
     shownTime_ = network_.time();
-    network_.Queue(*this, &InterstitialAd::OnAdOpening);
+    network_.Queue(serial_, OnAdOpening);
 }
 
 void HouseInterstitial::Destroy() {
     if (state_ == State::Destroyed) return;
     TakeCardDown();
     state_ = State::Destroyed;
-    network_.Forget(*this);
+    network_.Forget(serial_);
 }
 
 void HouseInterstitial::Advance(double now) {
     if (state_ == State::Loading && loadTime_ && now + 1e-9 >= *loadTime_) {
         state_ = State::Loaded;
-        network_.Queue(*this, &InterstitialAd::OnAdLoaded);
+        network_.Queue(serial_, OnAdLoaded);
     } else if (state_ == State::Showing &&
                now - shownTime_ + 1e-9 >= network_.closeFallbackSeconds()) {
         network_.log_.Warning("house ads: the ad for " + unitId_ + " was not closed within " +
@@ -56,7 +56,7 @@ void HouseInterstitial::Advance(double now) {
                               " s; treating it as closed");
         TakeCardDown();
         state_ = State::Closed;
-        network_.Queue(*this, &InterstitialAd::OnAdClosed);
+        network_.Queue(serial_, OnAdClosed);
     }
 }
 
@@ -64,7 +64,7 @@ void HouseInterstitial::CardClosed() {
     if (state_ != State::Showing) return;
     card_ = nullptr;
     state_ = State::Closed;
-    network_.Queue(*this, &InterstitialAd::OnAdClosed);
+    network_.Queue(serial_, OnAdClosed);
 }
 
 void HouseInterstitial::TakeCardDown() {

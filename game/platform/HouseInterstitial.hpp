@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/ObjectRef.hpp"
+#include "game/platform/HouseAdUnit.hpp"
 #include "game/platform/InterstitialAd.hpp"
 
 namespace game {
@@ -14,7 +15,7 @@ namespace game {
 class HouseAdNetwork;
 class HouseAdCard;
 
-class HouseInterstitial : public InterstitialAd {
+class HouseInterstitial : public InterstitialAd, public HouseAdUnit {
   public:
     HouseInterstitial(HouseAdNetwork& network, std::uint64_t serial, std::string unitId);
     ~HouseInterstitial() override;
@@ -26,8 +27,7 @@ class HouseInterstitial : public InterstitialAd {
     void Show() override;
     void Destroy() override;
 
-    // The network's frame start, at network time `now`.
-    void Advance(double now);
+    void Advance(double now) override;
     std::uint64_t serial() const { return serial_; }
 
   private:

@@ -122,6 +122,58 @@ def icon_level(doc):
     return out
 
 
+# ---------------------------------------------------------------- reward chests
+
+WOOD = "#b8682e"
+WOOD_DARK = "#7a3f1a"
+BAND = "#ffc629"
+BAND_DEEP = "#d98a0f"
+
+
+def chest_body(doc):
+    """The box of a treasure chest, 256 x 256 canvas, shared by both pictures."""
+    wood = doc.linear([(0, lighten(WOOD, 0.12)), (1, darken(WOOD, 0.12))])
+    out = [ellipse(128, 226, 98, 14, fill="#3a2431", opacity=0.25)]
+    out += outlined(lambda **a: rect(34, 120, 188, 102, 14, **a), wood)
+    for x in (58, 188):
+        out += outlined(lambda x=x, **a: rect(x, 120, 12, 102, 3, **a), BAND, width=4)
+    out.append(rect(40, 128, 176, 10, 5, fill="#ffffff", opacity=0.18))
+    return out
+
+
+def chest_closed(doc):
+    lid = doc.linear([(0, lighten(WOOD, 0.25)), (1, WOOD)])
+    out = chest_body(doc)
+    out += outlined(lambda **a: path("M30,126 L30,92 C30,48 226,48 226,92 L226,126 Z", **a), lid)
+    for x in (58, 188):
+        out += outlined(lambda x=x, **a: rect(x, 60, 12, 66, 3, **a), BAND, width=4)
+    out += outlined(lambda **a: rect(30, 116, 196, 14, 5, **a), BAND_DEEP, width=4)
+    out += outlined(lambda **a: rect(110, 110, 36, 44, 8, **a), BAND, width=4)
+    out.append(circle(128, 128, 6, fill=WOOD_DARK))
+    out.append(rect(125, 130, 6, 12, 2, fill=WOOD_DARK))
+    out.append(path("M54,74 C80,60 176,60 202,74", fill="none", stroke="#ffffff",
+                    stroke_width=6, stroke_linecap="round", opacity=0.3))
+    return out
+
+
+def chest_open(doc):
+    glow = doc.radial([(0, "#fff6b0", 0.95), (0.6, "#ffe14a", 0.45), (1, "#ffe14a", 0)])
+    inside = doc.linear([(0, WOOD_DARK), (1, darken(WOOD_DARK, 0.3))])
+    out = [circle(128, 110, 112, fill=glow)]
+    out += outlined(lambda **a: path("M40,96 L52,28 C60,10 196,10 204,28 L216,96 Z", **a),
+                    inside)
+    for x in (66, 178):
+        out += outlined(lambda x=x, **a: rect(x, 22, 12, 72, 3, **a), BAND, width=4)
+    out += outlined(lambda **a: rect(34, 96, 188, 30, 10, **a), inside)
+    for cx, cy in ((84, 104), (116, 96), (150, 100), (180, 108), (100, 114), (160, 116)):
+        out += outlined(lambda cx=cx, cy=cy, **a: ellipse(cx, cy, 20, 12, **a), BAND, width=4)
+        out.append(ellipse(cx - 4, cy - 3, 8, 4, fill="#fff2a1", opacity=0.9))
+    out += outlined(lambda **a: path(rounded_star(128, 84, 20, 9), **a), "#7fe3ff", width=4)
+    out += chest_body(doc)
+    out += outlined(lambda **a: rect(110, 118, 36, 30, 8, **a), BAND, width=4)
+    return out
+
+
 # ---------------------------------------------------------------- output
 
 
@@ -137,6 +189,8 @@ def build():
         output.single(rel + "icon_heart.png", 96, 96, icon_heart),
         output.single(rel + "icon_level.png", 96, 96, icon_level),
         output.single(rel + "panel.png", 900, 640, panel),
+        output.single(rel + "chest_closed.png", 256, 256, chest_closed),
+        output.single(rel + "chest_open.png", 256, 256, chest_open),
         output.single(rel + "button_disabled.png", 440, 130, lambda d: pill(d, DISABLED)),
         output.single(rel + "button_round.png", 150, 150, lambda d: round_button(d, False)),
         output.single(rel + "button_round_pressed.png", 150, 150,

@@ -1,17 +1,21 @@
-"""Writes the card of our house ads: assets/templates/house_ad.tx and its children.
+"""Writes the cards of our house ads: assets/templates/house_ad.tx (interstitials),
+house_video.tx (rewarded videos) and house_banner.tx (banners), with their children.
 
 python3 tools/scenes/house_ad.py
 
-The house-ad network puts one copy of this template into the interface of the scene on
-screen when an interstitial is shown. It covers the whole screen, shows one poster of
-something from the shop (picked at random), and reveals its close button "AdClose" after
-two seconds.
+The house-ad network puts one copy of a card into the interface of the scene on screen when
+an ad is shown. The interstitial and the video cover the whole screen, show one poster of
+something from the shop (picked at random), and reveal their close button "AdClose" after
+two seconds; the video also tells how long it still plays before its reward. The banner is
+a strip of the standard banner size at the bottom of the screen.
 """
 import os
 
 from ui_kit import GOLD, INK, TEMPLATES, Screen, comp, image, prop, save_template, template_object
 
 CHILDREN = "house_ad_children.tmj"
+VIDEO_CHILDREN = "house_video_children.tmj"
+BANNER_CHILDREN = "house_banner_children.tmj"
 CHARACTERS = "../sprites/characters/"
 ITEMS = "../sprites/items/"
 
@@ -52,32 +56,69 @@ def poster(s, number, title, line, price_icon, price, figure, item):
            parent=name)
 
 
-def children():
+def children(root, file_name, tag, video):
     s = Screen()
     s.map.properties = [prop("originX", 640.0), prop("originY", 360.0)]
     s.panel("HouseAdCardFace", 640, 372, 940, 600, "#1cffffff", 48)
-    s.panel("HouseAdTag", 236, 92, 92, 46, "#ffffd23f", 23)
-    s.text("HouseAdTagText", "Ad", 236, 89, 92, 46, 30, color=INK, parent="HouseAdTag")
-    s.text("HouseAdFrom", "from the Leapling shop", 450, 92, 320, 46, 28, align="left")
+    tag_w = 92 + 40 * (len(tag) - 2)
+    s.panel("HouseAdTag", 190 + tag_w / 2, 92, tag_w, 46, "#ffffd23f", 23)
+    s.text("HouseAdTagText", tag, 190 + tag_w / 2, 89, tag_w, 46, 30, color=INK, parent="HouseAdTag")
+    s.text("HouseAdFrom", "from the Leapling shop", 358 + tag_w, 92, 320, 46, 28, align="left")
     s.box("HouseAdPosters", 640, 360, 10, 10)
     for number, entry in enumerate(POSTERS, start=1):
         poster(s, number, *entry)
+    if video:
+        # How long the video still plays before it pays; the network writes it.
+        s.panel("HouseVideoCountdownPlate", 640, 640, 420, 64, "#cc3a2431", 32)
+        s.text("HouseVideoCountdown", "", 640, 636, 400, 60, 34, color=GOLD,
+               parent="HouseVideoCountdownPlate")
     # Space or a gamepad's A closes it too, once the button shows.
-    s.round_button("AdClose", "icon_close", 1062, 92, 100, "HouseAdCard.Close", target="HouseAd",
+    s.round_button("AdClose", "icon_close", 1062, 92, 100, "HouseAdCard.Close", target=root,
                    visible=False, shortcut="jump")
-    s.map.save(os.path.join(TEMPLATES, CHILDREN))
+    s.map.save(os.path.join(TEMPLATES, file_name))
 
 
-def main():
-    children()
-    save_template(os.path.join(TEMPLATES, "house_ad.tx"), template_object(
-        "HouseAd", w=1280, h=720, props=[
+def full_screen_card(root, template, children_file, tag, video):
+    children(root, children_file, tag, video)
+    card = {"closeButton": "AdClose", "posters": "HouseAdPosters", "closeDelay": 2.0}
+    if video:
+        card["countdown"] = "HouseVideoCountdown"
+    save_template(os.path.join(TEMPLATES, template), template_object(
+        root, w=1280, h=720, props=[
             prop("anchor", "stretch"),
             comp("UiImage", color="#ff2b4f91"),
             # No handler: it only keeps taps off the screen below.
             comp("UiButton"),
-            comp("HouseAdCard", closeButton="AdClose", posters="HouseAdPosters", closeDelay=2.0),
-            prop("children", CHILDREN, "file")]))
+            comp("HouseAdCard", **card),
+            prop("children", children_file, "file")]))
+
+
+BANNER = (576, 90)   # the standard banner, 320 x 50 points, at 1.8 canvas units a point
+
+
+def banner():
+    w, h = BANNER
+    s = Screen()
+    s.map.properties = [prop("originX", 640.0), prop("originY", 360.0)]
+    left = 640 - w / 2
+    s.panel("HouseBannerTag", left + 40, 360, 52, 30, "#ffffd23f", 15)
+    s.text("HouseBannerTagText", "Ad", left + 40, 358, 52, 30, 20, color=INK, parent="HouseBannerTag")
+    s.picture("HouseBannerIcon", "../sprites/ui/icon_shop.png", left + 104, 360, 60, 60)
+    s.text("HouseBannerTitle", "New hats, capes and pets!", left + 346, 344, 400, 40, 30, color=GOLD,
+           outline=3)
+    s.text("HouseBannerLine", "Now in the Leapling shop", left + 346, 380, 400, 30, 22)
+    s.map.save(os.path.join(TEMPLATES, BANNER_CHILDREN))
+    save_template(os.path.join(TEMPLATES, "house_banner.tx"), template_object(
+        "HouseBanner", w=w, h=h, props=[
+            prop("anchor", "bottom"),
+            comp("UiImage", color="#f22b4f91", cornerRadius=14.0),
+            prop("children", BANNER_CHILDREN, "file")]))
+
+
+def main():
+    full_screen_card("HouseAd", "house_ad.tx", CHILDREN, "Ad", video=False)
+    full_screen_card("HouseVideo", "house_video.tx", VIDEO_CHILDREN, "Video", video=True)
+    banner()
 
 
 if __name__ == "__main__":

@@ -82,6 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Options& o) { return o.assetDir == "/srv/assets"; }},
         GoodCase{{"--write-tiled-project", "leapling.tiled-project"},
                  [](const Options& o) { return o.tiledProjectFile == "leapling.tiled-project"; }},
+        // 2026-03-01 is day 739675 counted from 0001-01-01.
+        GoodCase{{"--headless", "--clock", "2026-03-01T10:30:05"},
+                 [](const Options& o) {
+                     return o.clockTicks ==
+                            (739675LL * 86400 + 10 * 3600 + 30 * 60 + 5) * 10'000'000;
+                 }},
+        GoodCase{{"--headless", "--clock", "0001-01-01T00:00:00"},
+                 [](const Options& o) { return o.clockTicks == 0; }},
         GoodCase{{"--headless", "--scene", "2", "--seconds", "3", "--dump-state"},
                  [](const Options& o) {
                      return o.headless && o.scene == 2 && o.seconds == 3 && o.dumpState;
@@ -129,6 +137,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--ads", "sometimes"}, "--ads needs fill, none or delay=SECONDS, got 'sometimes'"},
         BadCase{{"--ads", "delay=-1"}, "--ads needs fill, none or delay=SECONDS, got 'delay=-1'"},
         BadCase{{"--assets", ""}, "--assets needs a folder, got ''"},
+        BadCase{{"--headless", "--clock", "2026-02-30T10:00:00"},
+                "--clock needs a local time YYYY-MM-DDTHH:MM:SS, got '2026-02-30T10:00:00'"},
+        BadCase{{"--headless", "--clock", "2026-03-01 10:00:00"},
+                "--clock needs a local time YYYY-MM-DDTHH:MM:SS, got '2026-03-01 10:00:00'"},
+        BadCase{{"--headless", "--clock", "2026-03-01T24:00:00"},
+                "--clock needs a local time YYYY-MM-DDTHH:MM:SS, got '2026-03-01T24:00:00'"},
+        BadCase{{"--headless", "--clock", "0000-12-31T10:00:00"},
+                "--clock needs a local time YYYY-MM-DDTHH:MM:SS, got '0000-12-31T10:00:00'"},
+        BadCase{{"--headless", "--clock", "2026-3-01T10:00:00"},
+                "--clock needs a local time YYYY-MM-DDTHH:MM:SS, got '2026-3-01T10:00:00'"},
+        BadCase{{"--headless", "--clock", "+026-03-01T10:00:00"},
+                "--clock needs a local time YYYY-MM-DDTHH:MM:SS, got '+026-03-01T10:00:00'"},
+        BadCase{{"--clock", "2026-03-01T10:00:00"},
+                "--clock needs --headless (a window runs on the machine's clock)"},
         BadCase{{"--frames", "10", "--seconds", "2"}, "--frames and --seconds cannot be combined"},
         BadCase{{"--seconds", "2", "--headless", "--frames", "10"},
                 "--frames and --seconds cannot be combined"}));
@@ -137,8 +159,8 @@ TEST(CommandLine, TheUsageTextListsEveryOption) {
     const std::string usage = app::UsageText();
     for (const char* option :
          {"--headless", "--scene", "--store", "--frames", "--seconds", "--frame-length", "--input",
-          "--screenshot", "--size", "--dump-state", "--ads", "--assets", "--write-tiled-project",
-          "--help"}) {
+          "--screenshot", "--size", "--dump-state", "--ads", "--assets", "--clock",
+          "--write-tiled-project", "--help"}) {
         EXPECT_THAT(usage, HasSubstr(option));
     }
 }

@@ -23,6 +23,19 @@ class NeverLoadingAd : public game::InterstitialAd {
     void Destroy() override {}
 };
 
+class NeverLoadingBanner : public game::BannerView {
+  public:
+    void LoadAd(const game::AdRequest&) override {}
+    void Destroy() override {}
+};
+
+class NeverLoadingVideo : public game::RewardedVideo {
+  public:
+    void LoadAd(const game::AdRequest&, const std::string&) override {}
+    bool IsLoaded() const override { return false; }
+    void Show() override {}
+};
+
 class CountingAdSdk : public game::AdSdk {
   public:
     void Initialize(const std::string&) override {}
@@ -30,7 +43,13 @@ class CountingAdSdk : public game::AdSdk {
         ++created;
         return std::make_unique<NeverLoadingAd>();
     }
+    std::unique_ptr<game::BannerView> CreateBanner(const std::string&, game::AdSize,
+                                                   game::AdPosition) override {
+        return std::make_unique<NeverLoadingBanner>();
+    }
+    game::RewardedVideo& SharedRewardedVideo() override { return video; }
     int created = 0;
+    NeverLoadingVideo video;
 };
 
 struct ScreenCase {
@@ -43,7 +62,7 @@ const ScreenCase kScreens[] = {
     {"MainMenu", scenes::kMainMenu, 3},  // the game, shop and settings buttons
     {"Settings", scenes::kSettings, 1},  // back to the menu
     {"Shop", scenes::kShop, 1},
-    {"Rewards", scenes::kRewards, 1},
+    {"Rewards", scenes::kRewards, 2},  // back to the menu, and the screen's own
     {"CharacterChoice", scenes::kCharacterChoice, 0},
 };
 

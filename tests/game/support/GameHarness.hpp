@@ -54,7 +54,7 @@ class GameHarness : public SilentServices {
         engine = std::make_unique<engine::Engine>(services, factory, library, catalog);
         if (adLoadSeconds) {
             ads.SetStage([this] { return engine->scene(); }, library,
-                         GameAssets() / "templates" / "house_ad.tx");
+                         GameAssets() / "templates");
         }
     }
 

@@ -4,6 +4,7 @@
 // scripted input applied frame by frame exactly as `leapling --headless --input` does.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -32,10 +33,21 @@ class ScenarioGame {
   public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
+    // How a run is set up beyond the defaults.
+    struct Run {
+        std::optional<double> adLoadSeconds;            // none: ads never load
+        std::optional<std::filesystem::path> storeDir;  // none: the store is in memory
+        std::int64_t clockStart = app::HeadlessGame::kClockStart;
+    };
+
     // The given assets; the store in memory; ads never load unless a load time is given.
     explicit ScenarioGame(const std::filesystem::path& assets = LEAPLING_ASSET_DIR,
                           std::optional<double> adLoadSeconds = std::nullopt)
         : game_(Settings(assets, adLoadSeconds), log) {}
+    // The game's assets, as `run` says.
+    explicit ScenarioGame(const Run& run)
+        : game_(Settings(LEAPLING_ASSET_DIR, run.adLoadSeconds, run.storeDir), log,
+                run.clockStart) {}
 
     app::GameSession& session() { return game_.session(); }
     engine::RecordingAudio& audio() { return game_.audio(); }
@@ -79,11 +91,13 @@ class ScenarioGame {
     engine::MemoryLog log;
 
   private:
-    static app::SessionSettings Settings(const std::filesystem::path& assets,
-                                         std::optional<double> adLoadSeconds) {
+    static app::SessionSettings Settings(
+        const std::filesystem::path& assets, std::optional<double> adLoadSeconds,
+        std::optional<std::filesystem::path> storeDir = std::nullopt) {
         app::SessionSettings settings;
         settings.assetDir = assets;
         settings.adLoadSeconds = adLoadSeconds;
+        settings.storeDir = std::move(storeDir);
         return settings;
     }
 

@@ -1,0 +1,53 @@
+#pragma once
+// The rewarded video of our house network, the one the whole program shares. A request
+// loads when the network says so; a shown video is a full-screen house card that plays
+// for a set time with its countdown on it. Played to the end it raises the rewarded
+// event, and then the closed event when the player closes the card; closed before the
+// end, only the closed event. After a close it can be loaded again.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/scene/ObjectRef.hpp"
+#include "game/platform/HouseAdUnit.hpp"
+#include "game/platform/RewardedVideo.hpp"
+
+namespace game {
+
+class HouseAdNetwork;
+class HouseAdCard;
+
+class HouseRewardedVideo : public RewardedVideo, public HouseAdUnit {
+  public:
+    HouseRewardedVideo(HouseAdNetwork& network, std::uint64_t serial);
+    HouseRewardedVideo(const HouseRewardedVideo&) = delete;
+    HouseRewardedVideo& operator=(const HouseRewardedVideo&) = delete;
+
+    void LoadAd(const AdRequest& request, const std::string& unitId) override;
+    bool IsLoaded() const override { return state_ == State::Loaded; }
+    void Show() override;
+    void Advance(double now) override;
+
+    std::uint64_t serial() const { return serial_; }
+
+  private:
+    enum class State { Idle, Loading, Loaded, Showing };
+
+    void AdvanceShow(double now);
+    void CardClosed();
+    // The show ends: the card goes (if it is still up) and the closed event follows.
+    void Close();
+    HouseAdCard* Card() const;
+
+    HouseAdNetwork& network_;
+    std::uint64_t serial_;
+    std::string unitId_;
+    State state_ = State::Idle;
+    std::optional<double> loadTime_;
+    double shownTime_ = 0.0;
+    bool rewarded_ = false;
+    engine::ObjectRef cardObject_;
+    HouseAdCard* card_ = nullptr;
+};
+
+}  // namespace game
