@@ -16,5 +16,6 @@ void RegisterActorComponents(engine::ComponentFactory& factory);
 void RegisterMenuComponents(engine::ComponentFactory& factory, const GameServices& services);
 void RegisterAdComponents(engine::ComponentFactory& factory);
 void RegisterPlatformComponents(engine::ComponentFactory& factory);
+void RegisterServicesComponents(engine::ComponentFactory& factory, const GameServices& services);
 
 }  // namespace game

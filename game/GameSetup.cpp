@@ -20,6 +20,7 @@ void RegisterGameComponents(engine::ComponentFactory& factory, const GameService
     RegisterMenuComponents(factory, services);
     RegisterAdComponents(factory);
     RegisterPlatformComponents(factory);
+    RegisterServicesComponents(factory, services);
 }
 
 }  // namespace game
