@@ -28,7 +28,7 @@ class AchievementToast : public engine::Component {
 
     engine::ObjectRef title;
     engine::ObjectRef icons;
-    float restY = 70.0f;     // its centre while it rests, below the top of the screen
+    float restY = 158.0f;    // its centre while it rests, below the counters at the top
     float hiddenY = -70.0f;  // its centre out of sight above the screen
     float slideSeconds = 0.35f;
 

@@ -13,7 +13,7 @@ import os
 from ui_kit import GOLD, TEMPLATES, Screen, comp, image, prop, save_template, template_object
 
 TOAST_CHILDREN = "achievement_toast_children.tmj"
-TOAST_W, TOAST_H = 560, 112
+TOAST_W, TOAST_H = 520, 108
 
 # The toast's icon for each achievement, by the achievement's internal name.
 MEDALS = [("Level5", "medal_level"), ("Level10", "medal_level"), ("Level25", "medal_level"),
@@ -45,9 +45,9 @@ def toast():
     save_template(os.path.join(TEMPLATES, "achievement_toast.tx"), template_object(
         "AchievementToast", w=TOAST_W, h=TOAST_H, props=[
             prop("anchor", "top"),
-            comp("UiImage", color="#e62b4f91", cornerRadius=30.0),
+            comp("UiImage", color="#ff2b4f91", cornerRadius=30.0),
             comp("AchievementToast", title="AchievementToastTitle", icons="AchievementToastIcons",
-                 restY=72.0, hiddenY=-72.0, slideSeconds=0.35),
+                 restY=158.0, hiddenY=-72.0, slideSeconds=0.35),
             prop("children", TOAST_CHILDREN, "file")]))
 
 

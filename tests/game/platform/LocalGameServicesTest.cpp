@@ -198,7 +198,7 @@ TEST_F(ToastTest, ItSlidesInFromAboveTheScreen) {
     harness.Seconds(1.0f);
     const float resting = harness.Find("AchievementToast")->localPosition().y;
     EXPECT_LT(first, 0.0f) << "out of sight at first";
-    EXPECT_FLOAT_EQ(resting, 72.0f);
+    EXPECT_FLOAT_EQ(resting, 158.0f) << "below the counters at the top";
 }
 
 TEST_F(ToastTest, TwoUnlocksShowOneAfterTheOther) {
