@@ -1,6 +1,7 @@
 #include "game/platform/AchievementToast.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneObject.hpp"

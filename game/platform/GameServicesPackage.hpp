@@ -20,7 +20,7 @@ struct InitializeOptions {
     bool operator==(const InitializeOptions&) const = default;
 };
 
-// A time the package recorded, in the engine's wall-clock ticks.
+// A leaderboard's best score and when it was submitted, in the engine's wall-clock ticks.
 struct ScoreRecord {
     std::int64_t score = 0;
     std::int64_t ticks = 0;

@@ -1,6 +1,7 @@
 #include "game/platform/LocalGameServices.hpp"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/WallClock.hpp"
@@ -155,11 +156,13 @@ void LocalGameServices::PutToastOnStage() {
     onStage_->OnGone([this] { onStage_ = nullptr; });
 }
 
+engine::DurableFile LocalGameServices::File() const {
+    return engine::DurableFile(*file_, {kLabel, "no achievements and no scores"}, log_);
+}
+
 void LocalGameServices::Load() {
-    engine::DurableFile(*file_, {kLabel, "no achievements and no scores"}, log_)
-        .Load([this](const std::string& text, const fs::path& from) {
-            return ReadFileText(text, from);
-        });
+    File().Load(
+        [this](const std::string& text, const fs::path& from) { return ReadFileText(text, from); });
 }
 
 std::string LocalGameServices::ReadFileText(const std::string& text, const fs::path& from) {
@@ -205,8 +208,7 @@ void LocalGameServices::Save() {
                            {"leaderboards", leaderboards}};
     // A failed save is a warning from the file; the records stay in memory and go with the
     // next change.
-    engine::DurableFile(*file_, {kLabel, "no achievements and no scores"}, log_)
-        .Write(document.dump(2) + "\n");
+    File().Write(document.dump(2) + "\n");
 }
 
 }  // namespace game

@@ -77,6 +77,7 @@ class LocalGameServices : public GameServicesPackage {
         double shownFor = 0.0;
     };
 
+    engine::DurableFile File() const;
     void Load();
     std::string ReadFileText(const std::string& text, const std::filesystem::path& from);
     void Save();

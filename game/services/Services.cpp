@@ -1,5 +1,7 @@
 #include "game/services/Services.hpp"
 
+#include <utility>
+
 #include "engine/core/Log.hpp"
 #include "engine/core/Services.hpp"
 #include "game/GameServices.hpp"

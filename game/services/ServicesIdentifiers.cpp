@@ -13,13 +13,19 @@ namespace {
 
 using json = nlohmann::json;
 
+std::string Quoted(const std::string& text) {
+    std::string quoted(1, '"');
+    quoted.append(text).push_back('"');
+    return quoted;
+}
+
 // "" when `section`.`key` is a good identifier, else what is wrong with it.
 std::string Problem(const json& config, const char* section, const std::string& key) {
     if (!config.contains(section) || !config[section].is_object()) {
-        return "\"" + std::string(section) + "\" is missing or not an object";
+        return Quoted(section) + " is missing or not an object";
     }
     const json& group = config[section];
-    const std::string where = "\"" + std::string(section) + "." + key + "\" ";
+    const std::string where = Quoted(std::string(section) + "." + key) + " ";
     if (!group.contains(key)) return where + "is missing";
     if (!group[key].is_string()) return where + "is not a text";
     const std::string text = group[key].get<std::string>();
