@@ -21,6 +21,7 @@
 #include "app/WindowLoop.hpp"
 #include "engine/audio/ClipLibrary.hpp"
 #include "engine/audio/MixerAudio.hpp"
+#include "engine/core/ManualWallClock.hpp"
 #include "engine/core/StderrLog.hpp"
 #include "engine/core/SystemWallClock.hpp"
 #include "engine/scene/ComponentFactory.hpp"
@@ -28,6 +29,7 @@
 #include "game/GameServices.hpp"
 #include "game/GameSetup.hpp"
 #include "game/platform/HouseAdNetwork.hpp"
+#include "game/platform/LocalGameServices.hpp"
 #include "game/sound/SynthesizedClips.hpp"
 
 namespace app {
@@ -118,7 +120,9 @@ std::string ReadScript(const Options& options, ScriptedInput& script) {
 int WriteTiledProject(const std::string& file) {
     engine::StderrLog log;
     game::HouseAdNetwork ads({std::nullopt}, log);
-    const game::GameServices services{ads, {}};
+    const engine::ManualWallClock clock(0);
+    game::LocalGameServices package(std::nullopt, clock, log);
+    const game::GameServices services{ads, {}, package, {}};
     engine::ComponentFactory factory;
     game::RegisterGameComponents(factory, services);
     std::ofstream out(file);

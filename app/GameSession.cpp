@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.hpp"
 #include "game/GameSetup.hpp"
 #include "game/player/CharacterController.hpp"
+#include "game/services/Achievements.hpp"
 
 namespace app {
 
@@ -23,21 +24,37 @@ engine::PreferenceStore GameSession::OpenStore(const SessionSettings& settings, 
 GameSession::GameSession(const SessionSettings& settings, engine::Log& log,
                          engine::AudioOutput& audio, engine::Platform& platform,
                          engine::WallClock& clock)
-    : store_(OpenStore(settings, log)),
+    : log_(log, clock),
+      store_(OpenStore(settings, log_)),
       random_(settings.seed),
       layers_(game::PhysicsLayers()),
-      services_{log, store_, audio, random_, clock, platform, input_, layers_},
+      services_{log_, store_, audio, random_, clock, platform, input_, layers_},
       assets_(settings.assetDir),
-      ads_({settings.adLoadSeconds}, log),
-      gameServices_{ads_,
-                    game::AdIdentifiers::FromFile(assets_.root() / "config" / "ads.json", log)},
+      ads_({settings.adLoadSeconds}, log_),
+      package_(settings.storeDir, clock, log_),
+      gameServices_{
+          ads_, game::AdIdentifiers::FromFile(assets_.root() / "config" / "ads.json", log_),
+          package_,
+          game::ServicesIdentifiers::FromFile(assets_.root() / "config" / "services.json", log_)},
       catalog_(assets_.root()) {
     game::RegisterGameComponents(factory_, gameServices_);
     game::CharacterController::ResetSharedState();
-    game::CharacterController::LoadBankedState(store_, log);
+    game::CharacterController::LoadBankedState(store_, log_);
     engine_ = std::make_unique<engine::Engine>(services_, factory_, assets_, catalog_);
     ads_.SetStage([this] { return engine_->scene(); }, assets_,
                   assets_.root() / "templates");
+    StageToasts();
+}
+
+// The toast of a first unlock names the achievement as the player knows it.
+void GameSession::StageToasts() {
+    std::map<std::string, game::LocalGameServices::Listing> listings;
+    for (const game::Achievement& achievement : game::Achievements()) {
+        listings[gameServices_.servicesIds.AchievementId(achievement.name)] = {achievement.title,
+                                                                               achievement.name};
+    }
+    package_.SetStage([this] { return engine_->scene(); }, assets_,
+                      assets_.root() / "templates" / "achievement_toast.tx", std::move(listings));
 }
 
 bool GameSession::Start(int sceneNumber) {
@@ -46,6 +63,7 @@ bool GameSession::Start(int sceneNumber) {
 
 void GameSession::RunFrame(float seconds) {
     ads_.BeginFrame(seconds);
+    package_.BeginFrame(seconds);
     engine_->RunFrame(seconds);
     time_ += seconds;
     ++frames_;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/audio/AudioOutput.hpp"
+#include "engine/core/CollapsingLog.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SeededRandom.hpp"
@@ -22,6 +23,7 @@
 #include "game/GameServices.hpp"
 #include "game/menus/GameSceneCatalog.hpp"
 #include "game/platform/HouseAdNetwork.hpp"
+#include "game/platform/LocalGameServices.hpp"
 
 namespace engine {
 class SceneRenderer;
@@ -44,7 +46,8 @@ class GameSession {
 
     // Loads the first scene; false when it cannot be loaded (the error is logged).
     bool Start(int sceneNumber);
-    // One frame: the ad network's events first, then the engine's frame.
+    // One frame: the events of the ad network and the game-services package first, then
+    // the engine's frame.
     void RunFrame(float seconds);
     // The current scene, or the message of the scene that failed to load.
     void Draw(engine::SceneRenderer& renderer, int width, int height) const;
@@ -54,6 +57,7 @@ class GameSession {
     engine::Input& input() { return input_; }
     engine::AssetLibrary& assets() { return assets_; }
     engine::Services& services() { return services_; }
+    game::LocalGameServices& gameServicesPackage() { return package_; }
     double time() const { return time_; }
 
     // The scene number, the shared game state, every key with its value, the keys that
@@ -62,7 +66,10 @@ class GameSession {
 
   private:
     static engine::PreferenceStore OpenStore(const SessionSettings& settings, engine::Log& log);
+    void StageToasts();
 
+    // Lines the game writes every frame (the achievements' unlock requests) stay readable.
+    engine::CollapsingLog log_;
     engine::PreferenceStore store_;
     engine::Input input_;
     engine::SeededRandom random_;
@@ -70,6 +77,7 @@ class GameSession {
     engine::Services services_;
     engine::AssetLibrary assets_;
     game::HouseAdNetwork ads_;
+    game::LocalGameServices package_;
     game::GameServices gameServices_;
     engine::ComponentFactory factory_;
     game::GameSceneCatalog catalog_;

@@ -17,5 +17,6 @@ void RegisterMenuComponents(engine::ComponentFactory& factory, const GameService
 void RegisterAdComponents(engine::ComponentFactory& factory, const GameServices& services);
 void RegisterPlatformComponents(engine::ComponentFactory& factory);
 void RegisterShopComponents(engine::ComponentFactory& factory);
+void RegisterServicesComponents(engine::ComponentFactory& factory, const GameServices& services);
 
 }  // namespace game

@@ -1,15 +1,20 @@
 #pragma once
 // What the game's components get from outside the engine, handed to each one as it is
-// made (no globals): the ad SDK and the ad network's identifiers.
+// made (no globals): the ad SDK and the ad network's identifiers, the game-services
+// package and its identifiers.
 #include "game/ads/AdIdentifiers.hpp"
+#include "game/services/ServicesIdentifiers.hpp"
 
 namespace game {
 
 class AdSdk;
+class GameServicesPackage;
 
 struct GameServices {
     AdSdk& ads;
     AdIdentifiers adIds;
+    GameServicesPackage& package;
+    ServicesIdentifiers servicesIds;
 };
 
 }  // namespace game

@@ -21,6 +21,7 @@ void RegisterGameComponents(engine::ComponentFactory& factory, const GameService
     RegisterAdComponents(factory, services);
     RegisterPlatformComponents(factory);
     RegisterShopComponents(factory);
+    RegisterServicesComponents(factory, services);
 }
 
 }  // namespace game

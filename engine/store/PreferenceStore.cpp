@@ -1,14 +1,7 @@
 #include "engine/store/PreferenceStore.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <ctime>
 #include <limits>
-#include <system_error>
 #include <utility>
 
 #include "engine/core/DecimalText.hpp"
@@ -26,15 +19,10 @@ using FloatJson = nlohmann::basic_json<std::map, std::vector, std::string, bool,
                                        std::uint64_t, float>;
 
 constexpr const char* kFormatName = "leapling-store";
-constexpr const char* kTempName = "store.json.tmp";
 // The first magnitude that no longer rounds to a finite float (FLT_MAX plus half an ulp).
 constexpr double kFloatOverflow = 0x1.ffffffp127;
 // Odd values are quoted in warnings, but a huge one should not flood the log.
 constexpr std::size_t kShownValueLength = 60;
-
-std::string OsReason(int error) {
-    return std::error_code(error, std::generic_category()).message();
-}
 
 std::string Shown(const json& value) {
     std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -50,77 +38,6 @@ bool IsValidUtf8(const std::string& text) {
     } catch (const json::type_error&) {
         return false;
     }
-}
-
-bool ReadWholeFile(const fs::path& path, std::string& text, std::string& reason) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        reason = OsReason(errno);
-        return false;
-    }
-    char buffer[8192];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, count);
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (failed) reason = OsReason(error);
-    return !failed;
-}
-
-// Writes `text` to `path` and forces it onto the disk; a partial file is removed again.
-bool WriteDurably(const fs::path& path, const std::string& text, std::string& reason) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        reason = OsReason(errno);
-        return false;
-    }
-    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
-                   std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
-    int error = errno;
-    if (std::fclose(file) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (!written) {
-        reason = OsReason(error);
-        std::error_code ignored;
-        fs::remove(path, ignored);
-    }
-    return written;
-}
-
-// Renames only become durable once the folder that holds them is flushed.
-bool FlushFolder(const fs::path& folder, std::string& reason) {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) {
-        reason = OsReason(errno);
-        return false;
-    }
-    const bool flushed = ::fsync(descriptor) == 0;
-    if (!flushed) reason = OsReason(errno);
-    ::close(descriptor);
-    return flushed;
-}
-
-std::string TimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-// `store.json.unreadable-20261223-064512`, with `-2`, `-3`… when that name is taken.
-fs::path UnusedAsideName(const fs::path& path) {
-    const std::string base = path.string() + ".unreadable-" + TimeStamp();
-    fs::path candidate = base;
-    std::error_code ignored;
-    for (int counter = 2; fs::exists(fs::symlink_status(candidate, ignored)); ++counter) {
-        candidate = base + "-" + std::to_string(counter);
-    }
-    return candidate;
 }
 
 // Why a parsed document is not a store file; empty when it is one.
@@ -251,11 +168,6 @@ T ValueOrDefault(const std::map<std::string, PreferenceStore::Value>& entries,
     return value != nullptr ? *value : T{};
 }
 
-std::string SaveFailure(const fs::path& path, const std::string& reason) {
-    return "store: could not save " + path.string() + ": " + reason +
-           "; the previous file is kept and the changes stay in memory";
-}
-
 }  // namespace
 
 PreferenceStore::PreferenceStore(Log& log) : log_(log) {}
@@ -333,86 +245,28 @@ bool PreferenceStore::Save() {
     // should not even compare every entry when nothing was written since.
     if (!mayHaveChanged_) return true;
     if (entries_ != saved_) {
-        if (file_ && !WriteFiles(FileText(entries_))) return false;
+        if (file_ && !File().Write(FileText(entries_))) return false;
         saved_ = entries_;
     }
     mayHaveChanged_ = false;
     return true;
 }
 
-// Kill-safe order: the new state is complete on disk before the old file is moved to the
-// backup, and at every instant either store.json or store.json.bak holds a whole state.
-bool PreferenceStore::WriteFiles(const std::string& text) {
-    const fs::path folder = file_->parent_path();
-    const fs::path temp = folder / kTempName;
-    const fs::path backup = folder / kBackupName;
-    std::string reason;
-    if (!WriteDurably(temp, text, reason)) {
-        log_.Warning(SaveFailure(temp, reason));
-        return false;
-    }
-    std::error_code error;
-    const bool hadMain = fs::exists(*file_, error);
-    if (hadMain) fs::rename(*file_, backup, error);
-    if (!error) fs::rename(temp, *file_, error);
-    if (error) {
-        log_.Warning(SaveFailure(*file_, error.message()));
-        std::error_code ignored;
-        if (hadMain && !fs::exists(*file_, ignored)) fs::rename(backup, *file_, ignored);
-        fs::remove(temp, ignored);
-        return false;
-    }
-    if (!FlushFolder(folder, reason)) {
-        // The new file is in place but might not outlive a power cut: save it again later.
-        log_.Warning("store: saved " + file_->string() + " but could not flush the folder " +
-                     folder.string() + " to disk: " + reason + "; it will be saved again");
-        return false;
-    }
-    return true;
+DurableFile PreferenceStore::File() const {
+    return DurableFile(*file_, {"store", "an empty store"}, log_);
 }
 
 void PreferenceStore::Load() {
-    const fs::path backup = file_->parent_path() / kBackupName;
-    std::error_code error;
-    if (fs::exists(*file_, error)) {
+    File().Load([this](const std::string& text, const fs::path& from) {
         std::string problem;
-        if (auto loaded = ReadStoreFile(*file_, problem)) {
+        if (auto loaded = ReadStoreText(text, from, problem))
             entries_ = saved_ = std::move(*loaded);
-            return;
-        }
-        MoveAside(*file_, problem);
-        LoadBackup();
-    } else if (error) {
-        log_.Warning("store: could not look for " + file_->string() + ": " + error.message() +
-                     "; starting with an empty store");
-    } else if (fs::exists(backup, error)) {
-        log_.Warning("store: " + file_->string() + " is missing (an earlier save was cut off)");
-        LoadBackup();
-    }
+        return problem;
+    });
 }
 
-void PreferenceStore::LoadBackup() {
-    const fs::path backup = file_->parent_path() / kBackupName;
-    std::error_code error;
-    if (!fs::exists(backup, error)) {
-        log_.Warning("store: there is no backup " + backup.string() +
-                     "; starting with an empty store");
-        return;
-    }
-    std::string problem;
-    if (auto loaded = ReadStoreFile(backup, problem)) {
-        entries_ = saved_ = std::move(*loaded);
-        log_.Warning("store: using the backup " + backup.string());
-        return;
-    }
-    MoveAside(backup, problem);
-    log_.Warning("store: no readable store file is left; starting with an empty store");
-}
-
-std::optional<PreferenceStore::EntryMap> PreferenceStore::ReadStoreFile(
-    const std::filesystem::path& path, std::string& problem) {
-    std::string text;
-    if (!ReadWholeFile(path, text, problem)) return std::nullopt;
+std::optional<PreferenceStore::EntryMap> PreferenceStore::ReadStoreText(
+    const std::string& text, const std::filesystem::path& path, std::string& problem) {
     json document;
     try {
         document = json::parse(text);
@@ -438,21 +292,6 @@ PreferenceStore::EntryMap PreferenceStore::ParseKeys(const nlohmann::json& keys,
         }
     }
     return entries;
-}
-
-// A file we cannot read may still hold someone's progress: keep it, under a new name.
-void PreferenceStore::MoveAside(const std::filesystem::path& path, const std::string& problem) {
-    const fs::path aside = UnusedAsideName(path);
-    std::error_code error;
-    fs::rename(path, aside, error);
-    if (error) {
-        log_.Warning("store: " + path.string() + " cannot be read (" + problem +
-                     ") and could not be moved to " + aside.string() + " (" + error.message() +
-                     "); it is left in place");
-        return;
-    }
-    log_.Warning("store: " + path.string() + " cannot be read (" + problem +
-                 "); moved it unchanged to " + aside.string());
 }
 
 std::vector<std::string> PreferenceStore::UnsavedKeys() const {

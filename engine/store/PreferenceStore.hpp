@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/store/DurableFile.hpp"
 
 namespace engine {
 
@@ -56,14 +57,13 @@ class PreferenceStore {
   private:
     using EntryMap = std::map<std::string, Value>;
 
+    DurableFile File() const;
     void Load();
-    void LoadBackup();
-    // The entries of a store file, or nothing when the file as a whole cannot be read
+    // The entries of a store file's text, or nothing when the file as a whole cannot be used
     // (then `problem` says why). Single odd entries are skipped with a warning.
-    std::optional<EntryMap> ReadStoreFile(const std::filesystem::path& path, std::string& problem);
+    std::optional<EntryMap> ReadStoreText(const std::string& text,
+                                          const std::filesystem::path& path, std::string& problem);
     EntryMap ParseKeys(const nlohmann::json& keys, const std::filesystem::path& path);
-    void MoveAside(const std::filesystem::path& path, const std::string& problem);
-    bool WriteFiles(const std::string& text);
     void Set(const std::string& key, Value value);
 
     Log& log_;

@@ -124,11 +124,24 @@ def jump():
     return [stroke("M48,82 L48,22", 14), stroke("M24,44 L48,18 L72,44", 14)]
 
 
+def trophy():
+    cup = "M28,16 L68,16 L66,46 Q64,60 48,62 Q32,60 30,46Z"
+    handles = "M30,22 Q14,22 16,36 Q18,46 31,48 M66,22 Q82,22 80,36 Q78,46 65,48"
+    return [path(cup, fill=W), stroke(handles, 7), rect(43, 60, 10, 12, 2, fill=W),
+            rect(30, 70, 36, 12, 4, fill=W), path(rounded_star(48, 36, 10, 4.4), fill=DETAIL)]
+
+
+def lock():
+    body = "M22,44 Q22,40 26,40 L70,40 Q74,40 74,44 L74,78 Q74,82 70,82 L26,82 Q22,82 22,78Z"
+    return [stroke("M34,40 L34,30 Q34,16 48,16 Q62,16 62,30 L62,40", 9), path(body, fill=W),
+            circle(48, 58, 6, fill=DETAIL), rect(45, 58, 6, 14, 3, fill=DETAIL)]
+
+
 GLYPHS = {
     "play": play, "shop": shop, "settings": settings, "quit": quit_door, "back": back,
     "music": music, "sound": sound, "gift": gift, "camera": camera, "f": facebook_f, "bird": bird,
     "check": check, "close": close, "left": left, "right": right, "joystick": joystick,
-    "jump": jump,
+    "jump": jump, "trophy": trophy, "lock": lock,
 }
 
 

@@ -2,6 +2,7 @@
 glyphs. Buttons carry no text: the game draws the label."""
 
 import icons
+import medals
 import output
 import pickups
 import props
@@ -204,4 +205,5 @@ def build():
     for name in icons.GLYPHS:
         made.append(output.single(f"{rel}icon_{name}.png", 96, 96,
                                   lambda d, n=name: [icons.glyph(d, n)]))
+    made += medals.build()
     return made

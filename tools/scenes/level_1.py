@@ -361,6 +361,7 @@ def main():
     player(m, world)
     camera(m, world)
     m.obj(world, "AudioManager", x=0, y=0, point=True, template="../templates/audio_level.tx")
+    m.obj(world, "Services", x=0, y=0, point=True, template="../templates/services.tx")
     m.obj(world, "DeathScreen", x=0, y=0, point=True, props=[comp("PlayerDeath", sceneClose="SceneClose")])
     interface(m)
     m.save(SCENE)

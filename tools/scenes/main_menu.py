@@ -3,9 +3,10 @@
 python3 tools/scenes/main_menu.py
 
 The logo, the game button (through an interstitial once a character is chosen), the shop,
-the settings and the rewards, quit, the character selector, and the three social links.
+the settings and the rewards, quit, the character selector, the three social links, and the
+trophy button with its achievements panel.
 """
-from ui_kit import GOLD, Screen, comp, image
+from ui_kit import BROWN, GOLD, INK, Screen, comp, image
 
 SOCIAL = [
     ("InstagramButton", "icon_camera", "OpenInstagram", "instagramUrl", "https://www.instagram.com/leaplinggame"),
@@ -63,6 +64,77 @@ def social_links(s):
                        parent="Social")
 
 
+# The achievements in the order of the game's table: row name, medal, the number on it, the
+# name and what earns it, as the game's achievement table has them.
+ACHIEVEMENTS = [
+    ("Level5", "medal_level", "5", "Reach level 5", "Play your way to level 5"),
+    ("Level10", "medal_level", "10", "Reach level 10", "Play your way to level 10"),
+    ("Level25", "medal_level", "25", "Reach level 25", "Play your way to level 25"),
+    ("Level50", "medal_level", "50", "Reach level 50", "Play your way to level 50"),
+    ("Powerup", "medal_powerup", "", "Powered up", "Buy a character item in the shop"),
+    ("Morph", "medal_morph", "", "Shape shifter", "Buy a bear, a koala or a panda"),
+    ("Helper", "medal_helper", "", "Butterfly friend", "Buy a butterfly in the shop"),
+]
+PANEL_CX, PANEL_CY, PANEL_W, PANEL_H = 640, 372, 900, 650
+ROW_TOP, ROW_STEP = 172, 62
+
+
+def game_services(s):
+    """Reports to the game services while the menu is shown (the banked level goes to the
+    leaderboard, purchases unlock their achievements)."""
+    s.map.obj(s.world, "Services", x=0, y=0, point=True, template="../templates/services.tx")
+
+
+def achievements_button(s):
+    s.round_button("AchievementsButton", "icon_trophy", 1194, 204, 104, "AchievementsPanel.Open",
+                   target="Achievements", anchor="top-right")
+
+
+def achievement_row(s, number, name, medal, badge, title, how):
+    row = "Achievement" + name
+    y = ROW_TOP + number * ROW_STEP
+    left = PANEL_CX - PANEL_W / 2
+    s.box(row, PANEL_CX, y, PANEL_W - 80, ROW_STEP - 6, parent="AchievementRows")
+    s.panel(row + "Band", PANEL_CX, y, PANEL_W - 90, ROW_STEP - 8,
+            "#40e8c98f" if number % 2 == 0 else "#00000000", 18, parent=row)
+    s.picture(row + "Medal", image(medal), left + 84, y - 2, 58, 58, parent=row)
+    if badge:
+        s.text(row + "Number", badge, left + 84, y + 6, 40, 26, 20, color=INK, parent=row)
+    s.text(row + "Title", title, left + 360, y - 12, 460, 34, 30, color=BROWN, align="left",
+           parent=row)
+    s.text(row + "How", how, left + 360, y + 16, 460, 26, 22, color="#ff9c7a52", align="left",
+           parent=row)
+    s.picture(row + "Lock", image("icon_lock"), left + 740, y, 34, 34, parent=row)
+    s.text(row + "Status", "Locked", left + 740, y, 210, 40, 24, color=BROWN, align="right",
+           parent=row)
+
+
+def achievements_panel(s):
+    """Opened by the trophy button: every achievement, locked or unlocked with its day, and
+    the best level on the leaderboard. It keeps taps off the menu below while it is open."""
+    s.box("Achievements", PANEL_CX, PANEL_CY, 10, 10,
+          comp("AchievementsPanel", panel="AchievementsOverlay", rows="AchievementRows",
+               bestLevel="AchievementsBestLevel"), anchor="center")
+    s.box("AchievementsOverlay", 640, 360, 1280, 720, comp("UiImage", color="#b31d2a3a"),
+          comp("UiButton"), anchor="stretch", visible=False)
+    s.picture("AchievementsCard", image("panel"), PANEL_CX, PANEL_CY, PANEL_W, PANEL_H,
+              parent="AchievementsOverlay", keep_aspect=False)
+    s.text("AchievementsTitle", "Achievements", PANEL_CX, 104, 600, 70, 54, outline=4,
+           parent="AchievementsOverlay")
+    s.round_button("AchievementsClose", "icon_close", PANEL_CX + PANEL_W / 2 - 52, 96, 84,
+                   "AchievementsPanel.Close", target="Achievements", parent="AchievementsOverlay",
+                   shortcut="jump")
+    s.box("AchievementRows", PANEL_CX, PANEL_CY, 10, 10, parent="AchievementsOverlay")
+    for number, entry in enumerate(ACHIEVEMENTS):
+        achievement_row(s, number, *entry)
+    s.panel("AchievementsBestPlate", PANEL_CX, 630, 420, 58, "#ff3a2431", 29,
+            parent="AchievementsOverlay")
+    s.picture("AchievementsBestIcon", image("icon_level"), PANEL_CX - 170, 628, 44, 44,
+              parent="AchievementsOverlay")
+    s.text("AchievementsBestLevel", "Best level: none yet", PANEL_CX + 20, 626, 340, 50, 32,
+           color=GOLD, parent="AchievementsOverlay")
+
+
 def main():
     s = Screen()
     s.menu_background()
@@ -70,6 +142,9 @@ def main():
     corner_buttons(s)
     character_selector(s)
     social_links(s)
+    game_services(s)
+    achievements_button(s)
+    achievements_panel(s)
     s.finish("main_menu.tmj")
 
 

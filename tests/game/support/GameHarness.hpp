@@ -24,6 +24,7 @@
 #include "game/GameServices.hpp"
 #include "game/GameSetup.hpp"
 #include "game/platform/HouseAdNetwork.hpp"
+#include "game/platform/LocalGameServices.hpp"
 #include "game/player/CharacterController.hpp"
 #include "tests/support/SilentServices.hpp"
 
@@ -40,15 +41,20 @@ class GameHarness : public SilentServices {
   public:
     // `assets` is the folder scene paths are shown relative to. House ads load after
     // `adLoadSeconds`, with the game's ad identifiers and card; by default never. A test's
-    // own `adSdk` takes the house network's place.
+    // own `adSdk` takes the house network's place, and its own `package` that of our local
+    // game services (kept in memory).
     explicit GameHarness(const std::filesystem::path& assets = GameAssets(),
                          std::optional<double> adLoadSeconds = std::nullopt,
-                         game::AdSdk* adSdk = nullptr)
+                         game::AdSdk* adSdk = nullptr, game::GameServicesPackage* package = nullptr)
         : SilentServices(game::PhysicsLayers()),
           library(assets),
           ads({adLoadSeconds}, log),
-          gameServices{adSdk ? *adSdk : ads,
-                       game::AdIdentifiers::FromFile(GameAssets() / "config" / "ads.json", log)} {
+          localServices(std::nullopt, clock, log),
+          gameServices{
+              adSdk ? *adSdk : ads,
+              game::AdIdentifiers::FromFile(GameAssets() / "config" / "ads.json", log),
+              package ? *package : localServices,
+              game::ServicesIdentifiers::FromFile(GameAssets() / "config" / "services.json", log)} {
         game::CharacterController::ResetSharedState();
         game::RegisterGameComponents(factory, gameServices);
         engine = std::make_unique<engine::Engine>(services, factory, library, catalog);
@@ -92,10 +98,12 @@ class GameHarness : public SilentServices {
     // The screen's curtain has begun to close.
     bool Closing() { return ComponentOf<engine::Animator>("SceneClose")->currentClip() == "close"; }
     bool AdOnScreen() { return Find("HouseAd") != nullptr; }
-    // Each frame starts with the ad network's events, as in the game.
+    // Each frame starts with the events of the ad network and the game services, as in the
+    // game.
     void Frames(int count, float seconds = 1.0f / 60.0f) {
         for (int i = 0; i < count; ++i) {
             ads.BeginFrame(seconds);
+            localServices.BeginFrame(seconds);
             engine->RunFrame(seconds);
             clock.Advance(seconds);
         }
@@ -106,6 +114,7 @@ class GameHarness : public SilentServices {
 
     engine::AssetLibrary library;
     game::HouseAdNetwork ads;
+    game::LocalGameServices localServices;
     game::GameServices gameServices;
     engine::ComponentFactory factory;
     TableCatalog catalog;

@@ -1,0 +1,14 @@
+#pragma once
+// Dates of the engine's wall-clock ticks (local time since 0001-01-01), as the game-services
+// file and the achievements panel write them.
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+// "2026-01-01 12:00:05"
+std::string ClockDateTime(std::int64_t ticks);
+// "1 Jan 2026"
+std::string ClockDay(std::int64_t ticks);
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+// The game-services package as the game uses it: initialisation with automatic sign-in and
+// its completion event, leaderboard scores and achievement unlocks, each named by its
+// platform identifier; and what the player may look at: when an achievement was unlocked
+// and the best score of a leaderboard. Our local package implements it on the desktop; a
+// provider's package can take its place on a phone. Events are delivered on the main
+// thread at the start of a frame, never from inside a call into the package.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace game {
+
+struct InitializeOptions {
+    bool cloudSave = false;
+    bool autoSignIn = false;
+    bool autoCloudLoad = false;
+
+    bool operator==(const InitializeOptions&) const = default;
+};
+
+// A leaderboard's best score and when it was submitted, in the engine's wall-clock ticks.
+struct ScoreRecord {
+    std::int64_t score = 0;
+    std::int64_t ticks = 0;
+};
+
+class GameServicesPackage {
+  public:
+    using Handler = std::function<void()>;
+    using Token = int;
+
+    virtual ~GameServicesPackage() = default;
+
+    virtual Token SubscribeInitializationComplete(Handler handler) = 0;
+    // A token that is no longer subscribed is ignored.
+    virtual void UnsubscribeInitializationComplete(Token token) = 0;
+    virtual void Initialize(const InitializeOptions& options) = 0;
+    virtual void SubmitScore(const std::string& leaderboardId, std::int64_t score) = 0;
+    // A repeated unlock of an unlocked achievement changes nothing.
+    virtual void UnlockAchievement(const std::string& achievementId) = 0;
+
+    // When the achievement was first unlocked, in wall-clock ticks; none while locked.
+    virtual std::optional<std::int64_t> UnlockedAt(const std::string& achievementId) const = 0;
+    virtual std::optional<ScoreRecord> BestScore(const std::string& leaderboardId) const = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "game/services/Services.hpp"
+
+#include <utility>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Services.hpp"
+#include "game/GameServices.hpp"
+#include "game/player/CharacterController.hpp"
+#include "game/services/Achievements.hpp"
+
+namespace game {
+
+void Services::Awake() {
+    subscription_ =
+        game_.package.SubscribeInitializationComplete([this] { OnInitializationComplete(); });
+    game_.package.Initialize({.cloudSave = false, .autoSignIn = true, .autoCloudLoad = true});
+    game_.package.SubmitScore(game_.servicesIds.levelLeaderboard, CharacterController::level);
+}
+
+void Services::OnInitializationComplete() {
+    game_.package.UnsubscribeInitializationComplete(std::exchange(subscription_, 0));
+    services().log.Warning("Initialized");
+}
+
+void Services::Update() {
+    for (const Achievement& achievement : Achievements()) {
+        if (!achievement.Holds(services().store)) continue;
+        game_.package.UnlockAchievement(game_.servicesIds.AchievementId(achievement.name));
+        services().log.Warning(achievement.logLine);
+        return;
+    }
+}
+
+void Services::OnDestroy() {
+    if (subscription_ != 0) game_.package.UnsubscribeInitializationComplete(subscription_);
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+// Reports to the game-services package. At creation it starts the package with automatic
+// sign-in and submits the current level to the level leaderboard; on every frame it asks
+// for the unlock of the first achievement whose condition holds, again each frame while it
+// holds, and leaves it to the package to take a repeated unlock as harmless.
+#include "engine/scene/Component.hpp"
+#include "game/platform/GameServicesPackage.hpp"
+
+namespace game {
+
+struct GameServices;
+
+class Services : public engine::Component {
+  public:
+    explicit Services(const GameServices& game) : game_(game) {}
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnInitializationComplete();
+
+  private:
+    const GameServices& game_;
+    // The subscription of the handler, kept so that a scene change before the package
+    // completes cannot leave it calling a component that is gone.
+    GameServicesPackage::Token subscription_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#include "game/services/ServicesIdentifiers.hpp"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.hpp"
+#include "game/platform/ServicesIdentifierForm.hpp"
+#include "game/services/Achievements.hpp"
+
+namespace game {
+
+namespace {
+
+using json = nlohmann::json;
+
+std::string Quoted(const std::string& text) {
+    std::string quoted(1, '"');
+    quoted.append(text).push_back('"');
+    return quoted;
+}
+
+// "" when `section`.`key` is a good identifier, else what is wrong with it.
+std::string Problem(const json& config, const char* section, const std::string& key) {
+    if (!config.contains(section) || !config[section].is_object()) {
+        return Quoted(section) + " is missing or not an object";
+    }
+    const json& group = config[section];
+    const std::string where = Quoted(std::string(section) + "." + key) + " ";
+    if (!group.contains(key)) return where + "is missing";
+    if (!group[key].is_string()) return where + "is not a text";
+    const std::string text = group[key].get<std::string>();
+    if (!IsServicesId(text)) {
+        return where + "is '" + text + "', not a game-services identifier (CgkI<8 to 40 letters>)";
+    }
+    return "";
+}
+
+// The identifier, or "" after a warning.
+std::string Read(const json& config, const std::filesystem::path& file, const char* section,
+                 const std::string& key, engine::Log& log) {
+    if (std::string problem = Problem(config, section, key); !problem.empty()) {
+        log.Warning(file.generic_string() + ": " + problem + "; it is not reported");
+        return "";
+    }
+    return config[section][key].get<std::string>();
+}
+
+}  // namespace
+
+std::string ServicesIdentifiers::AchievementId(const std::string& name) const {
+    const auto found = achievements.find(name);
+    return found != achievements.end() ? found->second : "";
+}
+
+ServicesIdentifiers ServicesIdentifiers::FromFile(const std::filesystem::path& file,
+                                                  engine::Log& log) {
+    ServicesIdentifiers ids;
+    std::ifstream in(file);
+    const json config = in ? json::parse(in, nullptr, false) : json();
+    if (!config.is_object()) {
+        log.Warning(file.generic_string() +
+                    (in ? ": not a JSON object of identifiers" : ": cannot be read") +
+                    "; no achievements or scores are reported");
+        return ids;
+    }
+    for (const Achievement& achievement : Achievements()) {
+        ids.achievements[achievement.name] =
+            Read(config, file, "achievements", achievement.name, log);
+    }
+    ids.levelLeaderboard = Read(config, file, "leaderboards", kLevelLeaderboard, log);
+    return ids;
+}
+
+}  // namespace game
