@@ -1,6 +1,8 @@
 // Level 1 frame costs: one frame of the game without drawing (physics and every
 // component), the same level crowded with 500 extra coins and 100 extra skeletons, and
-// drawing one frame with the software renderer at 1280×720.
+// drawing one frame of level 1 and of the main menu with the software renderer at
+// 1280×720, as the window draws it: onto a surface in the X window's RGB888 format, with
+// linear scaling.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -19,11 +21,11 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// Level 1 running headless, with the player standing at the start.
+// A scene running headless (level 1: the player standing at the start).
 class Level1 {
   public:
-    Level1() : game_(Settings(), log_) {
-        game_.Start(1);
+    explicit Level1(int sceneNumber = 1) : game_(Settings(), log_) {
+        game_.Start(sceneNumber);
         // Past the start: the music has begun and the curtain has opened.
         for (int i = 0; i < 240; ++i) Frame();
     }
@@ -70,11 +72,11 @@ void BM_CrowdedLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdedLevelFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawLevel1Software1280x720(benchmark::State& state) {
+// Draws `frames` of the scene as the game's window does in software, each frame presented.
+void DrawSoftware(benchmark::State& state, int sceneNumber) {
     TTF_Init();
-    Level1 level;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    Level1 level(sceneNumber);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         engine::Painter painter(renderer, level.session().services().log, app::GameFontFile());
@@ -89,6 +91,15 @@ void BM_DrawLevel1Software1280x720(benchmark::State& state) {
     SDL_FreeSurface(surface);
     TTF_Quit();
 }
+
+void BM_DrawLevel1Software1280x720(benchmark::State& state) {
+    DrawSoftware(state, 1);
+}
 BENCHMARK(BM_DrawLevel1Software1280x720)->Unit(benchmark::kMillisecond);
+
+void BM_DrawMainMenuSoftware1280x720(benchmark::State& state) {
+    DrawSoftware(state, 0);
+}
+BENCHMARK(BM_DrawMainMenuSoftware1280x720)->Unit(benchmark::kMillisecond);
 
 }  // namespace
