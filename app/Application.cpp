@@ -150,20 +150,24 @@ int RunHeadless(const SessionSettings& settings, ScriptedInput script, const Opt
     return Finish(game.session(), options, started, log);
 }
 
-// The machine's sound, browser and clock.
+// The machine's sound, browser and clock. The window opens before anything is loaded, and
+// the sounds are made on worker threads while the first scene loads.
 int RunWindow(const SessionSettings& settings, const Options& options, engine::Log& log) {
+    WindowLoop window(options, GameFontFile(), log);
+    if (std::string problem = window.Open(); !problem.empty()) {
+        log.Error(problem);
+        return 1;
+    }
     engine::ClipLibrary clips;
     game::RegisterSynthesizedClips(clips);
     engine::MixerAudio audio(clips, log);
+    if (audio.DeviceOpen()) clips.MakeAllInBackground();
     DesktopPlatform platform(log);
     engine::SystemWallClock clock;
     GameSession session(settings, log, audio, platform, clock);
     const bool started = session.Start(options.scene);
-    if (std::string problem = WindowLoop(session, options, GameFontFile(), audio).Run();
-        !problem.empty()) {
-        log.Error(problem);
-        return 1;
-    }
+    window.Attach(session, audio);
+    window.Run();
     return Finish(session, options, started, log);
 }
 

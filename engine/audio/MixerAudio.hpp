@@ -58,6 +58,7 @@ class MixerAudio : public AudioOutput {
         float pitch = 1.0f;
         bool loop = false;
         Mix_Chunk* chunk = nullptr;
+        bool chunkDeferred = false;  // the clip was still being made; converted at Play
     };
     struct CachedChunk;
     using ChunkKey = std::pair<std::string, int>;  // Clip name, pitch in hundredths.
@@ -66,7 +67,8 @@ class MixerAudio : public AudioOutput {
     ChannelState* Find(Channel channel);
     const ChannelState* Find(Channel channel) const;
     int TakeMixerChannel();
-    void PrepareChunk(ChannelState& state);
+    // `needed`: the chunk is wanted now, even if its clip is still being made.
+    void PrepareChunk(ChannelState& state, bool needed = false);
     Mix_Chunk* ChunkFor(const std::string& clipName, int pitchHundredths);
     std::unique_ptr<CachedChunk> BuildChunk(const std::string& clipName, int pitchHundredths);
 

@@ -73,8 +73,8 @@ SDL_Texture* Painter::Texture(const std::string& file) {
     SDL_Texture* texture = nullptr;
     // A decoded source is needed only until its texture exists.
     auto decoded = sources_.find(file);
-    SurfacePtr surface = decoded != sources_.end() && decoded->second
-                             ? std::move(decoded->second)
+    SurfacePtr surface = decoded != sources_.end() && decoded->second.surface
+                             ? std::move(decoded->second.surface)
                              : SurfacePtr(Decode(file), SDL_FreeSurface);
     if (decoded != sources_.end()) sources_.erase(decoded);
     if (surface) texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
@@ -110,16 +110,21 @@ void Painter::Preload(const std::vector<std::string>& files) {
     for (auto& worker : workers) worker.get();
     // Files that fail are left for the first draw, which reports them.
     for (std::size_t i = 0; i < missing.size(); ++i) {
-        if (decoded[i]) sources_.emplace(missing[i], SurfacePtr(decoded[i], SDL_FreeSurface));
+        if (decoded[i]) {
+            sources_.emplace(missing[i], Decoded{SurfacePtr(decoded[i], SDL_FreeSurface), frame_});
+        }
     }
 }
 
 SDL_Surface* Painter::Source(const std::string& file) {
     auto found = sources_.find(file);
-    if (found != sources_.end()) return found->second.get();
-    SurfacePtr surface(Decode(file), SDL_FreeSurface);
-    if (!surface) log_.Warning("image " + file + " cannot be read: " + IMG_GetError());
-    return sources_.emplace(file, std::move(surface)).first->second.get();
+    if (found == sources_.end()) {
+        SurfacePtr surface(Decode(file), SDL_FreeSurface);
+        if (!surface) log_.Warning("image " + file + " cannot be read: " + IMG_GetError());
+        found = sources_.emplace(file, Decoded{std::move(surface), frame_}).first;
+    }
+    found->second.lastUsed = frame_;
+    return found->second.surface.get();
 }
 
 const PrescaledPicture* Painter::ScaledPicture(const std::string& file, int width, int height) {
@@ -307,6 +312,11 @@ void Painter::Text(const std::string& text, float x, float y, float w, float h, 
 
 void Painter::EndFrame() {
     ++frame_;
+    // A decoded image is kept while pictures are being scaled from it (a window being
+    // resized, a picture growing), then dropped; one that cannot be read stays known.
+    std::erase_if(sources_, [this](const auto& entry) {
+        return entry.second.surface && frame_ - entry.second.lastUsed > kFramesUnusedBeforeDropped;
+    });
     if (scaled_.size() > kScaledPicturesKept) {
         std::erase_if(scaled_, [this](const auto& entry) {
             return frame_ - entry.second.lastUsed > kFramesUnusedBeforeDropped;

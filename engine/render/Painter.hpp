@@ -68,6 +68,10 @@ class Painter {
         long lastUsed = 0;
     };
     using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+    struct Decoded {
+        SurfacePtr surface;  // null: the file cannot be read
+        long lastUsed = 0;
+    };
     using ScaledKey = std::tuple<std::string, int, int>;
 
     // The decoded image in ARGB8888, or null (reported once) when it cannot be read.
@@ -84,7 +88,7 @@ class Painter {
     int maxTextureHeight_ = 0;
     SDL_Rect screen_{0, 0, 0, 0};
     std::map<std::string, SDL_Texture*> textures_;
-    std::map<std::string, SurfacePtr> sources_;
+    std::map<std::string, Decoded> sources_;
     std::map<ScaledKey, Scaled> scaled_;
     std::map<std::string, bool> opaque_;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;

@@ -97,8 +97,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     painter_.EndFrame();
 }
 
-// Every image the scene's objects name, shown or hidden, decoded together before its first
-// frame.
+// Every image the scene's shown objects name, decoded together before its first frame.
 void SceneRenderer::Preload(const Scene& scene) {
     preloaded_ = &scene;
     std::vector<std::string> files;
@@ -106,6 +105,7 @@ void SceneRenderer::Preload(const Scene& scene) {
         if (!file.empty()) files.push_back(file);
     };
     for (const auto& object : scene.objects()) {
+        if (!object->activeInHierarchy()) continue;
         for (const auto& component : object->components()) {
             const Component* c = component.get();
             if (auto* backdrop = dynamic_cast<const Backdrop*>(c)) add(backdrop->image());
