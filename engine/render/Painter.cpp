@@ -162,10 +162,14 @@ void Painter::Picture(const std::string& file, const SDL_Rect& to, Color tint) {
 bool Painter::IsOpaque(const std::string& file) {
     if (auto known = opaque_.find(file); known != opaque_.end()) return known->second;
     const SDL_Surface* source = Source(file);
-    const auto bands =
-        source ? PrescaledPicture::RowBands(*source) : std::vector<PrescaledPicture::Band>{};
-    return opaque_[file] = bands.size() == 1 && bands[0].opaque && bands[0].top == 0 &&
-                           bands[0].bottom == source->h;
+    bool opaque = false;
+    if (source) {
+        // One cell as large as the image: opaque only if every pixel is.
+        const int whole = std::max(source->w, source->h);
+        const auto pieces = PrescaledPicture::Pieces(*source, whole);
+        opaque = pieces.size() == 1 && pieces[0].opaque;
+    }
+    return opaque_[file] = opaque;
 }
 
 Vec2 Painter::TextureSize(SDL_Texture* texture) const {

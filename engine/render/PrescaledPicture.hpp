@@ -1,8 +1,9 @@
 #pragma once
 // An image scaled once to the exact pixel size it is drawn at, so that every frame copies it
 // 1:1 (the renderers' cheapest path, with no stretching) and only where the screen shows it.
-// Its rows are sorted once into bands: wholly transparent rows are never drawn and wholly
-// opaque ones are copied without blending.
+// It is cut once into pieces of a grid: wholly transparent cells are never drawn and wholly
+// opaque ones are copied without blending, which spares most of the pixels of a layer of
+// clouds or of a mountain range's sky.
 #include <SDL.h>
 
 #include <memory>
@@ -14,16 +15,17 @@ namespace engine {
 
 class PrescaledPicture {
   public:
-    // Rows [top, bottom) that are all opaque, or that mix opacities; transparent rows are
-    // left out.
-    struct Band {
-        int top = 0;
-        int bottom = 0;
+    static constexpr int kCellPixels = 32;
+    // A rectangle of cells that are all opaque, or that mix opacities; transparent cells
+    // are left out.
+    struct Piece {
+        int x = 0, y = 0, w = 0, h = 0;
         bool opaque = false;
-        friend bool operator==(const Band&, const Band&) = default;
+        friend bool operator==(const Piece&, const Piece&) = default;
     };
-    // The bands of a 32-bit surface with an alpha channel.
-    static std::vector<Band> RowBands(const SDL_Surface& surface);
+    // The pieces of a 32-bit surface, on a grid of `cell` pixels: runs of like cells along
+    // each row of cells, joined with the same run in the row above.
+    static std::vector<Piece> Pieces(const SDL_Surface& surface, int cell);
 
     // `source` (ARGB8888) scaled with linear filtering to width × height; null when the
     // renderer cannot make the texture.
@@ -37,16 +39,15 @@ class PrescaledPicture {
     void Draw(SDL_Renderer* renderer, SDL_Point at, const SDL_Rect& screen, Color tint) const;
     // Whether it has no transparent or translucent pixel.
     bool opaque() const;
-    const std::vector<Band>& bands() const { return bands_; }
 
   private:
-    PrescaledPicture(SDL_Texture* texture, int width, int height, std::vector<Band> bands)
-        : texture_(texture), width_(width), height_(height), bands_(std::move(bands)) {}
+    PrescaledPicture(SDL_Texture* texture, int width, int height, std::vector<Piece> pieces)
+        : texture_(texture), width_(width), height_(height), pieces_(std::move(pieces)) {}
 
     SDL_Texture* texture_;
     int width_;
     int height_;
-    std::vector<Band> bands_;
+    std::vector<Piece> pieces_;
 };
 
 }  // namespace engine

@@ -1,11 +1,13 @@
-// Pictures scaled once and copied 1:1: which rows are skipped, copied or blended, and that a
+// Pictures scaled once and copied 1:1: which cells are skipped, copied or blended, and that a
 // copy lands where it was asked, clipped to the screen, looking like the stretched image.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/PrescaledPicture.hpp"
@@ -14,7 +16,6 @@
 namespace {
 
 using engine::PrescaledPicture;
-using Band = PrescaledPicture::Band;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface MakeSurface(int w, int h, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
@@ -46,36 +47,58 @@ Surface FromRows(const std::vector<std::string>& rows) {
     return surface;
 }
 
-struct BandCase {
+using Piece = PrescaledPicture::Piece;
+
+struct PieceCase {
     std::string name;
+    int cell;
     std::vector<std::string> rows;
-    std::vector<Band> bands;
+    std::vector<Piece> pieces;
 };
 
-const BandCase kBandCases[] = {
-    {"AllOpaqueIsOneCopiedBand", {"oooo", "oooo", "oooo"}, {{0, 3, true}}},
-    {"ClearRowsAreLeftOut", {"cccc", "oooo", "cccc"}, {{1, 2, true}}},
-    {"AllClearHasNoBand", {"cccc", "cccc"}, {}},
-    {"HalfClearPixelsMakeARowBlended",
-     {"oooo", "ooho", "oooo"},
-     {{0, 1, true}, {1, 2, false}, {2, 3, true}}},
-    {"RowsWithSomeClearPixelsAreBlended",
-     {"cccc", "cooc", "occo", "oooo", "oooo"},
-     {{1, 3, false}, {3, 5, true}}},
+const PieceCase kPieceCases[] = {
+    {"AllOpaqueIsOneCopiedPiece", 1, {"oooo", "oooo", "oooo"}, {{0, 0, 4, 3, true}}},
+    {"ClearCellsAreLeftOut", 1, {"cccc", "coco", "cccc"}, {{1, 1, 1, 1, true}, {3, 1, 1, 1, true}}},
+    {"AllClearHasNoPiece", 2, {"cccc", "cccc"}, {}},
+    {"HalfClearPixelsAreBlended",
+     1,
+     {"oooo", "ohho", "oooo"},
+     {{0, 1, 1, 1, true},
+      {1, 1, 2, 1, false},
+      {0, 0, 4, 1, true},
+      {3, 1, 1, 1, true},
+      {0, 2, 4, 1, true}}},
+    {"LikeRunsJoinDownward", 1, {"ccoo", "ccoo", "ccoo"}, {{2, 0, 2, 3, true}}},
+    {"ACellWithSomeClearPixelsIsBlended",
+     2,
+     {"cccc", "cooc", "oooo", "oooo"},
+     {{0, 0, 4, 2, false}, {0, 2, 4, 2, true}}},
+    {"CellsAtTheEdgesAreCutToThePicture",
+     3,
+     {"oooo", "oooo", "oooo", "oooo"},
+     {{0, 0, 4, 4, true}}},
 };
 
-class RowBands : public ::testing::TestWithParam<BandCase> {};
+class Pieces : public ::testing::TestWithParam<PieceCase> {};
 
-TEST_P(RowBands, SortsRowsIntoSkippedCopiedAndBlended) {
+// The order of the pieces does not matter; what they cover does.
+TEST_P(Pieces, SkipTransparentCellsAndCopyOpaqueOnes) {
     const Surface surface = FromRows(GetParam().rows);
-    EXPECT_EQ(PrescaledPicture::RowBands(*surface), GetParam().bands);
+    std::vector<Piece> pieces = PrescaledPicture::Pieces(*surface, GetParam().cell);
+    std::vector<Piece> expected = GetParam().pieces;
+    const auto order = [](const Piece& a, const Piece& b) {
+        return std::tie(a.y, a.x, a.h) < std::tie(b.y, b.x, b.h);
+    };
+    std::sort(pieces.begin(), pieces.end(), order);
+    std::sort(expected.begin(), expected.end(), order);
+    EXPECT_EQ(pieces, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RowBands, ::testing::ValuesIn(kBandCases), test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cells, Pieces, ::testing::ValuesIn(kPieceCases), test::CaseName{});
 
-TEST(RowBandsOfAnImageWithoutAlpha, IsOneOpaqueBand) {
+TEST(PiecesOfAnImageWithoutAlpha, IsOneOpaquePiece) {
     const Surface surface = MakeSurface(3, 5, SDL_PIXELFORMAT_RGB888);
-    EXPECT_EQ(PrescaledPicture::RowBands(*surface), (std::vector<Band>{{0, 5, true}}));
+    EXPECT_EQ(PrescaledPicture::Pieces(*surface, 2), (std::vector<Piece>{{0, 0, 3, 5, true}}));
 }
 
 // A 2×2 picture, red left and blue right, drawn on an 8×4 green screen.
