@@ -59,6 +59,20 @@ std::filesystem::path StoreFolder(const Options& options, engine::Log& log) {
     return "leapling-save";
 }
 
+// Installed, the assets lie at a fixed place from the binary's folder (PREFIX/bin and
+// PREFIX/share/leapling/assets), wherever the prefix is; run from the build tree, the
+// game reads the source's assets.
+std::filesystem::path DefaultAssetDir() {
+    std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
+    if (base) {
+        const std::filesystem::path installed =
+            std::filesystem::path(base.get()) / LEAPLING_ASSETS_FROM_BINARY;
+        std::error_code refused;
+        if (std::filesystem::is_directory(installed, refused)) return installed.lexically_normal();
+    }
+    return LEAPLING_ASSET_DIR;
+}
+
 long HeadlessFrames(const Options& options) {
     if (options.frames) return *options.frames;
     const double seconds = options.seconds.value_or(kDefaultHeadlessSeconds);
@@ -175,7 +189,8 @@ int RunWindow(const SessionSettings& settings, const Options& options, engine::L
 
 int RunApplication(const Options& options) {
     if (options.tiledProjectFile) return WriteTiledProject(*options.tiledProjectFile);
-    const std::filesystem::path assets = options.assetDir.value_or(LEAPLING_ASSET_DIR);
+    const std::filesystem::path assets =
+        options.assetDir ? std::filesystem::path(*options.assetDir) : DefaultAssetDir();
     std::error_code refused;  // a name the system will not look up (too long) is no folder
     if (!std::filesystem::is_directory(assets, refused)) {
         return Fail("no assets folder at " + assets.string());
