@@ -8,7 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "app/GameFont.hpp"
 #include "app/HeadlessGame.hpp"
@@ -62,6 +65,30 @@ void BM_Level1Frame(benchmark::State& state) {
     state.SetLabel(std::to_string(level.scene().objects().size()) + " objects");
 }
 BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond);
+
+// The scripted level-1 route, start to flag: 42 game seconds at 60 frames a second, the
+// level's load included, the store in memory (as a headless run without disk waits).
+void BM_Level1RouteHeadless(benchmark::State& state) {
+    const std::filesystem::path routeFile = std::filesystem::path(LEAPLING_ASSET_DIR) / ".." /
+                                            "tests" / "scenarios" / "level1_playthrough.input";
+    std::ifstream in(routeFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    const app::ScriptedInput route = app::ScriptedInput::Parse(text.str(), routeFile, error);
+    if (!error.empty()) state.SkipWithError(error.c_str());
+    engine::MemoryLog log;
+    app::SessionSettings settings;
+    settings.assetDir = LEAPLING_ASSET_DIR;
+    for (auto _ : state) {
+        app::HeadlessGame game(settings, log);
+        game.SetScript(route);
+        game.Start(1);
+        for (int frame = 0; frame < 42 * 60; ++frame) game.Frame(kFrame);
+        benchmark::DoNotOptimize(game.session().engine().sceneNumber());
+    }
+}
+BENCHMARK(BM_Level1RouteHeadless)->Unit(benchmark::kMillisecond);
 
 void BM_CrowdedLevelFrame(benchmark::State& state) {
     Level1 level;
