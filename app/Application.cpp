@@ -165,7 +165,7 @@ int RunHeadless(const SessionSettings& settings, ScriptedInput script, const Opt
 }
 
 // The machine's sound, browser and clock. The window opens before anything is loaded, and
-// the sounds are made on worker threads while the first scene loads.
+// a scene's sounds are made on worker threads while it loads.
 int RunWindow(const SessionSettings& settings, const Options& options, engine::Log& log) {
     WindowLoop window(options, GameFontFile(), log);
     if (std::string problem = window.Open(); !problem.empty()) {
@@ -175,7 +175,7 @@ int RunWindow(const SessionSettings& settings, const Options& options, engine::L
     engine::ClipLibrary clips;
     game::RegisterSynthesizedClips(clips);
     engine::MixerAudio audio(clips, log);
-    if (audio.DeviceOpen()) clips.MakeAllInBackground();
+    audio.MakeClipsInBackground();
     DesktopPlatform platform(log);
     engine::SystemWallClock clock;
     GameSession session(settings, log, audio, platform, clock);

@@ -24,11 +24,13 @@ const AudioClip& ClipLibrary::Get(const std::string& name) {
     return *made_.emplace(name, std::move(clip)).first->second;
 }
 
-void ClipLibrary::MakeAllInBackground() {
-    for (const auto& [name, generator] : generators_) {
-        if (made_.count(name) || making_.count(name)) continue;
-        making_.emplace(name, std::async(std::launch::async, generator));
-    }
+bool ClipLibrary::MakeInBackground(const std::string& name) {
+    if (made_.count(name)) return true;
+    auto generator = generators_.find(name);
+    if (generator == generators_.end()) return true;
+    if (!making_.count(name))
+        making_.emplace(name, std::async(std::launch::async, generator->second));
+    return false;
 }
 
 bool ClipLibrary::Ready(const std::string& name) const {

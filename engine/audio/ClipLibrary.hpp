@@ -1,8 +1,8 @@
 #pragma once
 // Named audio clips. The game registers a generator per clip name; a clip is made
 // the first time an audio output needs its samples, so silent runs synthesize nothing.
-// An output with a device can have every clip made on worker threads from the start, so
-// that no long clip (the music) is made on the main thread while a scene loads.
+// An output with a device can have clips made on worker threads, so that no long clip (the
+// music) is made on the main thread while a scene loads.
 #include <functional>
 #include <future>
 #include <map>
@@ -22,8 +22,9 @@ class ClipLibrary {
     // The clip's samples, generated on first use (or waited for while a worker makes them).
     // Unknown names give an empty clip.
     const AudioClip& Get(const std::string& name);
-    // Starts making every registered clip not yet made, each on its own worker thread.
-    void MakeAllInBackground();
+    // Starts making the clip on a worker thread unless it is made or being made already.
+    // Returns whether it is made (an unknown name counts as made: it is empty).
+    bool MakeInBackground(const std::string& name);
     // Whether Get would return at once (a clip a worker is still making is not ready).
     bool Ready(const std::string& name) const;
 

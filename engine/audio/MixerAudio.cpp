@@ -172,7 +172,8 @@ const MixerAudio::ChannelState* MixerAudio::Find(Channel channel) const {
 void MixerAudio::PrepareChunk(ChannelState& state, bool needed) {
     // A clip still being made is converted when it is first played, so that setting up a
     // scene never waits for it.
-    state.chunkDeferred = deviceOpen_ && !needed && !library_.Ready(state.clipName);
+    state.chunkDeferred =
+        deviceOpen_ && background_ && !needed && !library_.MakeInBackground(state.clipName);
     // Without a device nothing is converted, so silent runs synthesize nothing.
     state.chunk = deviceOpen_ && !state.chunkDeferred
                       ? ChunkFor(state.clipName, PitchHundredths(state.pitch))

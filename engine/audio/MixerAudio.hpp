@@ -43,6 +43,9 @@ class MixerAudio : public AudioOutput {
     void PauseAll() override;
     void ResumeAll() override;
 
+    // From now on a clip that is not made yet is made on a worker thread when a channel is
+    // given it, and converted when the channel first plays it.
+    void MakeClipsInBackground() { background_ = true; }
     // Whether a device is open; without one every call is silent.
     bool DeviceOpen() const { return deviceOpen_; }
     // Sample frames, at the device's rate, of the chunk the channel would play (0: none).
@@ -76,6 +79,7 @@ class MixerAudio : public AudioOutput {
     Log& log_;
     bool audioInitialized_ = false;
     bool deviceOpen_ = false;
+    bool background_ = false;
     int deviceRate_ = 0;
     std::uint16_t deviceFormat_ = 0;
     int deviceChannels_ = 0;

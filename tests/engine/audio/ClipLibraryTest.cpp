@@ -1,4 +1,4 @@
-// Clips made on first use, or on worker threads from the start: a clip still being made is
+// Clips made on first use, or on worker threads when asked: a clip still being made is
 // not ready, and asking for it waits for the worker, whose samples it then gives.
 #include <gtest/gtest.h>
 
@@ -51,18 +51,19 @@ TEST_F(HeldClip, NothingIsMadeUntilAskedFor) {
 }
 
 TEST_F(HeldClip, AClipMadeInTheBackgroundIsNotReadyUntilItsMakerFinishes) {
-    library.MakeAllInBackground();
+    EXPECT_FALSE(library.MakeInBackground("held"));
+    EXPECT_FALSE(library.MakeInBackground("held")) << "asked twice, made once";
     EXPECT_FALSE(library.Ready("held"));
     Release();
     EXPECT_EQ(library.Get("held").samples.front(), 7) << "waits for the worker's samples";
     EXPECT_TRUE(library.Ready("held"));
+    EXPECT_TRUE(library.MakeInBackground("held")) << "made now";
     EXPECT_EQ(library.Get("quick").samples.front(), 3);
     EXPECT_EQ(made, 2) << "each clip is made once";
 }
 
 TEST_F(HeldClip, UnknownNamesAreReadyAndEmpty) {
-    library.MakeAllInBackground();
-    Release();
+    EXPECT_TRUE(library.MakeInBackground("missing"));
     EXPECT_TRUE(library.Ready("missing"));
     EXPECT_TRUE(library.Get("missing").samples.empty());
 }

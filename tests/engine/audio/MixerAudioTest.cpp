@@ -152,7 +152,7 @@ TEST_F(MixerAudioTest, AClipStillBeingMadeIsConvertedWhenFirstPlayed) {
         done.wait();
         return SineClip(0.2f);
     });
-    library.MakeAllInBackground();
+    audio->MakeClipsInBackground();
     auto music = Channel("music", true);
     EXPECT_EQ(audio->ChunkFrames(music), 0u) << "not converted while still being made";
     release.set_value();
