@@ -183,12 +183,15 @@ void Painter::BeginFrame(int width, int height) {
 }
 
 Vec2 Painter::ImageSize(const std::string& file) {
+    if (auto known = sizes_.find(file); known != sizes_.end()) return known->second;
+    Vec2 size;
     if (auto found = textures_.find(file); found != textures_.end() && found->second) {
-        return TextureSize(found->second);
+        size = TextureSize(found->second);
+    } else if (const SDL_Surface* source = Source(file)) {
+        size = {static_cast<float>(source->w), static_cast<float>(source->h)};
     }
-    const SDL_Surface* source = Source(file);
-    if (!source) return {};
-    return {static_cast<float>(source->w), static_cast<float>(source->h)};
+    // Known once, so that asking every frame keeps no decoded image alive.
+    return sizes_[file] = size;
 }
 
 void Painter::Clear(Color color) {

@@ -91,6 +91,7 @@ class Painter {
     std::map<std::string, Decoded> sources_;
     std::map<ScaledKey, Scaled> scaled_;
     std::map<std::string, bool> opaque_;
+    std::map<std::string, Vec2> sizes_;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
     std::map<std::string, TextPicture> texts_;
     long frame_ = 0;
