@@ -61,6 +61,20 @@ std::filesystem::path StoreFolder(const Options& options, engine::Log& log) {
     return "leapling-save";
 }
 
+// Installed, the assets lie at a fixed place from the binary's folder (PREFIX/bin and
+// PREFIX/share/leapling/assets), wherever the prefix is; run from the build tree, the
+// game reads the source's assets.
+std::filesystem::path DefaultAssetDir() {
+    std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
+    if (base) {
+        const std::filesystem::path installed =
+            std::filesystem::path(base.get()) / LEAPLING_ASSETS_FROM_BINARY;
+        std::error_code refused;
+        if (std::filesystem::is_directory(installed, refused)) return installed.lexically_normal();
+    }
+    return LEAPLING_ASSET_DIR;
+}
+
 long HeadlessFrames(const Options& options) {
     if (options.frames) return *options.frames;
     const double seconds = options.seconds.value_or(kDefaultHeadlessSeconds);
@@ -154,20 +168,24 @@ int RunHeadless(const SessionSettings& settings, ScriptedInput script, const Opt
     return Finish(game.session(), options, started, log);
 }
 
-// The machine's sound, browser and clock.
+// The machine's sound, browser and clock. The window opens before anything is loaded, and
+// a scene's sounds are made on worker threads while it loads.
 int RunWindow(const SessionSettings& settings, const Options& options, engine::Log& log) {
+    WindowLoop window(options, GameFontFile(), log);
+    if (std::string problem = window.Open(); !problem.empty()) {
+        log.Error(problem);
+        return 1;
+    }
     engine::ClipLibrary clips;
     game::RegisterSynthesizedClips(clips);
     engine::MixerAudio audio(clips, log);
+    audio.MakeClipsInBackground();
     DesktopPlatform platform(log);
     engine::SystemWallClock clock;
     GameSession session(settings, log, audio, platform, clock);
     const bool started = session.Start(options.scene);
-    if (std::string problem = WindowLoop(session, options, GameFontFile(), audio).Run();
-        !problem.empty()) {
-        log.Error(problem);
-        return 1;
-    }
+    window.Attach(session, audio);
+    window.Run();
     return Finish(session, options, started, log);
 }
 
@@ -175,7 +193,8 @@ int RunWindow(const SessionSettings& settings, const Options& options, engine::L
 
 int RunApplication(const Options& options) {
     if (options.tiledProjectFile) return WriteTiledProject(*options.tiledProjectFile);
-    const std::filesystem::path assets = options.assetDir.value_or(LEAPLING_ASSET_DIR);
+    const std::filesystem::path assets =
+        options.assetDir ? std::filesystem::path(*options.assetDir) : DefaultAssetDir();
     std::error_code refused;  // a name the system will not look up (too long) is no folder
     if (!std::filesystem::is_directory(assets, refused)) {
         return Fail("no assets folder at " + assets.string());

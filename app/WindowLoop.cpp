@@ -4,6 +4,7 @@
 
 #include "app/GameSession.hpp"
 #include "engine/audio/AudioOutput.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/render/SceneRenderer.hpp"
 
@@ -12,13 +13,14 @@ namespace app {
 namespace {
 
 constexpr Sint16 kStickDeadZone = 9000;
-constexpr double kFallbackFrameSeconds = 1.0 / 60.0;
 // A browser calls each frame from its own loop and paces it with the display.
 #ifdef __EMSCRIPTEN__
 constexpr bool kMayBlock = false;
 #else
 constexpr bool kMayBlock = true;
 #endif
+// The colour of the screen curtain that every scene opens from.
+constexpr engine::Color kCurtainColour{0x1d, 0x2a, 0x3a, 255};
 
 float StickValue(Sint16 raw) {
     if (std::abs(raw) < kStickDeadZone) return 0.0f;
@@ -27,81 +29,109 @@ float StickValue(Sint16 raw) {
 
 }  // namespace
 
-WindowLoop::WindowLoop(GameSession& session, const Options& options, std::string fontFile,
-                       engine::AudioOutput& audio)
-    : session_(session), options_(options), fontFile_(std::move(fontFile)), audio_(audio) {}
+WindowLoop::WindowLoop(const Options& options, std::string fontFile, engine::Log& log)
+    : options_(options), fontFile_(std::move(fontFile)), log_(log) {}
 
 WindowLoop::~WindowLoop() {
+    scenes_.reset();
+    painter_.reset();
     for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
-bool WindowLoop::OpenWindow() {
+std::string WindowLoop::Open() {
     // One touch must never also count as a mouse click, nor the mouse as a touch.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    window_ = SDL_CreateWindow("Leapling", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options_.width, options_.height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) return false;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) return false;
-    SDL_RendererInfo info;
-    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    return true;
+    // The software renderer presents through the system's own framebuffer (MIT-SHM on X11);
+    // by default SDL would upload every frame to an OpenGL texture, which on a machine
+    // without a GPU costs more than the drawing itself.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    window_ =
+        SDL_CreateWindow("Leapling", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                         options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) {
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) return std::string("cannot open a window: ") + SDL_GetError();
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    pacer_ = FramePacer(SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0);
+    painter_ = std::make_unique<engine::Painter>(renderer_, log_, fontFile_);
+    painter_->Clear(kCurtainColour);
+    SDL_RenderPresent(renderer_);
+    return "";
+}
+
+void WindowLoop::Attach(GameSession& session, engine::AudioOutput& audio) {
+    session_ = &session;
+    audio_ = &audio;
+    scenes_ = std::make_unique<engine::SceneRenderer>(*painter_, session.input());
+    frameStart_ = SDL_GetPerformanceCounter();
 }
 
 void WindowLoop::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     if (paused) {
-        audio_.PauseAll();
-        session_.store().Save();
+        audio_->PauseAll();
+        session_->store().Save();
     } else {
-        audio_.ResumeAll();
+        audio_->ResumeAll();
+        resumed_ = true;
     }
 }
 
 void WindowLoop::HandlePointer(const SDL_Event& event) {
-    engine::Input& input = session_.input();
+    engine::Input& input = session_->input();
     int windowW = 1, windowH = 1, pixelW = 1, pixelH = 1;
     SDL_GetWindowSize(window_, &windowW, &windowH);
     SDL_GetRendererOutputSize(renderer_, &pixelW, &pixelH);
-    const float sx = static_cast<float>(pixelW) / windowW, sy = static_cast<float>(pixelH) / windowH;
+    const float sx = static_cast<float>(pixelW) / windowW,
+                sy = static_cast<float>(pixelH) / windowH;
     using Kind = engine::PointerEvent::Kind;
     switch (event.type) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             const Kind kind = event.type == SDL_FINGERDOWN ? Kind::Down
-                              : event.type == SDL_FINGERUP ? Kind::Up : Kind::Move;
+                              : event.type == SDL_FINGERUP ? Kind::Up
+                                                           : Kind::Move;
             input.NoteTouch();
-            input.Push({kind, static_cast<std::int64_t>(event.tfinger.fingerId),
+            input.Push({kind,
+                        static_cast<std::int64_t>(event.tfinger.fingerId),
                         {event.tfinger.x * pixelW, event.tfinger.y * pixelH}});
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                break;
             input.NoteTouch();
             input.Push({event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up,
-                        engine::Input::kMousePointer, {event.button.x * sx, event.button.y * sy}});
+                        engine::Input::kMousePointer,
+                        {event.button.x * sx, event.button.y * sy}});
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK)) break;
-            input.Push({Kind::Move, engine::Input::kMousePointer, {event.motion.x * sx, event.motion.y * sy}});
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !(event.motion.state & SDL_BUTTON_LMASK))
+                break;
+            input.Push({Kind::Move,
+                        engine::Input::kMousePointer,
+                        {event.motion.x * sx, event.motion.y * sy}});
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void WindowLoop::HandleKey(const SDL_KeyboardEvent& key) {
     if (key.type == SDL_KEYDOWN && !key.repeat) {
-        session_.input().NoteKeysOrPad();
-        if (key.keysym.scancode == SDL_SCANCODE_SPACE) session_.input().PressJump();
+        session_->input().NoteKeysOrPad();
+        if (key.keysym.scancode == SDL_SCANCODE_SPACE) session_->input().PressJump();
     }
 }
 
@@ -126,15 +156,21 @@ void WindowLoop::UpdateControllerAxes() {
     }
     // Without a jump button on screen, holding jump pushes the stick up instead.
     if (jumpHeld) y = 1.0f;
-    session_.input().SetKeyAxes({x, y});
-    session_.input().SetPadAxes(pad);
+    session_->input().SetKeyAxes({x, y});
+    session_->input().SetPadAxes(pad);
 }
 
 void WindowLoop::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: running_ = false; break;
-        case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
-        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+        case SDL_QUIT:
+            running_ = false;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            break;
         case SDL_WINDOWEVENT:
             // A browser tab that is hidden reports the window hidden, not the focus lost.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
@@ -147,7 +183,9 @@ void WindowLoop::HandleEvent(const SDL_Event& event) {
             }
             break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: HandleKey(event.key); break;
+        case SDL_KEYUP:
+            HandleKey(event.key);
+            break;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
                 pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
@@ -160,10 +198,12 @@ void WindowLoop::HandleEvent(const SDL_Event& event) {
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            session_.input().NoteKeysOrPad();
-            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) session_.input().PressJump();
+            session_->input().NoteKeysOrPad();
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) session_->input().PressJump();
             break;
-        default: HandlePointer(event); break;
+        default:
+            HandlePointer(event);
+            break;
     }
 }
 
@@ -173,62 +213,74 @@ bool WindowLoop::LimitReached(long frames, double seconds) const {
     return false;
 }
 
-void WindowLoop::WaitForNextFrame(Uint64 frameStart) {
-    if (vsync_) return;  // presenting already waited for the display
-    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                           static_cast<double>(SDL_GetPerformanceFrequency());
-    const double rest = kFallbackFrameSeconds - elapsed;
-    if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+double WindowLoop::SecondsSince(Uint64 counter) const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-std::string WindowLoop::Run() {
-    if (std::string problem = Open(); !problem.empty()) return problem;
-    while (Frame()) {
+// Handles the waiting events; while paused, sleeps until one comes instead of spinning
+// (a browser's loop must never block: there a paused frame only polls).
+// Returns whether any of them was the player's.
+bool WindowLoop::HandleEvents() {
+    bool fromPlayer = false;
+    SDL_Event event;
+    if (paused_ && kMayBlock ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
+        do {
+            HandleEvent(event);
+            fromPlayer = fromPlayer || event.type == SDL_KEYDOWN || event.type == SDL_KEYUP ||
+                         (event.type >= SDL_MOUSEMOTION && event.type < SDL_CLIPBOARDUPDATE) ||
+                         event.type == SDL_WINDOWEVENT;
+        } while (SDL_PollEvent(&event));
     }
-    Close();
-    return "";
+    return fromPlayer;
 }
 
-std::string WindowLoop::Open() {
-    if (!OpenWindow()) return std::string("cannot open a window: ") + SDL_GetError();
-    painter_ = std::make_unique<engine::Painter>(renderer_, session_.services().log, fontFile_);
-    scenes_ = std::make_unique<engine::SceneRenderer>(*painter_, session_.input());
-    last_ = SDL_GetPerformanceCounter();
-    return "";
+// A body that is awake and not fixed in place: a level in play.
+bool WindowLoop::SomethingMoves() {
+    engine::Scene* scene = session_->engine().scene();
+    if (!scene) return false;
+    for (const b2Body* body = scene->physics().world().GetBodyList(); body;
+         body = body->GetNext()) {
+        if (body->GetType() != b2_staticBody && body->IsAwake()) return true;
+    }
+    return false;
 }
 
-bool WindowLoop::Frame() {
-    if (!running_ || session_.engine().quitRequested() || LimitReached(frames_, seconds_)) {
+bool WindowLoop::Step() {
+    const bool fromPlayer = HandleEvents();
+    if (!running_ || session_->engine().quitRequested() || LimitReached(frames_, seconds_)) {
         return false;
     }
-    SDL_Event event;
-    const bool wasPaused = paused_;
-    // While paused, sleep until something happens instead of spinning; a browser's loop
-    // must never block, so there the paused frame only polls.
-    if (paused_ && kMayBlock ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
-        do HandleEvent(event);
-        while (SDL_PollEvent(&event));
-    }
-    const Uint64 now = SDL_GetPerformanceCounter();
-    // The game resumes where it paused: the time away is no frame of play.
-    const double dt = wasPaused ? 0.0
-                                : static_cast<double>(now - last_) /
-                                      static_cast<double>(SDL_GetPerformanceFrequency());
-    last_ = now;
     if (paused_) return true;
+    // The game resumes where it paused: the time away is no frame of play.
+    const double dt = resumed_ ? 0.0 : SecondsSince(frameStart_);
+    resumed_ = false;
+    frameStart_ = SDL_GetPerformanceCounter();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    session_.input().SetScreenSize(width, height);
+    session_->input().SetScreenSize(width, height);
     UpdateControllerAxes();
-    session_.RunFrame(static_cast<float>(dt));
+    const int sceneBefore = session_->engine().sceneNumber();
+    session_->RunFrame(static_cast<float>(dt));
     ++frames_;
     seconds_ += dt;
-    session_.Draw(*scenes_, width, height);
+    session_->Draw(*scenes_, width, height);
     SDL_RenderPresent(renderer_);
-    if (kMayBlock) WaitForNextFrame(now);
+    const bool busy =
+        fromPlayer || sceneBefore != session_->engine().sceneNumber() || SomethingMoves();
+    pacer_.NoteFrame(dt, busy);
     return true;
 }
 
-void WindowLoop::Close() { session_.store().Save(); }
+void WindowLoop::Run() {
+    while (Step()) {
+        if (paused_) continue;
+        const double wait = pacer_.SecondsToWait(SecondsSince(frameStart_));
+        if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+    Close();
+}
+
+void WindowLoop::Close() { session_->store().Save(); }
 
 }  // namespace app

@@ -1,7 +1,10 @@
 #pragma once
 // The desktop window: SDL events become the game's input (fingers, mouse, keyboard,
 // gamepad), each frame is run with its real length and drawn; losing focus or going to
-// the background pauses the game and its sound and saves the store.
+// the background pauses the game and its sound and saves the store. The window opens
+// first, showing the curtain, so the player sees it while the game loads. Frames are
+// paced by FramePacer; one call of Step is one frame, for loops that are driven from
+// outside.
 #include <SDL.h>
 
 #include <map>
@@ -9,9 +12,11 @@
 #include <string>
 
 #include "app/CommandLine.hpp"
+#include "app/FramePacer.hpp"
 
 namespace engine {
 class AudioOutput;
+class Log;
 class Painter;
 class SceneRenderer;
 }  // namespace engine
@@ -21,50 +26,56 @@ namespace app {
 class GameSession;
 
 class WindowLoop {
-public:
-    WindowLoop(GameSession& session, const Options& options, std::string fontFile,
-               engine::AudioOutput& audio);
+  public:
+    WindowLoop(const Options& options, std::string fontFile, engine::Log& log);
     ~WindowLoop();
     WindowLoop(const WindowLoop&) = delete;
     WindowLoop& operator=(const WindowLoop&) = delete;
 
-    // Runs until the window closes, the game quits or the frame/second limit is reached.
-    // Returns "" or what kept the window from opening.
-    std::string Run();
-
-    // The same run one frame at a time, for a host that owns the loop (a browser): Open,
-    // then Frame until it returns false, then Close.
+    // Opens the window and shows the curtain's colour at once. Returns "" or what kept the
+    // window from opening.
     std::string Open();
-    bool Frame();
+    // The game to run and the sound to pause with it.
+    void Attach(GameSession& session, engine::AudioOutput& audio);
+    // One frame: events, the game's frame, drawing. False once the window closes, the game
+    // quits or the frame/second limit is reached.
+    bool Step();
+    // Steps, waiting between frames as the pacer says, until Step says stop; then closes.
+    void Run();
+    // Saves what the run changed. A host that owns the loop (a browser) calls Step until it
+    // says stop, then Close.
     void Close();
 
     bool paused() const { return paused_; }
 
-private:
-    bool OpenWindow();
+  private:
+    bool HandleEvents();
     void HandleEvent(const SDL_Event& event);
     void HandlePointer(const SDL_Event& event);
     void HandleKey(const SDL_KeyboardEvent& key);
     void UpdateControllerAxes();
     void SetPaused(bool paused);
     bool LimitReached(long frames, double seconds) const;
-    void WaitForNextFrame(Uint64 frameStart);
+    bool SomethingMoves();
+    double SecondsSince(Uint64 counter) const;
 
-    GameSession& session_;
     const Options& options_;
     std::string fontFile_;
-    engine::AudioOutput& audio_;
+    engine::Log& log_;
+    GameSession* session_ = nullptr;
+    engine::AudioOutput* audio_ = nullptr;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    bool vsync_ = false;
-    bool running_ = true;
-    bool paused_ = false;
-    std::map<SDL_JoystickID, SDL_GameController*> pads_;
     std::unique_ptr<engine::Painter> painter_;
     std::unique_ptr<engine::SceneRenderer> scenes_;
-    Uint64 last_ = 0;
+    FramePacer pacer_{FramePacer::kDefaultRefreshHz};
+    Uint64 frameStart_ = 0;
     long frames_ = 0;
     double seconds_ = 0.0;
+    bool running_ = true;
+    bool paused_ = false;
+    bool resumed_ = false;  // the next frame follows a pause: its time away is no play
+    std::map<SDL_JoystickID, SDL_GameController*> pads_;
 };
 
 }  // namespace app

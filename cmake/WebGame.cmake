@@ -24,9 +24,8 @@ foreach(file ${LEAPLING_WEB_PAGE})
     configure_file(${file} ${CMAKE_BINARY_DIR}/${name} COPYONLY)
 endforeach()
 
-# The home-screen icons, drawn from the game's own character sheet.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-512.png
-    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/web/make-icons.py ${CMAKE_BINARY_DIR}
-    DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/make-icons.py ${CMAKE_SOURCE_DIR}/assets/sprites/characters/boy.png)
-add_custom_target(leapling_web_icons ALL DEPENDS ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-512.png)
+# The home-screen icons are the game's own icon (tools/art/app_icon.py).
+foreach(size 192 512)
+    configure_file(${CMAKE_SOURCE_DIR}/packaging/icons/leapling-${size}.png
+                   ${CMAKE_BINARY_DIR}/icon-${size}.png COPYONLY)
+endforeach()

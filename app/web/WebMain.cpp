@@ -71,7 +71,7 @@ const engine::UiElement* ShownElement(const std::string& name) {
 }
 
 void RunFrame(void*) {
-    if (!running->loop->Frame()) {
+    if (!running->loop->Step()) {
         running->loop->Close();
         emscripten_cancel_main_loop();
     }
@@ -92,13 +92,14 @@ EMSCRIPTEN_KEEPALIVE void leapling_start() {
     emscripten_get_element_css_size("#canvas", &width, &height);
     running->options.width = static_cast<int>(width);
     running->options.height = static_cast<int>(height);
-    running->session.Start(0);
-    running->loop = std::make_unique<app::WindowLoop>(running->session, running->options,
-                                                      app::GameFontFile(), running->audio);
+    running->loop =
+        std::make_unique<app::WindowLoop>(running->options, app::GameFontFile(), running->log);
     if (std::string problem = running->loop->Open(); !problem.empty()) {
         running->log.Error(problem);
         return;
     }
+    running->session.Start(0);
+    running->loop->Attach(running->session, running->audio);
     emscripten_set_main_loop_arg(RunFrame, nullptr, 0, 0);
 }
 

@@ -1,12 +1,17 @@
 // Level 1 frame costs: one frame of the game without drawing (physics and every
 // component), the same level crowded with 500 extra coins and 100 extra skeletons, and
-// drawing one frame with the software renderer at 1280×720.
+// drawing one frame of level 1 and of the main menu with the software renderer at
+// 1280×720, as the window draws it: onto a surface in the X window's RGB888 format, with
+// linear scaling.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "app/GameFont.hpp"
 #include "app/HeadlessGame.hpp"
@@ -19,11 +24,11 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// Level 1 running headless, with the player standing at the start.
+// A scene running headless (level 1: the player standing at the start).
 class Level1 {
   public:
-    Level1() : game_(Settings(), log_) {
-        game_.Start(1);
+    explicit Level1(int sceneNumber = 1) : game_(Settings(), log_) {
+        game_.Start(sceneNumber);
         // Past the start: the music has begun and the curtain has opened.
         for (int i = 0; i < 240; ++i) Frame();
     }
@@ -61,6 +66,30 @@ void BM_Level1Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond);
 
+// The scripted level-1 route, start to flag: 42 game seconds at 60 frames a second, the
+// level's load included, the store in memory (as a headless run without disk waits).
+void BM_Level1RouteHeadless(benchmark::State& state) {
+    const std::filesystem::path routeFile = std::filesystem::path(LEAPLING_ASSET_DIR) / ".." /
+                                            "tests" / "scenarios" / "level1_playthrough.input";
+    std::ifstream in(routeFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    const app::ScriptedInput route = app::ScriptedInput::Parse(text.str(), routeFile, error);
+    if (!error.empty()) state.SkipWithError(error.c_str());
+    engine::MemoryLog log;
+    app::SessionSettings settings;
+    settings.assetDir = LEAPLING_ASSET_DIR;
+    for (auto _ : state) {
+        app::HeadlessGame game(settings, log);
+        game.SetScript(route);
+        game.Start(1);
+        for (int frame = 0; frame < 42 * 60; ++frame) game.Frame(kFrame);
+        benchmark::DoNotOptimize(game.session().engine().sceneNumber());
+    }
+}
+BENCHMARK(BM_Level1RouteHeadless)->Unit(benchmark::kMillisecond);
+
 void BM_CrowdedLevelFrame(benchmark::State& state) {
     Level1 level;
     level.Scatter("coin.tx", 500, 1.5f);
@@ -70,11 +99,11 @@ void BM_CrowdedLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdedLevelFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawLevel1Software1280x720(benchmark::State& state) {
+// Draws `frames` of the scene as the game's window does in software, each frame presented.
+void DrawSoftware(benchmark::State& state, int sceneNumber) {
     TTF_Init();
-    Level1 level;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    Level1 level(sceneNumber);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         engine::Painter painter(renderer, level.session().services().log, app::GameFontFile());
@@ -89,6 +118,15 @@ void BM_DrawLevel1Software1280x720(benchmark::State& state) {
     SDL_FreeSurface(surface);
     TTF_Quit();
 }
+
+void BM_DrawLevel1Software1280x720(benchmark::State& state) {
+    DrawSoftware(state, 1);
+}
 BENCHMARK(BM_DrawLevel1Software1280x720)->Unit(benchmark::kMillisecond);
+
+void BM_DrawMainMenuSoftware1280x720(benchmark::State& state) {
+    DrawSoftware(state, 0);
+}
+BENCHMARK(BM_DrawMainMenuSoftware1280x720)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -126,6 +126,7 @@ void MixerAudio::SetLoop(Channel channel, bool loop) {
 void MixerAudio::Play(Channel channel) {
     ChannelState* state = Find(channel);
     if (!state || state->mixerChannel < 0) return;
+    if (state->chunkDeferred) PrepareChunk(*state, true);
     Mix_HaltChannel(state->mixerChannel);
     if (!state->chunk) return;  // No clip or an unknown one: silence.
     if (Mix_PlayChannel(state->mixerChannel, state->chunk, state->loop ? -1 : 0) < 0) {
@@ -168,9 +169,15 @@ const MixerAudio::ChannelState* MixerAudio::Find(Channel channel) const {
     return found != channels_.end() ? &found->second : nullptr;
 }
 
-void MixerAudio::PrepareChunk(ChannelState& state) {
+void MixerAudio::PrepareChunk(ChannelState& state, bool needed) {
+    // A clip still being made is converted when it is first played, so that setting up a
+    // scene never waits for it.
+    state.chunkDeferred =
+        deviceOpen_ && background_ && !needed && !library_.MakeInBackground(state.clipName);
     // Without a device nothing is converted, so silent runs synthesize nothing.
-    state.chunk = deviceOpen_ ? ChunkFor(state.clipName, PitchHundredths(state.pitch)) : nullptr;
+    state.chunk = deviceOpen_ && !state.chunkDeferred
+                      ? ChunkFor(state.clipName, PitchHundredths(state.pitch))
+                      : nullptr;
 }
 
 Mix_Chunk* MixerAudio::ChunkFor(const std::string& clipName, int pitchHundredths) {

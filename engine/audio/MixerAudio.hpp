@@ -43,6 +43,9 @@ class MixerAudio : public AudioOutput {
     void PauseAll() override;
     void ResumeAll() override;
 
+    // From now on a clip that is not made yet is made on a worker thread when a channel is
+    // given it, and converted when the channel first plays it.
+    void MakeClipsInBackground() { background_ = true; }
     // Whether a device is open; without one every call is silent.
     bool DeviceOpen() const { return deviceOpen_; }
     // Sample frames, at the device's rate, of the chunk the channel would play (0: none).
@@ -58,6 +61,7 @@ class MixerAudio : public AudioOutput {
         float pitch = 1.0f;
         bool loop = false;
         Mix_Chunk* chunk = nullptr;
+        bool chunkDeferred = false;  // the clip was still being made; converted at Play
     };
     struct CachedChunk;
     using ChunkKey = std::pair<std::string, int>;  // Clip name, pitch in hundredths.
@@ -66,7 +70,8 @@ class MixerAudio : public AudioOutput {
     ChannelState* Find(Channel channel);
     const ChannelState* Find(Channel channel) const;
     int TakeMixerChannel();
-    void PrepareChunk(ChannelState& state);
+    // `needed`: the chunk is wanted now, even if its clip is still being made.
+    void PrepareChunk(ChannelState& state, bool needed = false);
     Mix_Chunk* ChunkFor(const std::string& clipName, int pitchHundredths);
     std::unique_ptr<CachedChunk> BuildChunk(const std::string& clipName, int pitchHundredths);
 
@@ -74,6 +79,7 @@ class MixerAudio : public AudioOutput {
     Log& log_;
     bool audioInitialized_ = false;
     bool deviceOpen_ = false;
+    bool background_ = false;
     int deviceRate_ = 0;
     std::uint16_t deviceFormat_ = 0;
     int deviceChannels_ = 0;

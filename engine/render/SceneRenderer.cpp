@@ -31,6 +31,13 @@ Color WithAlpha(Color color, float alpha) {
     return color;
 }
 
+// The whole pixels a rectangle covers, edges rounded.
+SDL_Rect PixelRect(float x, float y, float w, float h) {
+    const int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(y));
+    return {left, top, static_cast<int>(std::lround(x + w)) - left,
+            static_cast<int>(std::lround(y + h)) - top};
+}
+
 Color Darker(Color color, float factor) {
     return {static_cast<unsigned char>(color.r * factor),
             static_cast<unsigned char>(color.g * factor),
@@ -54,13 +61,6 @@ FrameUv FrameOf(const Tileset* tileset, int frame, Vec2 textureSize) {
             {static_cast<float>(rect.w), static_cast<float>(rect.h)}};
 }
 
-// One piece of the world to draw, sorted by drawing order and then creation order.
-struct WorldItem {
-    int order;
-    std::size_t index;
-    std::variant<const Backdrop*, const TileLayer*, const Sprite*, const ParticleEffect*> piece;
-};
-
 }  // namespace
 
 SceneRenderer::SceneRenderer(Painter& painter, const Input& input)
@@ -80,12 +80,54 @@ SceneRenderer::View SceneRenderer::ViewOf(const Camera* camera, int width, int h
 }
 
 void SceneRenderer::Draw(const Scene& scene, int width, int height) {
+    if (&scene != preloaded_) Preload(scene);
+    painter_.BeginFrame(width, height);
     const Camera* camera = ActiveCamera(scene);
-    const bool ownBackground = camera && camera->background().a > 0;
-    painter_.Clear(ownBackground ? camera->background() : scene.background());
-    DrawWorld(scene, ViewOf(camera, width, height));
+    const View view = ViewOf(camera, width, height);
+    const std::vector<WorldItem> items = WorldItems(scene);
+    // Under an opaque sky that fills the screen, clearing first would only be overdrawn.
+    const auto* sky = items.empty() ? nullptr : std::get_if<const Backdrop*>(&items.front().piece);
+    if (!sky || !CoversView(**sky, view)) {
+        const bool ownBackground = camera && camera->background().a > 0;
+        painter_.Clear(ownBackground ? camera->background() : scene.background());
+    }
+    for (const WorldItem& item : items) {
+        std::visit([&](const auto* piece) { DrawPiece(*piece, view); }, item.piece);
+    }
     DrawInterface(scene, Canvas::ForScreen(width, height));
     painter_.EndFrame();
+}
+
+// Every image the scene's shown objects name, decoded together before its first frame.
+void SceneRenderer::Preload(const Scene& scene) {
+    preloaded_ = &scene;
+    std::vector<std::string> files;
+    const auto add = [&files](const std::string& file) {
+        if (!file.empty()) files.push_back(file);
+    };
+    for (const auto& object : scene.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        for (const auto& component : object->components()) {
+            const Component* c = component.get();
+            if (auto* backdrop = dynamic_cast<const Backdrop*>(c)) add(backdrop->image());
+            if (auto* layer = dynamic_cast<const TileLayer*>(c); layer && layer->tiles()) {
+                for (const auto& use : layer->tiles()->tilesets) add(use.tileset->image);
+            }
+            if (auto* sprite = dynamic_cast<const Sprite*>(c)) {
+                add(sprite->tileset() ? sprite->tileset()->image : sprite->image());
+            }
+            if (auto* effect = dynamic_cast<const ParticleEffect*>(c)) add(effect->texture());
+            if (auto* image = dynamic_cast<const UiImage*>(c)) {
+                add(image->tileset() ? image->tileset()->image : image->image());
+            }
+            if (auto* button = dynamic_cast<const UiButton*>(c)) {
+                add(button->image());
+                add(button->pressedImage());
+                add(button->disabledImage());
+            }
+        }
+    }
+    painter_.Preload(files);
 }
 
 void SceneRenderer::DrawMessage(const std::string& message, int width, int height) {
@@ -97,7 +139,7 @@ void SceneRenderer::DrawMessage(const std::string& message, int width, int heigh
     painter_.EndFrame();
 }
 
-void SceneRenderer::DrawWorld(const Scene& scene, const View& view) {
+std::vector<SceneRenderer::WorldItem> SceneRenderer::WorldItems(const Scene& scene) {
     std::vector<WorldItem> items;
     const auto& objects = scene.objects();
     for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -119,9 +161,7 @@ void SceneRenderer::DrawWorld(const Scene& scene, const View& view) {
     std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
         return a.order != b.order ? a.order < b.order : a.index < b.index;
     });
-    for (const WorldItem& item : items) {
-        std::visit([&](const auto* piece) { DrawPiece(*piece, view); }, item.piece);
-    }
+    return items;
 }
 
 void SceneRenderer::DrawPiece(const TileLayer& layer, const View& view) {
@@ -174,34 +214,50 @@ void SceneRenderer::DrawPiece(const TileLayer& layer, const View& view) {
     }
 }
 
-void SceneRenderer::DrawPiece(const Backdrop& backdrop, const View& view) {
-    SDL_Texture* texture = painter_.Texture(backdrop.image());
-    if (!texture) return;
-    const Vec2 px = painter_.TextureSize(texture);
+SceneRenderer::BackdropCopies SceneRenderer::CopiesOf(const Backdrop& backdrop, const View& view) {
+    const Vec2 px = painter_.ImageSize(backdrop.image());
+    if (px.x <= 0 || px.y <= 0) return {};
     const float scale = backdrop.scale() / AssetLibrary::kPixelsPerUnit;
     const Vec2 size{px.x * scale, px.y * scale};
     const Vec2 anchor = backdrop.object().position().xy();
     // Layers further away follow the camera more, so they seem to move less.
     const Vec2 topLeft{anchor.x + view.center.x * (1.0f - backdrop.parallaxX()),
                        anchor.y + view.center.y * (1.0f - backdrop.parallaxY())};
-    const Color tint = WithAlpha({255, 255, 255, 255}, backdrop.opacity());
     const float viewLeft = view.center.x - view.width * 0.5f / view.pixelsPerUnit;
     const float viewRight = view.center.x + view.width * 0.5f / view.pixelsPerUnit;
-    float left = topLeft.x;
-    int copies = 1;
+    BackdropCopies copies{topLeft.x, topLeft.y, size.x, 1, {}};
     if (backdrop.repeatX()) {
-        left -= std::ceil((left - viewLeft) / size.x) * size.x;
+        copies.left -= std::ceil((copies.left - viewLeft) / size.x) * size.x;
         // Counted rather than stepped: a narrow copy added to a far-off coordinate may not
         // move it at all, and a screen needs only so many copies.
-        copies = static_cast<int>(
-            std::clamp(std::ceil((viewRight - left) / size.x), 1.0f, kMostBackdropCopies));
+        copies.count = static_cast<int>(
+            std::clamp(std::ceil((viewRight - copies.left) / size.x), 1.0f, kMostBackdropCopies));
     }
-    for (int copy = 0; copy < copies; ++copy) {
-        const float x = left + size.x * static_cast<float>(copy);
-        const Vec2 a = view.ToScreen({x, topLeft.y});
-        const Vec2 b = view.ToScreen({x + size.x, topLeft.y - size.y});
-        // Overlap copies by a pixel so no gap opens between them.
-        painter_.Image(texture, std::floor(a.x), a.y, std::ceil(b.x - a.x) + 1, b.y - a.y, tint);
+    const Vec2 a = view.ToScreen({copies.left, topLeft.y});
+    const Vec2 b = view.ToScreen({copies.left + size.x, topLeft.y - size.y});
+    // Every copy has the same whole-pixel size, so one scaled picture serves them all;
+    // copies overlap by a pixel so no gap opens between them.
+    copies.pixels = {static_cast<int>(std::floor(a.x)), static_cast<int>(std::lround(a.y)),
+                     static_cast<int>(std::ceil(b.x - a.x)) + 1,
+                     static_cast<int>(std::lround(b.y - a.y))};
+    return copies;
+}
+
+bool SceneRenderer::CoversView(const Backdrop& backdrop, const View& view) {
+    if (!backdrop.repeatX() || backdrop.opacity() < 1.0f) return false;
+    const BackdropCopies copies = CopiesOf(backdrop, view);
+    return copies.count > 0 && copies.pixels.y <= 0 &&
+           copies.pixels.y + copies.pixels.h >= view.height && painter_.IsOpaque(backdrop.image());
+}
+
+void SceneRenderer::DrawPiece(const Backdrop& backdrop, const View& view) {
+    const BackdropCopies copies = CopiesOf(backdrop, view);
+    const Color tint = WithAlpha({255, 255, 255, 255}, backdrop.opacity());
+    for (int copy = 0; copy < copies.count; ++copy) {
+        const float x = copies.left + copies.width * static_cast<float>(copy);
+        SDL_Rect to = copies.pixels;
+        to.x = static_cast<int>(std::floor(view.ToScreen({x, 0}).x));
+        painter_.Picture(backdrop.image(), to, tint);
     }
 }
 
@@ -275,10 +331,7 @@ void SceneRenderer::DrawElement(const SceneObject& object, const UiElement& elem
             else
                 tint = Darker(tint, 0.8f);
         }
-        if (!file.empty()) {
-            if (SDL_Texture* texture = painter_.Texture(file))
-                painter_.Image(texture, x, y, w, h, tint);
-        }
+        if (!file.empty()) painter_.Picture(file, PixelRect(x, y, w, h), tint);
     }
     if (const auto* text = object.GetComponent<UiText>()) {
         painter_.Text(text->text(), x, y, w, h, text->fontSize() * k, text->color(), text->align(),
@@ -307,9 +360,10 @@ void SceneRenderer::DrawUiImage(const UiImage& image, float x, float y, float w,
         painter_.FillRoundedRect(x, y, w, h, image.cornerRadius() * scale, tint);
         return;
     }
-    SDL_Texture* texture = painter_.Texture(tileset ? tileset->image : image.image());
-    if (!texture) return;
-    const FrameUv uv = FrameOf(tileset, image.frame(), painter_.TextureSize(texture));
+    const std::string& file = tileset ? tileset->image : image.image();
+    const Vec2 imageSize = painter_.ImageSize(file);
+    if (imageSize.x <= 0 || imageSize.y <= 0) return;
+    const FrameUv uv = FrameOf(tileset, image.frame(), imageSize);
     const Vec2 shown = uv.pixels;
     float drawW = w, drawH = h;
     if (image.preserveAspect()) {
@@ -318,6 +372,12 @@ void SceneRenderer::DrawUiImage(const UiImage& image, float x, float y, float w,
         drawH = shown.y * fit;
     }
     const float left = x + (w - drawW) * 0.5f, top = y + (h - drawH) * 0.5f;
+    if (!tileset) {
+        painter_.Picture(file, PixelRect(left, top, drawW, drawH), tint);
+        return;
+    }
+    SDL_Texture* texture = painter_.Texture(file);
+    if (!texture) return;
     const Vec2 corners[4] = {
         {left, top}, {left + drawW, top}, {left + drawW, top + drawH}, {left, top + drawH}};
     painter_.Quad(texture, corners, uv.u0, uv.v0, uv.u1, uv.v1, tint);

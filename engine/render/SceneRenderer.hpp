@@ -3,6 +3,8 @@
 // camera sees them, then the user interface on its canvas.
 #include <functional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "engine/core/Math.hpp"
 #include "engine/render/Painter.hpp"
@@ -40,9 +42,27 @@ class SceneRenderer {
         }
     };
 
+    // One piece of the world to draw, sorted by drawing order and then creation order.
+    struct WorldItem {
+        int order;
+        std::size_t index;
+        std::variant<const Backdrop*, const TileLayer*, const Sprite*, const ParticleEffect*> piece;
+    };
+    // Where a backdrop's copies fall: world left edge and width of the first copy, how
+    // many, and the first one's rectangle on screen.
+    struct BackdropCopies {
+        float left = 0, top = 0, width = 0;
+        int count = 0;
+        SDL_Rect pixels{0, 0, 0, 0};
+    };
+
     static const Camera* ActiveCamera(const Scene& scene);
     static View ViewOf(const Camera* camera, int width, int height);
-    void DrawWorld(const Scene& scene, const View& view);
+    static std::vector<WorldItem> WorldItems(const Scene& scene);
+    void Preload(const Scene& scene);
+    BackdropCopies CopiesOf(const Backdrop& backdrop, const View& view);
+    // Whether the backdrop alone hides the whole view behind opaque pixels.
+    bool CoversView(const Backdrop& backdrop, const View& view);
     // The pieces the world is drawn from.
     void DrawPiece(const TileLayer& tiles, const View& view);
     void DrawPiece(const Backdrop& backdrop, const View& view);
@@ -57,6 +77,7 @@ class SceneRenderer {
 
     Painter& painter_;
     const Input& input_;
+    const Scene* preloaded_ = nullptr;  // the scene whose images were last decoded together
 };
 
 }  // namespace engine

@@ -105,6 +105,7 @@ bool Component::IsInvoking(std::string_view handler) const {
 }
 
 void Component::RunDueInvocations(double now) {
+    if (invocations_.empty()) return;  // most components never have one
     // Handlers may add or cancel invocations while we walk them: walk by index over
     // those that existed before this frame's calls began.
     const std::size_t count = invocations_.size();
@@ -124,6 +125,7 @@ void Component::RunDueInvocations(double now) {
 }
 
 void Component::ResumeDueSequences(double now, long frame) {
+    if (sequences_.empty()) return;
     for (std::size_t i = 0; i < sequences_.size(); ++i) {
         if (sequences_[i].Due(now, frame)) sequences_[i].Resume();
     }

@@ -23,6 +23,7 @@ import screens  # noqa: E402
 import terrain  # noqa: E402
 import ui  # noqa: E402
 import reviews  # noqa: E402
+import app_icon  # noqa: E402
 
 GROUPS = {
     "characters": characters.build,
@@ -38,6 +39,7 @@ GROUPS = {
     "screens": screens.build,
     "reviews": reviews.build,
     "mock": mock.build,
+    "appicon": app_icon.build,
 }
 
 

@@ -209,9 +209,11 @@ def darken(color, t):
 class Doc:
     """One SVG picture: its size, its defs and its drawn elements."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, pixels=None):
         self.width = width
         self.height = height
+        # The PNG's size when it is rendered at another size than it is drawn (width, height).
+        self.pixels = pixels or (width, height)
         self.defs = []
         self.items = []
         self._next_id = 0
@@ -322,13 +324,13 @@ def embed_png(path_, x, y, w, h, **a):
 
 
 def render(doc, out_path):
-    """Render a Doc to a PNG of exactly its size."""
+    """Render a Doc to a PNG of exactly its pixel size."""
     os.makedirs(os.path.dirname(out_path), exist_ok=True)
     with tempfile.TemporaryDirectory(prefix="leapling-art-") as tmp:
         svg_path = os.path.join(tmp, "art.svg")
         with open(svg_path, "w", encoding="utf-8") as handle:
             handle.write(doc.svg())
-        subprocess.run(["rsvg-convert", "-w", str(doc.width), "-h", str(doc.height),
+        subprocess.run(["rsvg-convert", "-w", str(doc.pixels[0]), "-h", str(doc.pixels[1]),
                         "-f", "png", "-o", out_path, svg_path], check=True)
 
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <numbers>
 #include <thread>
@@ -141,6 +142,23 @@ TEST_F(MixerAudioTest, ChannelsGrowBeyondTheMixerDefaultAndAreReleased) {
     for (auto channel : channels) audio->DestroyChannel(channel);
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_FALSE(audio->IsPlaying(channels.front()));
+}
+
+// The music is made on a worker while a scene loads: setting the clip never waits for it;
+// playing it does, and then sounds.
+TEST_F(MixerAudioTest, AClipStillBeingMadeIsConvertedWhenFirstPlayed) {
+    std::promise<void> release;
+    library.Register("music", [done = release.get_future().share()] {
+        done.wait();
+        return SineClip(0.2f);
+    });
+    audio->MakeClipsInBackground();
+    auto music = Channel("music", true);
+    EXPECT_EQ(audio->ChunkFrames(music), 0u) << "not converted while still being made";
+    release.set_value();
+    audio->Play(music);
+    EXPECT_TRUE(audio->IsPlaying(music));
+    EXPECT_GT(audio->ChunkFrames(music), 0u);
 }
 
 TEST(MixerAudioWithoutDeviceTest, WarnsAndStaysSilent) {

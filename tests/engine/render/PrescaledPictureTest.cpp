@@ -1,0 +1,158 @@
+// Pictures scaled once and copied 1:1: which cells are skipped, copied or blended, and that a
+// copy lands where it was asked, clipped to the screen, looking like the stretched image.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/PrescaledPicture.hpp"
+#include "tests/support/CaseName.hpp"
+
+namespace {
+
+using engine::PrescaledPicture;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface MakeSurface(int w, int h, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
+    return Surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format), SDL_FreeSurface);
+}
+
+void Put(SDL_Surface* surface, int x, int y, Uint32 argb) {
+    std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4, &argb, 4);
+}
+
+Uint32 At(SDL_Surface* surface, int x, int y) {
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+    return pixel & 0x00ffffffu;
+}
+
+// A picture 4 pixels wide described row by row: 'c' clear, 'o' opaque, 'h' half-clear.
+Surface FromRows(const std::vector<std::string>& rows) {
+    Surface surface = MakeSurface(4, static_cast<int>(rows.size()));
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const char kind = rows[y][x];
+            Put(surface.get(), x, y,
+                kind == 'o'   ? 0xff102030u
+                : kind == 'h' ? 0x80102030u
+                              : 0x00000000u);
+        }
+    }
+    return surface;
+}
+
+using Piece = PrescaledPicture::Piece;
+
+struct PieceCase {
+    std::string name;
+    int cell;
+    std::vector<std::string> rows;
+    std::vector<Piece> pieces;
+};
+
+const PieceCase kPieceCases[] = {
+    {"AllOpaqueIsOneCopiedPiece", 1, {"oooo", "oooo", "oooo"}, {{0, 0, 4, 3, true}}},
+    {"ClearCellsAreLeftOut", 1, {"cccc", "coco", "cccc"}, {{1, 1, 1, 1, true}, {3, 1, 1, 1, true}}},
+    {"AllClearHasNoPiece", 2, {"cccc", "cccc"}, {}},
+    {"HalfClearPixelsAreBlended",
+     1,
+     {"oooo", "ohho", "oooo"},
+     {{0, 1, 1, 1, true},
+      {1, 1, 2, 1, false},
+      {0, 0, 4, 1, true},
+      {3, 1, 1, 1, true},
+      {0, 2, 4, 1, true}}},
+    {"LikeRunsJoinDownward", 1, {"ccoo", "ccoo", "ccoo"}, {{2, 0, 2, 3, true}}},
+    {"ACellWithSomeClearPixelsIsBlended",
+     2,
+     {"cccc", "cooc", "oooo", "oooo"},
+     {{0, 0, 4, 2, false}, {0, 2, 4, 2, true}}},
+    {"CellsAtTheEdgesAreCutToThePicture",
+     3,
+     {"oooo", "oooo", "oooo", "oooo"},
+     {{0, 0, 4, 4, true}}},
+};
+
+class Pieces : public ::testing::TestWithParam<PieceCase> {};
+
+// The order of the pieces does not matter; what they cover does.
+TEST_P(Pieces, SkipTransparentCellsAndCopyOpaqueOnes) {
+    const Surface surface = FromRows(GetParam().rows);
+    std::vector<Piece> pieces = PrescaledPicture::Pieces(*surface, GetParam().cell);
+    std::vector<Piece> expected = GetParam().pieces;
+    const auto order = [](const Piece& a, const Piece& b) {
+        return std::tie(a.y, a.x, a.h) < std::tie(b.y, b.x, b.h);
+    };
+    std::sort(pieces.begin(), pieces.end(), order);
+    std::sort(expected.begin(), expected.end(), order);
+    EXPECT_EQ(pieces, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, Pieces, ::testing::ValuesIn(kPieceCases), test::CaseName{});
+
+TEST(PiecesOfAnImageWithoutAlpha, IsOneOpaquePiece) {
+    const Surface surface = MakeSurface(3, 5, SDL_PIXELFORMAT_RGB888);
+    EXPECT_EQ(PrescaledPicture::Pieces(*surface, 2), (std::vector<Piece>{{0, 0, 3, 5, true}}));
+}
+
+// A 2×2 picture, red left and blue right, drawn on an 8×4 green screen.
+class PrescaledDraw : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SDL_FillRect(source.get(), nullptr, 0xffff0000u);
+        const SDL_Rect right{1, 0, 1, 2};
+        SDL_FillRect(source.get(), &right, 0xff0000ffu);
+        SDL_FillRect(screen.get(), nullptr, 0xff00ff00u);
+    }
+    void TearDown() override { SDL_DestroyRenderer(renderer); }
+
+    void Draw(int width, int height, SDL_Point at, engine::Color tint = {}) {
+        auto picture = PrescaledPicture::Make(renderer, *source, width, height);
+        ASSERT_TRUE(picture);
+        picture->Draw(renderer, at, {0, 0, screen->w, screen->h}, tint);
+        SDL_RenderPresent(renderer);
+    }
+
+    Surface source = MakeSurface(2, 2);
+    Surface screen = MakeSurface(8, 4, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen.get());
+};
+
+TEST_F(PrescaledDraw, AScaledCopyCoversExactlyItsRectangle) {
+    Draw(4, 2, {2, 1});
+    EXPECT_EQ(At(screen.get(), 1, 1), 0x00ff00u) << "left of the copy";
+    EXPECT_EQ(At(screen.get(), 2, 1), 0xff0000u) << "the left edge stays red";
+    EXPECT_EQ(At(screen.get(), 5, 2), 0x0000ffu) << "the right edge stays blue";
+    EXPECT_EQ(At(screen.get(), 6, 2), 0x00ff00u) << "right of the copy";
+    EXPECT_EQ(At(screen.get(), 3, 3), 0x00ff00u) << "below the copy";
+    const Uint32 middle = At(screen.get(), 3, 1);
+    EXPECT_GT(middle & 0xffu, 0u) << "linear filtering blends red into blue between them";
+    EXPECT_GT(middle >> 16, 0u);
+}
+
+TEST_F(PrescaledDraw, ACopyPartlyOffScreenDrawsOnlyItsShownPart) {
+    Draw(6, 6, {-3, -2});
+    EXPECT_EQ(At(screen.get(), 2, 0), 0x0000ffu) << "the copy's right edge shows at the left";
+    EXPECT_EQ(At(screen.get(), 2, 3), 0x0000ffu);
+    EXPECT_EQ(At(screen.get(), 3, 0), 0x00ff00u) << "past the copy the screen is untouched";
+}
+
+TEST_F(PrescaledDraw, ATintDarkensTheCopy) {
+    Draw(2, 2, {0, 0}, {128, 128, 128, 255});
+    EXPECT_NEAR(static_cast<int>(At(screen.get(), 0, 0) >> 16), 128, 1);
+}
+
+TEST_F(PrescaledDraw, ATranslucentTintBlendsEvenOpaqueRows) {
+    Draw(2, 2, {0, 0}, {255, 255, 255, 128});
+    const Uint32 pixel = At(screen.get(), 0, 0);
+    EXPECT_NEAR(static_cast<int>(pixel >> 16), 128, 2) << "half the red";
+    EXPECT_NEAR(static_cast<int>((pixel >> 8) & 0xffu), 127, 2) << "half the green below";
+}
+
+}  // namespace
