@@ -1,7 +1,8 @@
 #pragma once
 // The full-screen card of a house ad, the root of the house ad template: it shows one of
-// its posters (something from the game's shop), reveals its close button after a short
-// wait, and reports the player's tap on it to the ad that put the card up.
+// its posters, each a shop entry — one the player does not own yet while there is any —
+// drawn on the player's own character; it reveals its close button after a short wait,
+// and reports the player's tap on it to the ad that put the card up.
 #include <functional>
 
 #include "engine/scene/Component.hpp"
@@ -25,7 +26,7 @@ class HouseAdCard : public engine::Component {
     int shownPoster() const { return shownPoster_; }
 
     engine::ObjectRef closeButton;
-    engine::ObjectRef posters;  // one child per poster; one of them is shown
+    engine::ObjectRef posters;  // one HouseAdPoster child per shop entry; one of them is shown
     float closeDelay = 2.0f;
 
   private:
