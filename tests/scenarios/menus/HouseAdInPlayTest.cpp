@@ -52,7 +52,7 @@ TEST_P(HouseAdInPlayTest, TheAdOnTheWayToTheLevelFitsThePlayer) {
         game.store().SetInt(keys::BuyShop(n), 1);
     }
     game.Start(game::scenes::kMainMenu);
-    game.Script("1.5 tap GameButton\n");
+    game.Script(test::ReadText(test::ScenarioFile("menus/house_ad.input")));  // the README's
     game.RunUntil(4.0);  // the ad has been up for 2.5 s
     ASSERT_EQ(game.sceneNumber(), game::scenes::kMainMenu) << "the ad holds the way";
 
