@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -91,6 +92,10 @@ struct ChoiceCase {
     std::optional<TestEntry> onlyOneLeft;  // none: everything owned
     bool boy;
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const ChoiceCase kChoices[] = {
     {"BoyPlayerSeesTheBoy", 1, Item(7), true},
@@ -188,6 +193,10 @@ struct BadPosterCase {
     const char* object;
     const char* says;
 };
+
+void PrintTo(const BadPosterCase& c, std::ostream* out) {
+    *out << c.object;
+}
 
 const BadPosterCase kBadPosters[] = {
     {"bad_poster_kind.tmj", "HatPoster", "kind must be item, butterfly or bear"},

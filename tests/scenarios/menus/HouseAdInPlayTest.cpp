@@ -2,6 +2,7 @@
 // entry on her own character, and one she can still buy.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/scene/SceneObject.hpp"
@@ -21,6 +22,10 @@ struct AdCase {
     const char* figure;  // the shown poster's child that must show
     const char* hidden;  // and the one that must not
 };
+
+void PrintTo(const AdCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const AdCase kAds[] = {
     {"TheBoySeesHimself", 1, false, "Boy", "Girl"},
