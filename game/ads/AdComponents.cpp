@@ -4,6 +4,7 @@
 #include "game/ads/AdController.hpp"
 #include "game/ads/ChestController.hpp"
 #include "game/platform/HouseAdCard.hpp"
+#include "game/platform/HouseAdPoster.hpp"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterAdComponents(engine::ComponentFactory& factory, const GameServices&
     factory.Register("AdController",
                      [&services] { return std::make_unique<AdController>(services); });
     factory.Register<ChestController>("ChestController");
+    factory.Register<HouseAdPoster>("HouseAdPoster");
 }
 
 }  // namespace game

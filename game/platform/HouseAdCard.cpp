@@ -1,11 +1,16 @@
 #include "game/platform/HouseAdCard.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Random.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
+#include "engine/store/PreferenceStore.hpp"
+#include "game/platform/HouseAdPoster.hpp"
+#include "game/player/CharacterController.hpp"
+#include "game/state/Keys.hpp"
 
 namespace game {
 
@@ -18,8 +23,26 @@ void HouseAdCard::Describe(engine::Schema& schema) {
     schema.Handler("ShowCloseButton", [this] { closeButton->SetActive(true); });
 }
 
+namespace {
+
+// The character the player plays as, read as a level reads it: 1 is the boy, anything else
+// the girl; before a choice is stored, the one in play.
+bool PlaysTheBoy(const engine::PreferenceStore& store) {
+    const bool chosen = store.HasKey(keys::kCharacterType);
+    return (chosen ? store.GetInt(keys::kCharacterType) : CharacterController::characterType) == 1;
+}
+
+}  // namespace
+
 std::string HouseAdCard::CheckFields() const {
     if (posters && posters->children().empty()) return "posters: the object has no posters in it";
+    if (posters) {
+        for (const auto& poster : posters->children()) {
+            if (!poster->GetComponent<HouseAdPoster>()) {
+                return "posters: " + poster->name() + " has no HouseAdPoster";
+            }
+        }
+    }
     return closeDelay >= 0.0f ? "" : "closeDelay must not be negative";
 }
 
@@ -29,12 +52,24 @@ void HouseAdCard::Awake() {
     Invoke("ShowCloseButton", closeDelay);
 }
 
+// Something the player can still buy when there is anything left; else anything at all.
 void HouseAdCard::ShowOnePoster() {
+    const engine::PreferenceStore& store = services().store;
     const auto& all = posters->children();
-    const int count = static_cast<int>(all.size());
+    std::vector<int> candidates;
+    for (int i = 0; i < static_cast<int>(all.size()); ++i) {
+        if (!all[i]->GetComponent<HouseAdPoster>()->Owned(store)) candidates.push_back(i);
+    }
+    if (candidates.empty()) {
+        for (int i = 0; i < static_cast<int>(all.size()); ++i) candidates.push_back(i);
+    }
+    const int count = static_cast<int>(candidates.size());
     const int pick = static_cast<int>(services().random.Uniform01() * static_cast<float>(count));
-    shownPoster_ = std::clamp(pick, 0, count - 1);
-    for (int i = 0; i < count; ++i) all[i]->SetActive(i == shownPoster_);
+    shownPoster_ = candidates[std::clamp(pick, 0, count - 1)];
+    const bool boy = PlaysTheBoy(store);
+    for (int i = 0; i < static_cast<int>(all.size()); ++i) {
+        all[i]->GetComponent<HouseAdPoster>()->Show(i == shownPoster_, boy);
+    }
 }
 
 void HouseAdCard::SetCountdown(std::string text) {

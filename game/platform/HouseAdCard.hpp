@@ -1,8 +1,9 @@
 #pragma once
 // The full-screen card of a house ad, the root of the house ad and house video templates:
-// it shows one of its posters (something from the game's shop), reveals its close button
-// after a short wait, and reports the player's tap on it to the ad that put the card up. A
-// video's card also shows how long the video still plays.
+// it shows one of its posters, each a shop entry — one the player does not own yet while
+// there is any — drawn on the player's own character; it reveals its close button after a
+// short wait, and reports the player's tap on it to the ad that put the card up. A video's
+// card also shows how long the video still plays.
 #include <functional>
 
 #include "engine/scene/Component.hpp"
@@ -30,7 +31,7 @@ class HouseAdCard : public engine::Component {
     int shownPoster() const { return shownPoster_; }
 
     engine::ObjectRef closeButton;
-    engine::ObjectRef posters;  // one child per poster; one of them is shown
+    engine::ObjectRef posters;  // one HouseAdPoster child per shop entry; one of them is shown
     float closeDelay = 2.0f;
     engine::ComponentRef<engine::UiText> countdown;  // optional
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentFactory.hpp"
 #include "game/ComponentRegistration.hpp"
+#include "game/shop/PriceShake.hpp"
 #include "game/shop/SceneStep.hpp"
 #include "game/shop/ShopCounter.hpp"
 #include "game/shop/ShopManager.hpp"
@@ -26,6 +27,7 @@ const SceneStep::Kind kSteps[] = {
 
 void RegisterShopComponents(engine::ComponentFactory& factory) {
     factory.Register<ShopManager>("ShopManager");
+    factory.Register<PriceShake>("PriceShake");
     for (const ShopCounter::Kind& kind : kCounters) {
         factory.Register(kind.component, [&kind] { return std::make_unique<ShopCounter>(kind); });
     }

@@ -8,6 +8,7 @@
 #include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/player/CharacterController.hpp"
+#include "game/shop/PriceShake.hpp"
 #include "game/sound/AudioManager.hpp"
 
 namespace game {
@@ -145,7 +146,10 @@ void ShopManager::Buy(const ShopEntry& entry, const ShopOffer& offer) {
     if (offer.clicksWhenShort) AudioManager::PlayIn(scene(), "ClickSound");
     engine::PreferenceStore& store = services().store;
     const char* totalKey = TotalKey(offer.currency);
-    if (store.GetInt(totalKey) < offer.price) return;
+    if (store.GetInt(totalKey) < offer.price) {
+        ShakePrice(offer);
+        return;
+    }
     if (!offer.clicksWhenShort) AudioManager::PlayIn(scene(), "ClickSound");
     int& total = ClassWideTotal(offer.currency);
     total = LessBy(total, offer.price);
@@ -159,6 +163,11 @@ void ShopManager::Buy(const ShopEntry& entry, const ShopOffer& offer) {
     store.SetInt(entry.kind->marker, 1);
     store.SetInt(entry.infoKey, 1);
     store.Save();
+}
+
+// Too dear: the price says so without a word.
+void ShopManager::ShakePrice(const ShopOffer& offer) {
+    if (auto* shake = offer.button->GetComponent<PriceShake>()) shake->Shake();
 }
 
 void ShopManager::Equip(const ShopEntry& entry) {

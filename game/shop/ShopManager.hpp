@@ -1,6 +1,7 @@
 #pragma once
 // The shop screen: the catalogue of 27 entries with their prices and their buttons, the
-// purchase, equip and unequip handlers (Buy1 … Buy21, ButterflyBuyCoins2, BearEquip3, …),
+// purchase, equip and unequip handlers (Buy1 … Buy21, ButterflyBuyCoins2, BearEquip3, …;
+// a purchase the player cannot afford shakes its price button),
 // the refresh that brings every entry's buttons in line with its store keys on every
 // frame, and the nine pages with their navigation groups, changed behind the panel's
 // closing and opening animation.
@@ -60,6 +61,7 @@ class ShopManager : public engine::Component {
     void DescribeObjects(engine::Schema& schema);
     void DescribeHandlers(engine::Schema& schema);
 
+    void ShakePrice(const ShopOffer& offer);
     // `bear`: the value this entry, if a bear, leaves for the key "Bear".
     void RefreshEntry(const ShopEntry& entry, std::optional<int>& bear);
     // What the refresh does beside the buttons: an item's particle flag, a bear's "Bear".

@@ -4,13 +4,19 @@ house_video.tx (rewarded videos) and house_banner.tx (banners), with their child
 python3 tools/scenes/house_ad.py
 
 The house-ad network puts one copy of a card into the interface of the scene on screen when
-an ad is shown. The interstitial and the video cover the whole screen, show one poster of
-something from the shop (picked at random), and reveal their close button "AdClose" after
-two seconds; the video also tells how long it still plays before its reward. The banner is
-a strip of the standard banner size at the bottom of the screen.
+an ad is shown. The interstitial and the video cover the whole screen, show one poster, and
+reveal their close button "AdClose" after two seconds; the video also tells how long it
+still plays before its reward. The banner is a strip of the standard banner size at the
+bottom of the screen.
+
+There is one poster for every shop entry, made from the shop's own table (its names,
+prices and effects), so an ad never offers what the shop does not sell, nor at another
+price. Items and butterflies are drawn twice, on the boy and on the girl; the card shows
+the player's own character and prefers an entry the player does not own yet.
 """
 import os
 
+from shop import BEARS, BUTTERFLIES, ITEM_FOR_DIAMONDS, ITEM_NAMES, ITEM_PRICES, effect_line, item_effects
 from ui_kit import GOLD, INK, TEMPLATES, Screen, comp, image, prop, save_template, template_object
 
 CHILDREN = "house_ad_children.tmj"
@@ -19,39 +25,83 @@ BANNER_CHILDREN = "house_banner_children.tmj"
 CHARACTERS = "../sprites/characters/"
 ITEMS = "../sprites/items/"
 
-# Title, tag line, price icon, price, the figure's tileset and the item worn over it.
-POSTERS = [
-    ("Wizard Hat", "Run faster and jump higher!", "icon_coin", "40", CHARACTERS + "boy.tsj", "item18"),
-    ("Royal Crown", "Run faster and jump higher!", "icon_diamond", "15", CHARACTERS + "girl.tsj", "item15"),
-    ("Jetpack", "Jump higher than ever!", "icon_coin", "40", CHARACTERS + "girl.tsj", "item11"),
-    ("Rocket Boots", "Run faster than ever!", "icon_coin", "40", CHARACTERS + "boy.tsj", "item05"),
-    ("Panda", "Play every level as a panda!", "icon_coin", "3000", CHARACTERS + "panda.tsj", None),
-    ("Blue Butterfly", "A friend who flies with you!", "icon_coin", "750",
-     "../sprites/actors/butterfly_blue.tsj", None),
-]
-
 STAGE = (424, 392, 440)   # centre x, centre y, size of the poster's round stage
+FIGURE_SIZE = 420
 TEXT_X = 862
 TEXT_W = 500
+PRICE_Y = 430
 
 
-def poster(s, number, title, line, price_icon, price, figure, item):
-    name = f"HouseAdPoster{number}"
-    s.box(name, 640, 360, 10, 10, parent="HouseAdPosters")
+def entries():
+    """Every shop entry: kind, number, title, tag line, its prices as (currency, price), and
+    what stands on the stage ("item" with its picture, "butterfly" with its look, "bear")."""
+    effects = item_effects()
+    for n, name in enumerate(ITEM_NAMES, start=1):
+        currency = "Diamond" if n == ITEM_FOR_DIAMONDS else "Coin"
+        yield ("item", n, name, effect_line(*effects[n - 1]), [(currency, ITEM_PRICES[n - 1])],
+               ("item", f"item{n:02d}"))
+    for n, (look, name, coins, diamonds) in enumerate(BUTTERFLIES, start=1):
+        yield ("butterfly", n, name, "A friend who flies with you!", [("Coin", coins), ("Diamond", diamonds)],
+               ("butterfly", look))
+    for n, (look, name, coins, diamonds) in enumerate(BEARS, start=1):
+        yield ("bear", n, name, f"Play every level as the {look}!", [("Coin", coins), ("Diamond", diamonds)],
+               ("bear", look))
+
+
+def poster_name(kind, number):
+    return f"HouseAdPoster{kind.capitalize()}{number}"
+
+
+def character_figures(s, name, item):
+    """The boy and the girl, each wearing `item` when there is one; only one shows."""
+    x, y, _ = STAGE
+    for character in ("Boy", "Girl"):
+        figure = name + character
+        s.frame_picture(figure, CHARACTERS + character.lower() + ".tsj", 0, x, y - 8, FIGURE_SIZE, FIGURE_SIZE,
+                        parent=name)
+        if item:
+            s.picture(figure + "Item", ITEMS + item + ".png", x, y - 8, FIGURE_SIZE, FIGURE_SIZE, parent=figure)
+
+
+def stage(s, name, figure):
     x, y, size = STAGE
     s.panel(name + "Stage", x, y, size, size, "#ffd6f1ff", 64, parent=name)
-    flying = "butterfly" in figure
-    if not flying:
-        s.panel(name + "Shadow", x, y + size * 0.37, size * 0.5, 34, "#333a2431", 17, parent=name)
-    figure_size = 300 if flying else 420
-    s.frame_picture(name + "Figure", figure, 0, x, y - 8, figure_size, figure_size, parent=name)
-    if item:
-        s.picture(name + "Item", ITEMS + item + ".png", x, y - 8, figure_size, figure_size, parent=name)
-    s.text(name + "Title", title, TEXT_X, 236, TEXT_W, 100, 68, outline=5, parent=name)
+    s.panel(name + "Shadow", x, y + size * 0.37, size * 0.5, 34, "#333a2431", 17, parent=name)
+    what, look = figure
+    if what == "bear":
+        s.frame_picture(name + "Figure", CHARACTERS + look + ".tsj", 0, x, y - 8, FIGURE_SIZE, FIGURE_SIZE,
+                        parent=name)
+        return
+    character_figures(s, name, look if what == "item" else None)
+    if what == "butterfly":
+        s.frame_picture(name + "Butterfly", f"../sprites/actors/butterfly_{look}.tsj", 0, x + 150, y - 160,
+                        130, 130, parent=name)
+
+
+def prices(s, name, offers):
+    """One plate per way to pay; two side by side for a pet."""
+    width = 260 if len(offers) == 1 else 200
+    step = width + 16
+    first = TEXT_X - step * (len(offers) - 1) / 2
+    for i, (currency, price) in enumerate(offers):
+        cx = first + i * step
+        s.panel(name + currency + "Plate", cx, PRICE_Y, width, 88, "#ff3a2431", 44, parent=name)
+        s.picture(name + currency + "Icon", image("icon_" + currency.lower()), cx - width / 2 + 46, PRICE_Y - 2,
+                  56, 56, parent=name)
+        s.text(name + currency + "Price", str(price), cx + 26, PRICE_Y - 6, width - 84, 80, 46, color=GOLD,
+               parent=name)
+
+
+def poster(s, kind, number, title, line, offers, figure):
+    name = poster_name(kind, number)
+    # A bear is the same animal for both; the others stand on the player's own character.
+    figures = {} if kind == "bear" else {"boyFigure": name + "Boy", "girlFigure": name + "Girl"}
+    s.box(name, 640, 360, 10, 10, comp("HouseAdPoster", kind=kind, number=number, **figures),
+          parent="HouseAdPosters")
+    stage(s, name, figure)
+    s.text(name + "Title", title, TEXT_X, 236, TEXT_W, 100, 64, outline=5, parent=name)
     s.text(name + "Line", line, TEXT_X, 320, TEXT_W + 40, 60, 34, parent=name)
-    s.panel(name + "PricePlate", TEXT_X, 430, 260, 88, "#ff3a2431", 44, parent=name)
-    s.picture(name + "PriceIcon", image(price_icon), TEXT_X - 72, 428, 64, 64, parent=name)
-    s.text(name + "Price", price, TEXT_X + 34, 424, 150, 80, 50, color=GOLD, parent=name)
+    prices(s, name, offers)
     s.text(name + "Shop", "Now in the shop!", TEXT_X, 540, TEXT_W, 70, 44, color=GOLD, outline=4,
            parent=name)
 
@@ -65,8 +115,8 @@ def children(root, file_name, tag, video):
     s.text("HouseAdTagText", tag, 190 + tag_w / 2, 89, tag_w, 46, 30, color=INK, parent="HouseAdTag")
     s.text("HouseAdFrom", "from the Leapling shop", 358 + tag_w, 92, 320, 46, 28, align="left")
     s.box("HouseAdPosters", 640, 360, 10, 10)
-    for number, entry in enumerate(POSTERS, start=1):
-        poster(s, number, *entry)
+    for entry in entries():
+        poster(s, *entry)
     if video:
         # How long the video still plays before it pays; the network writes it.
         s.panel("HouseVideoCountdownPlate", 640, 640, 420, 64, "#cc3a2431", 32)

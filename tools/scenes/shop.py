@@ -5,7 +5,7 @@ python3 tools/scenes/shop.py
 Nine pages of three cards: character items 1 to 21 in number order (page 1 holds the
 cheapest), then the butterflies, then the bears. A card shows the entry as the player will
 see it in a level, its name, what it does, and its price. An entry not owned yet is
-veiled and shows its price button(s); an owned one is bright and offers "Equip"; the
+veiled and shows its price button(s), which shake when the player cannot afford them; an owned one is bright and offers "Equip"; the
 equipped one wears a green frame, an "Equipped" badge and a "Take off" button.
 
 Every button and info object is named after the ShopManager field that points at it
@@ -135,14 +135,16 @@ class ShopScreen(Screen):
         icon = "icon_coin" if currency == "coins" else "icon_diamond"
         y, h = CARD_TOP + 350, 76
         on_click = f"ShopManager.{handler}"
+        # A tap the player cannot afford shakes the price.
+        shake = comp("PriceShake", seconds=0.3, distance=14.0, swings=3)
         if not compact:
-            self.pill(name, "orange", str(price), cx, y, w, h, on_click, target="ShopManager", parent=parent,
+            self.pill(name, "orange", str(price), cx, y, w, h, on_click, shake, target="ShopManager", parent=parent,
                       icon=icon, size=36)
             return
         # Two prices side by side: a small icon at the left, the number beside it.
         self.box(name, cx, y, w, h,
                  comp("UiButton", onClick=on_click, target="ShopManager", image=image("button_orange"),
-                      pressedImage=image("button_orange_pressed")), parent=parent)
+                      pressedImage=image("button_orange_pressed")), shake, parent=parent)
         self.picture(name + "Icon", image(icon), cx - w / 2 + 24, y - 3, 30, 30, parent=name)
         self.text(name + "Price", str(price), cx + 14, y - 5, w - 36, 60, 28, outline=3, parent=name)
 

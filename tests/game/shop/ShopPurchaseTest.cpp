@@ -1,12 +1,13 @@
 // Buying in the shop: the stored total decides, the class-wide total pays, the entry's
 // buttons switch at once, its keys and its kind's marker are stored and saved; a short
-// total changes nothing (with the click only for Buy1 and the bears).
+// total changes nothing (with the click only for Buy1 and the bears) but shakes the price.
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "engine/ui/UiText.hpp"
 #include "game/player/CharacterController.hpp"
+#include "game/shop/PriceShake.hpp"
 #include "tests/game/shop/ShopHarness.hpp"
 #include "tests/support/CaseName.hpp"
 
@@ -99,6 +100,12 @@ TEST_P(ShopPurchaseTest, PaysAndOwnsOrChangesNothing) {
     EXPECT_EQ(CharacterController::totalCoins, c.bought ? c.after.coins : classWide.coins);
     EXPECT_EQ(CharacterController::totalDiamonds, c.bought ? c.after.diamonds : classWide.diamonds);
     EXPECT_FALSE(h.store.HasUnsavedChanges());
+    const std::vector<std::string> buttons = c.entry.BuyButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const auto* shake = h.ComponentOf<game::PriceShake>(buttons[i]);
+        ASSERT_NE(shake, nullptr) << buttons[i];
+        EXPECT_EQ(shake->shaking(), !c.bought && static_cast<int>(i) == c.offer) << buttons[i];
+    }
     if (!c.bought) {
         EXPECT_EQ(h.store.Entries(), savedBefore);
         for (const std::string& button : c.entry.BuyButtons()) EXPECT_TRUE(h.Shown(button));

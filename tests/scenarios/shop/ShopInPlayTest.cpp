@@ -1,9 +1,11 @@
 // The shop in the whole game: a player goes from the main menu to the shop, buys and
-// equips a character item, a butterfly and a bear, and plays level 1 with all three; and a
-// shop left open for minutes with bears owned never touches the save file.
+// equips a character item, a butterfly and a bear, and plays level 1 with all three; a
+// price too dear shakes and nothing else happens; and a shop left open for minutes with
+// bears owned never touches the save file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
 #include <tuple>
 
@@ -11,6 +13,7 @@
 #include "engine/scene/SceneObject.hpp"
 #include "game/player/CharacterController.hpp"
 #include "game/player/CharacterItems.hpp"
+#include "game/shop/PriceShake.hpp"
 #include "game/state/Keys.hpp"
 #include "game/state/SceneNumbers.hpp"
 #include "tests/scenarios/support/ScenarioGame.hpp"
@@ -66,6 +69,39 @@ TEST(ShopInPlay, WhatIsBoughtAndEquippedShowsInTheNextLevel) {
     EXPECT_TRUE(player->bearCharacter->activeInHierarchy());
     EXPECT_FALSE(player->boyCharacter->activeInHierarchy());
     EXPECT_EQ(CharacterController::totalCoins, 3000 - 40 - 2000);
+}
+
+// 19 coins: the 20-coin blue sneakers shake their price, silently, and stay unbought; the
+// same tap with a coin more buys them without a shake.
+TEST(ShopInPlay, APriceTooDearShakesAndNothingElseHappens) {
+    test::ScenarioGame game;
+    game.store().SetInt(keys::kTotalCoins, 19);
+    CharacterController::LoadBankedState(game.store(), game.log);
+    game.Start(game::scenes::kMainMenu);
+    game.Script(
+        "0.2 tap ShopButton\n"
+        "2.0 tap buyItem2\n");
+    game.RunUntil(1.9);
+    ASSERT_EQ(game.sceneNumber(), game::scenes::kShop);
+    engine::SceneObject* button = game.Find("buyItem2");
+    ASSERT_NE(button, nullptr);
+    const float rest = button->localPosition().x;
+    const auto saved = game.store().Entries();
+    const int clicks = game.audio().PlayCount("ClickSound");
+
+    game.RunUntil(2.08);
+    EXPECT_TRUE(button->GetComponent<game::PriceShake>()->shaking());
+    EXPECT_GT(std::abs(button->localPosition().x - rest), 3.0f) << "mid-shake it stands aside";
+    game.RunUntil(2.5);
+    EXPECT_FLOAT_EQ(button->localPosition().x, rest);
+    EXPECT_EQ(game.audio().PlayCount("ClickSound"), clicks) << "Buy2 stays silent when short";
+    EXPECT_EQ(game.store().Entries(), saved);
+    EXPECT_TRUE(game.Find("buyItem2")->activeInHierarchy());
+
+    game.store().SetInt(keys::kTotalCoins, 20);
+    game.Tap("buyItem2", 0.1);
+    EXPECT_FALSE(button->GetComponent<game::PriceShake>()->shaking());
+    EXPECT_EQ(game.store().GetInt(keys::BuyShop(2)), 1);
 }
 
 struct FileStamp {
