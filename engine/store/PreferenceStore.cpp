@@ -1,6 +1,7 @@
 #include "engine/store/PreferenceStore.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,8 +10,12 @@
 #include <cstdio>
 #include <ctime>
 #include <limits>
+#include <set>
 #include <system_error>
 #include <utility>
+
+#include "engine/core/JsonNesting.hpp"
+#include "engine/core/Printable.hpp"
 
 namespace engine {
 
@@ -25,7 +30,15 @@ using FloatJson = nlohmann::basic_json<std::map, std::vector, std::string, bool,
                                        std::uint64_t, float>;
 
 constexpr const char* kFormatName = "leapling-store";
-constexpr const char* kTempName = "store.json.tmp";
+// Our files hold a few hundred keys in some kilobytes; anything this large is not ours, and
+// reading it whole (a link to /dev/zero) would eat the memory.
+constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+// An entry is an object holding one value: no entry of ours nests deeper than 1 level.
+constexpr int kMaxEntryNesting = 8;
+// The document, "keys" and an entry: the levels around an entry's own.
+constexpr int kLevelsAboveEntry = 2;
+// Stands in for each byte that is not UTF-8, so that the rest of the file still parses.
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 // The first magnitude that no longer rounds to a finite float (FLT_MAX plus half an ulp).
 constexpr double kFloatOverflow = 0x1.ffffffp127;
 // Odd values are quoted in warnings, but a huge one should not flood the log.
@@ -41,30 +54,77 @@ std::string Shown(const json& value) {
     return text;
 }
 
-// JSON can only hold UTF-8 text; nlohmann refuses to write anything else.
-bool IsValidUtf8(const std::string& text) {
-    try {
-        static_cast<void>(json(text).dump());
-        return true;
-    } catch (const json::type_error&) {
-        return false;
+// True when something (a file, a folder, a link, even a dangling one) has this name.
+bool NameTaken(const fs::path& path, std::error_code& error) {
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (status.type() == fs::file_type::not_found) error.clear();
+    return fs::exists(status);
+}
+
+// Reads the whole of an open regular file of at most kMaxFileBytes.
+bool ReadOpenFile(int descriptor, std::string& text, std::string& reason) {
+    char buffer[8192];
+    for (;;) {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            reason = OsReason(errno);
+            return false;
+        }
+        if (count == 0) return true;
+        text.append(buffer, static_cast<std::size_t>(count));
+        if (text.size() > kMaxFileBytes) {
+            reason = "it is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MB";
+            return false;
+        }
     }
 }
 
+// Only a regular file is read: a FIFO in its place would hang the start, a device would
+// never end. Opening does not block, so a FIFO with no writer is refused, not waited for.
 bool ReadWholeFile(const fs::path& path, std::string& text, std::string& reason) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
         reason = OsReason(errno);
         return false;
     }
-    char buffer[8192];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, count);
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (failed) reason = OsReason(error);
-    return !failed;
+    struct stat status {};
+    bool read = false;
+    if (::fstat(descriptor, &status) != 0) {
+        reason = OsReason(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        reason = "it is not a regular file";
+    } else if (static_cast<std::uintmax_t>(status.st_size) > kMaxFileBytes) {
+        reason = "it is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) + " MB";
+    } else {
+        read = ReadOpenFile(descriptor, text, reason);
+    }
+    ::close(descriptor);
+    return read;
+}
+
+// Replaces every byte that does not begin well-formed UTF-8 with U+FFFD; returns how many.
+std::size_t ReplaceInvalidUtf8(std::string& text) {
+    std::string repaired;
+    std::size_t replaced = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = Utf8SequenceAt(text, at);
+        if (length == 0) {
+            repaired += kReplacement;
+            ++replaced;
+            ++at;
+        } else {
+            repaired.append(text, at, length);
+            at += length;
+        }
+    }
+    if (replaced > 0) text = std::move(repaired);
+    return replaced;
+}
+
+bool HoldsReplacement(const std::string& key, const json& entry) {
+    return key.find(kReplacement) != std::string::npos ||
+           entry.dump().find(kReplacement) != std::string::npos;
 }
 
 // Writes `text` to `path` and forces it onto the disk; a partial file is removed again.
@@ -250,6 +310,24 @@ T ValueOrDefault(const std::map<std::string, PreferenceStore::Value>& entries,
     return value != nullptr ? *value : T{};
 }
 
+// A second name for `main` under `backup`, replacing the old backup in one step; where the
+// file system has no hard links, a durable copy instead. Leaves `reason` empty on success.
+void KeepAsBackup(const fs::path& main, const fs::path& backup, std::string& reason) {
+    const fs::path fresh = backup.string() + ".tmp";
+    std::error_code ignored;
+    fs::remove(fresh, ignored);
+    if (::link(main.c_str(), fresh.c_str()) != 0) {
+        std::string text;
+        if (!ReadWholeFile(main, text, reason) || !WriteDurably(fresh, text, reason)) return;
+    }
+    std::error_code error;
+    fs::rename(fresh, backup, error);
+    if (error) {
+        reason = error.message();
+        fs::remove(fresh, ignored);
+    }
+}
+
 std::string SaveFailure(const fs::path& path, const std::string& reason) {
     return "store: could not save " + path.string() + ": " + reason +
            "; the previous file is kept and the changes stay in memory";
@@ -259,9 +337,14 @@ std::string SaveFailure(const fs::path& path, const std::string& reason) {
 
 PreferenceStore::PreferenceStore(Log& log) : log_(log) {}
 
+fs::path PreferenceStore::BackupOf(const std::filesystem::path& file) {
+    return file.string() + ".bak";
+}
+
 PreferenceStore::PreferenceStore(std::filesystem::path folder, Log& log) : log_(log) {
     if (folder.empty()) folder = ".";
     file_ = folder / kFileName;
+    target_ = *file_;
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
@@ -339,44 +422,63 @@ bool PreferenceStore::Save() {
     return true;
 }
 
-// Kill-safe order: the new state is complete on disk before the old file is moved to the
-// backup, and at every instant either store.json or store.json.bak holds a whole state.
+// A failing save is retried at every later save; the player's log hears of it once, until
+// a save succeeds again.
+void PreferenceStore::SaveFailed(const std::string& reason, const std::string& warning) {
+    if (saveProblem_.empty()) log_.Warning(warning);
+    saveProblem_ = reason;
+}
+
+void PreferenceStore::SaveSucceeded() {
+    if (!saveProblem_.empty())
+        log_.Info("store: saving works again; " + target_.string() + " is up to date");
+    saveProblem_.clear();
+}
+
+// Kill-safe order: the new state is complete on disk before anything is renamed; the
+// backup is a second name for the old file (or a copy of it), made before the new file is
+// renamed over the old one in one step, so the store file is there, old or new, at every
+// instant.
 bool PreferenceStore::WriteFiles(const std::string& text) {
-    const fs::path folder = file_->parent_path();
-    const fs::path temp = folder / kTempName;
-    const fs::path backup = folder / kBackupName;
+    const fs::path folder = target_.parent_path();
+    const fs::path temp = target_.string() + ".tmp";
     std::string reason;
     if (!WriteDurably(temp, text, reason)) {
-        log_.Warning(SaveFailure(temp, reason));
+        SaveFailed(reason, SaveFailure(temp, reason));
         return false;
     }
     std::error_code error;
-    const bool hadMain = fs::exists(*file_, error);
-    if (hadMain) fs::rename(*file_, backup, error);
-    if (!error) fs::rename(temp, *file_, error);
-    if (error) {
-        log_.Warning(SaveFailure(*file_, error.message()));
+    const bool hadMain = NameTaken(target_, error);
+    if (hadMain) KeepAsBackup(target_, BackupOf(target_), reason);
+    if (reason.empty()) {
+        fs::rename(temp, target_, error);
+        if (error) reason = error.message();
+    }
+    if (!reason.empty()) {
+        SaveFailed(reason, SaveFailure(target_, reason));
         std::error_code ignored;
-        if (hadMain && !fs::exists(*file_, ignored)) fs::rename(backup, *file_, ignored);
         fs::remove(temp, ignored);
         return false;
     }
     if (!FlushFolder(folder, reason)) {
         // The new file is in place but might not outlive a power cut: save it again later.
-        log_.Warning("store: saved " + file_->string() + " but could not flush the folder " +
-                     folder.string() + " to disk: " + reason + "; it will be saved again");
+        SaveFailed(reason, "store: saved " + target_.string() + " but could not flush the folder " +
+                               folder.string() + " to disk: " + reason +
+                               "; it will be saved again");
         return false;
     }
+    SaveSucceeded();
     return true;
 }
 
 void PreferenceStore::Load() {
-    const fs::path backup = file_->parent_path() / kBackupName;
+    const fs::path backup = BackupOf(*file_);
     std::error_code error;
-    if (fs::exists(*file_, error)) {
+    if (NameTaken(*file_, error)) {
         std::string problem;
         if (auto loaded = ReadStoreFile(*file_, problem)) {
             entries_ = saved_ = std::move(*loaded);
+            FollowLink();
             return;
         }
         MoveAside(*file_, problem);
@@ -390,10 +492,22 @@ void PreferenceStore::Load() {
     }
 }
 
-void PreferenceStore::LoadBackup() {
-    const fs::path backup = file_->parent_path() / kBackupName;
+// A store file that is a symbolic link (say, into a synchronised folder) is saved through
+// to its target, with the temporary file and the backup beside it: replacing the link by
+// a file would leave the target behind, stale.
+void PreferenceStore::FollowLink() {
     std::error_code error;
-    if (!fs::exists(backup, error)) {
+    if (!fs::is_symlink(*file_, error)) return;
+    const fs::path resolved = fs::canonical(*file_, error);
+    if (error) return;
+    target_ = resolved;
+    log_.Info("store: " + file_->string() + " is a link; saving to " + target_.string());
+}
+
+void PreferenceStore::LoadBackup() {
+    const fs::path backup = BackupOf(*file_);
+    std::error_code error;
+    if (!NameTaken(backup, error)) {
         log_.Warning("store: there is no backup " + backup.string() +
                      "; starting with an empty store");
         return;
@@ -412,34 +526,50 @@ std::optional<PreferenceStore::EntryMap> PreferenceStore::ReadStoreFile(
     const std::filesystem::path& path, std::string& problem) {
     std::string text;
     if (!ReadWholeFile(path, text, problem)) return std::nullopt;
+    const std::size_t replaced = ReplaceInvalidUtf8(text);
+    std::set<std::string> tooDeep;
     json document;
     try {
-        document = json::parse(text);
+        document = ParseWithNestingLimit(text, kLevelsAboveEntry + kMaxEntryNesting,
+                                         [&tooDeep](const JsonPath& at) {
+                                             if (at.size() >= 2 && at[0] == "keys")
+                                                 tooDeep.insert(at[1]);
+                                         });
     } catch (const json::exception& error) {
-        problem = std::string("it is not valid JSON: ") + error.what();
+        problem = "it is not valid JSON: " + Printable(error.what(), 200);
         return std::nullopt;
     }
     problem = HeaderProblem(document);
     if (!problem.empty()) return std::nullopt;
-    return ParseKeys(document.at("keys"), path);
+    return ParseKeys(document.at("keys"), path, {tooDeep, replaced > 0});
 }
 
 PreferenceStore::EntryMap PreferenceStore::ParseKeys(const nlohmann::json& keys,
-                                                     const std::filesystem::path& path) {
+                                                     const std::filesystem::path& path,
+                                                     const Damage& damage) {
     EntryMap entries;
     for (const auto& [key, entry] : keys.items()) {
         std::string problem;
-        if (auto value = ParseEntry(entry, problem)) {
+        std::optional<Value> value;
+        if (damage.tooDeep.contains(key)) {
+            problem = "it nests deeper than " + std::to_string(kMaxEntryNesting) + " levels";
+        } else if (damage.badBytes && HoldsReplacement(key, entry)) {
+            problem = "it holds bytes that are not valid UTF-8";
+        } else {
+            value = ParseEntry(entry, problem);
+        }
+        if (value) {
             entries.emplace(key, std::move(*value));
         } else {
-            log_.Warning("store: skipping key \"" + key + "\" in " + path.string() + ": " +
-                         problem);
+            log_.Warning("store: skipping key \"" + Printable(key) + "\" in " + path.string() +
+                         ": " + problem);
         }
     }
     return entries;
 }
 
 // A file we cannot read may still hold someone's progress: keep it, under a new name.
+// A link is moved aside as a link; what it points to is never touched.
 void PreferenceStore::MoveAside(const std::filesystem::path& path, const std::string& problem) {
     const fs::path aside = UnusedAsideName(path);
     std::error_code error;
@@ -453,7 +583,6 @@ void PreferenceStore::MoveAside(const std::filesystem::path& path, const std::st
     log_.Warning("store: " + path.string() + " cannot be read (" + problem +
                  "); moved it unchanged to " + aside.string());
 }
-
 std::vector<std::string> PreferenceStore::UnsavedKeys() const {
     std::vector<std::string> keys;
     for (const auto& [key, value] : entries_) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -39,9 +40,11 @@ class PreferenceStore {
     void SetString(const std::string& key, const std::string& value);
 
     // Makes every write so far durable. Writes nothing when nothing changed since the
-    // last save. On failure the old file stays intact, a warning is logged and the
-    // in-memory state is kept; returns false.
+    // last save. On failure the old file stays intact, a warning is logged (once, until a
+    // save succeeds again) and the in-memory state is kept; returns false.
     bool Save();
+    // Why the last save failed (the system's reason), or "" when it succeeded.
+    const std::string& SaveProblem() const { return saveProblem_; }
 
     const std::map<std::string, Value>& Entries() const { return entries_; }
     // Keys whose in-memory value differs from the last saved (or loaded) file.
@@ -56,18 +59,33 @@ class PreferenceStore {
   private:
     using EntryMap = std::map<std::string, Value>;
 
+    // What reading left out of a file: entries nested too deeply, and whether bytes that
+    // are not UTF-8 were replaced.
+    struct Damage {
+        const std::set<std::string>& tooDeep;
+        bool badBytes;
+    };
+
+    static std::filesystem::path BackupOf(const std::filesystem::path& file);
     void Load();
     void LoadBackup();
+    void FollowLink();
     // The entries of a store file, or nothing when the file as a whole cannot be read
     // (then `problem` says why). Single odd entries are skipped with a warning.
     std::optional<EntryMap> ReadStoreFile(const std::filesystem::path& path, std::string& problem);
-    EntryMap ParseKeys(const nlohmann::json& keys, const std::filesystem::path& path);
+    EntryMap ParseKeys(const nlohmann::json& keys, const std::filesystem::path& path,
+                       const Damage& damage);
     void MoveAside(const std::filesystem::path& path, const std::string& problem);
     bool WriteFiles(const std::string& text);
+    void SaveFailed(const std::string& reason, const std::string& warning);
+    void SaveSucceeded();
     void Set(const std::string& key, Value value);
 
     Log& log_;
     std::optional<std::filesystem::path> file_;
+    // Where saves go: the store file, or the target of the link it is.
+    std::filesystem::path target_;
+    std::string saveProblem_;
     EntryMap entries_;
     EntryMap saved_;
     // False while entries_ is known to equal saved_.
