@@ -46,15 +46,19 @@ const std::pair<const char*, TwoStateSetting::Kind> kTwoStateSettings[] = {
 }  // namespace
 
 void RegisterMenuComponents(engine::ComponentFactory& factory, const GameServices& services) {
-    for (const auto& [name, kind] : kAdTransitions) {
-        factory.Register(
-            name, [&kind, &services] { return std::make_unique<AdTransition>(kind, services); });
+    // Each entry is captured whole: clang 14 cannot capture a structured binding.
+    for (const auto& entry : kAdTransitions) {
+        factory.Register(entry.first, [&entry, &services] {
+            return std::make_unique<AdTransition>(entry.second, services);
+        });
     }
-    for (const auto& [name, kind] : kPlainTransitions) {
-        factory.Register(name, [&kind] { return std::make_unique<PlainTransition>(kind); });
+    for (const auto& entry : kPlainTransitions) {
+        factory.Register(entry.first,
+                         [&entry] { return std::make_unique<PlainTransition>(entry.second); });
     }
-    for (const auto& [name, kind] : kTwoStateSettings) {
-        factory.Register(name, [&kind] { return std::make_unique<TwoStateSetting>(kind); });
+    for (const auto& entry : kTwoStateSettings) {
+        factory.Register(entry.first,
+                         [&entry] { return std::make_unique<TwoStateSetting>(entry.second); });
     }
     factory.Register("GoGame", [&services] { return std::make_unique<GoGame>(services); });
     factory.Register("PlayerDeath",
