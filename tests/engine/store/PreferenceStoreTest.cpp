@@ -584,10 +584,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "not valid UTF-8"}),
     test::CaseName{});
 
-TEST_F(StoreFileTest, KeyThatIsNotUtf8IsSkippedAndShownEscaped) {
+TEST_F(StoreFileTest, KeyThatIsNotUtf8IsSkippedAndWarnedOfInValidText) {
     folder_.Write(PreferenceStore::kFileName,
                   StoreTextWithKeys("{\"Good\": {\"kind\": \"int\", \"value\": 5}, "
-                                    "\"Od\xFF" "d\": {\"kind\": \"int\", \"value\": 1}}"));
+                                    "\"Od\xFF"
+                                    "d\": {\"kind\": \"int\", \"value\": 1}}"));
     PreferenceStore store(folder_.path(), log_);
     EXPECT_EQ(store.Entries().size(), 1u);
     EXPECT_EQ(store.GetInt("Good"), 5);
