@@ -19,7 +19,11 @@ constexpr std::size_t kShownWordLength = 40;
 constexpr std::size_t kLongestName = 200;
 
 std::string Quoted(const std::string& word) {
-    return "'" + engine::Printable(word, kShownWordLength) + "'";
+    // Built in steps: GCC 12 warns falsely about "'" + a temporary string.
+    std::string quoted = "'";
+    quoted += engine::Printable(word, kShownWordLength);
+    quoted += '\'';
+    return quoted;
 }
 
 // A whole word as a number: "0x10" is no time followed by a command "x10".
