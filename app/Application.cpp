@@ -43,12 +43,20 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
+// The text of a regular file, or what keeps it from being read: a folder opens, reads as
+// nothing and would be taken for an empty script.
+std::string ReadFile(const std::string& path, std::string& text) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return "it is not a regular file";
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    if (!in) return "no such file or no permission to read it";
+    std::stringstream contents;
+    contents << in.rdbuf();
+    text = contents.str();
+    return "";
 }
 
 std::filesystem::path StoreFolder(const Options& options, engine::Log& log) {
@@ -124,10 +132,12 @@ std::optional<double> AdLoadSeconds(const Options& options) {
 // The scripted input the options name, or none; returns "" or what is wrong with it.
 std::string ReadScript(const Options& options, ScriptedInput& script) {
     if (!options.inputFile) return "";
-    auto text = ReadFile(*options.inputFile);
-    if (!text) return "cannot read the input file " + *options.inputFile;
+    std::string text;
+    if (std::string problem = ReadFile(*options.inputFile, text); !problem.empty()) {
+        return "cannot read the input file " + *options.inputFile + ": " + problem;
+    }
     std::string error;
-    script = ScriptedInput::Parse(*text, *options.inputFile, error);
+    script = ScriptedInput::Parse(text, *options.inputFile, error);
     return error;
 }
 
@@ -163,9 +173,10 @@ int RunHeadless(const SessionSettings& settings, ScriptedInput script, const Opt
                 engine::Log& log) {
     HeadlessGame game(settings, log, options.clockTicks.value_or(HeadlessGame::kClockStart));
     game.SetScript(std::move(script));
-    const bool started = game.Start(options.scene);
+    game.Start(options.scene);
     RunFrames(game, options);
-    return Finish(game.session(), options, started, log);
+    // A scene that failed to load, at the start or later, fails the run.
+    return Finish(game.session(), options, !game.session().HitLoadError(), log);
 }
 
 // The machine's sound, browser and clock. The window opens before anything is loaded, and

@@ -91,10 +91,13 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
          }},
         {"--frame-length",
          [](const std::string& v, Options& o) {
+             // Frames are stepped as floats: a much shorter one would round to no time at
+             // all, and the run would never end.
+             constexpr double kShortestFrame = 0.001;
              double s = 0;
-             bool good = ParseNumber(v, s) && std::isfinite(s) && s > 0 && s <= 1;
+             bool good = ParseNumber(v, s) && s >= kShortestFrame && s <= 1;
              if (good) o.frameLength = s;
-             return good ? "" : "needs a frame length in seconds (above 0, at most 1)";
+             return good ? "" : "needs a frame length in seconds (from 0.001 to 1)";
          }},
         {"--size",
          [](const std::string& v, Options& o) {

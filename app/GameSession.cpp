@@ -5,6 +5,7 @@
 #include "game/GameSetup.hpp"
 #include "game/player/CharacterController.hpp"
 #include "game/services/Achievements.hpp"
+#include "game/state/SceneNumbers.hpp"
 
 namespace app {
 
@@ -58,22 +59,44 @@ void GameSession::StageToasts() {
 }
 
 bool GameSession::Start(int sceneNumber) {
-    return engine_->LoadScene(sceneNumber);
+    const bool started = engine_->LoadScene(sceneNumber);
+    hitLoadError_ = !started;
+    return started;
 }
 
 void GameSession::RunFrame(float seconds) {
-    ads_.BeginFrame(seconds);
-    package_.BeginFrame(seconds);
-    engine_->RunFrame(seconds);
+    if (ShowsLoadError()) {
+        RunLoadErrorScreen();
+    } else {
+        ads_.BeginFrame(seconds);
+        package_.BeginFrame(seconds);
+        engine_->RunFrame(seconds);
+    }
+    hitLoadError_ = hitLoadError_ || ShowsLoadError();
     time_ += seconds;
     ++frames_;
 }
 
+void GameSession::RunLoadErrorScreen() {
+    bool back = input_.TakeJumpPress();
+    for (const std::string& name : input_.TakeTaps()) back = back || name == kLoadErrorButton;
+    const auto button =
+        engine::SceneRenderer::MessageButton(input_.screenWidth(), input_.screenHeight());
+    for (const engine::PointerEvent& event : input_.TakePointerEvents()) {
+        back =
+            back || (event.kind == engine::PointerEvent::Kind::Up && button.Contains(event.screen));
+    }
+    if (back) engine_->LoadScene(game::scenes::kMainMenu);
+}
+
 void GameSession::Draw(engine::SceneRenderer& renderer, int width, int height) const {
-    if (const engine::Scene* scene = engine_->scene()) {
-        renderer.Draw(*scene, width, height);
+    if (ShowsLoadError() || !engine_->scene()) {
+        renderer.DrawMessage(engine_->lastLoadError(), width, height, "Main menu");
     } else {
-        renderer.DrawMessage(engine_->lastLoadError(), width, height);
+        renderer.Draw(*engine_->scene(), width, height);
+    }
+    if (!store_.SaveProblem().empty()) {
+        renderer.DrawNotice("Progress can't be saved: " + store_.SaveProblem(), width, height);
     }
 }
 

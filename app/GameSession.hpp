@@ -44,13 +44,22 @@ class GameSession {
     GameSession(const SessionSettings& settings, engine::Log& log, engine::AudioOutput& audio,
                 engine::Platform& platform, engine::WallClock& clock);
 
+    // The object name a script taps to leave the load-error screen for the main menu.
+    static constexpr const char* kLoadErrorButton = "MenuButton";
+
     // Loads the first scene; false when it cannot be loaded (the error is logged).
     bool Start(int sceneNumber);
     // One frame: the events of the ad network and the game-services package first, then
-    // the engine's frame.
+    // the engine's frame. While a scene that failed to load is reported on screen, the
+    // frame only waits for the way back.
     void RunFrame(float seconds);
-    // The current scene, or the message of the scene that failed to load.
+    // The current scene, or the message of the scene that failed to load with its button
+    // back to the main menu; over either, a notice while saving fails.
     void Draw(engine::SceneRenderer& renderer, int width, int height) const;
+    // A scene failed to load and its message is on screen.
+    bool ShowsLoadError() const { return !engine_->lastLoadError().empty(); }
+    // Some scene failed to load during this run, even if the player went back since.
+    bool HitLoadError() const { return hitLoadError_; }
 
     engine::Engine& engine() { return *engine_; }
     engine::PreferenceStore& store() { return store_; }
@@ -67,6 +76,8 @@ class GameSession {
   private:
     static engine::PreferenceStore OpenStore(const SessionSettings& settings, engine::Log& log);
     void StageToasts();
+    // The button (a press on it, a scripted tap, or jump) loads the main menu.
+    void RunLoadErrorScreen();
 
     // Lines the game writes every frame (the achievements' unlock requests) stay readable.
     engine::CollapsingLog log_;
@@ -84,6 +95,7 @@ class GameSession {
     std::unique_ptr<engine::Engine> engine_;
     double time_ = 0.0;
     long frames_ = 0;
+    bool hitLoadError_ = false;
 };
 
 }  // namespace app

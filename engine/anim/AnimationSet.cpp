@@ -41,12 +41,16 @@ const char* const kOperators[] = {">", ">=", "<", "<=", "=="};
 
 AnimationClip ReadClip(const json& data, const std::string& where, int tileCount) {
     AnimationClip clip;
-    clip.fps = data.value("fps", 10.0f);
+    clip.fps = json_fields::FloatOf(data, "fps", 10.0f, where);
     clip.loop = data.value("loop", true);
     for (const json& frame : json_fields::ArrayOf(data, "frames")) {
-        const int tile = frame.get<int>();
-        if (tile < 0 || tile >= tileCount) throw LoadError(where + ": frame " + std::to_string(tile) + " is not in the tileset");
-        clip.frames.push_back(tile);
+        // Compared as a double (a non-number throws, as every value of the wrong kind here):
+        // a number past an int must not be cut to one that fits.
+        const double tile = frame.get<double>();
+        if (!frame.is_number_integer() || !(tile >= 0 && tile < tileCount)) {
+            throw LoadError(where + ": frame " + frame.dump() + " is not in the tileset");
+        }
+        clip.frames.push_back(frame.get<int>());
     }
     for (const auto& [property, keys] : json_fields::ObjectOf(data, "tracks").items()) {
         if (std::find(std::begin(kTrackNames), std::end(kTrackNames), property) == std::end(kTrackNames)) {
@@ -102,7 +106,7 @@ AnimationSet ReadAnimationSet(AssetLibrary& assets, const std::filesystem::path&
     set.source = assets.Display(file);
     try {
         if (data.contains("tileset")) {
-            set.tileset = assets.TilesetFile(AssetLibrary::Resolve(file, data["tileset"].get<std::string>()));
+            set.tileset = assets.TilesetFile(AssetLibrary::Resolve(file, data.at("tileset").get<std::string>()));
         }
         const int tileCount = set.tileset ? set.tileset->tileCount : 0;
         for (const auto& [name, clip] : data.at("clips").items()) {

@@ -25,6 +25,27 @@ namespace engine {
 namespace {
 
 constexpr float kMostBackdropCopies = 4096.0f;
+constexpr std::size_t kMostMessageLines = 8;
+
+// `text` broken at spaces into lines of about `perLine` characters (a longer word is cut),
+// at most `most` lines, the last ending in "..." when text is left over.
+std::vector<std::string> WrappedLines(const std::string& text, std::size_t perLine,
+                                      std::size_t most) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size() && lines.size() < most) {
+        std::size_t end = std::min(text.size(), at + perLine);
+        if (end < text.size()) {
+            const std::size_t space = text.rfind(' ', end);
+            if (space != std::string::npos && space > at) end = space;
+        }
+        lines.push_back(text.substr(at, end - at));
+        at = text.find_first_not_of(' ', end);
+        if (at == std::string::npos) at = text.size();
+    }
+    if (at < text.size() && !lines.empty()) lines.back() += "...";
+    return lines;
+}
 
 Color WithAlpha(Color color, float alpha) {
     color.a = static_cast<unsigned char>(std::clamp(color.a * alpha, 0.0f, 255.0f));
@@ -130,13 +151,44 @@ void SceneRenderer::Preload(const Scene& scene) {
     painter_.Preload(files);
 }
 
-void SceneRenderer::DrawMessage(const std::string& message, int width, int height) {
+SceneRenderer::Box SceneRenderer::MessageButton(int width, int height) {
+    const Canvas canvas = Canvas::ForScreen(width, height);
+    const float w = 280 * canvas.scale, h = 84 * canvas.scale;
+    return {(static_cast<float>(width) - w) * 0.5f, static_cast<float>(height) * 0.62f, w, h};
+}
+
+void SceneRenderer::DrawMessage(const std::string& message, int width, int height,
+                                const std::string& button) {
     painter_.Clear({40, 44, 60, 255});
     const Canvas canvas = Canvas::ForScreen(width, height);
-    painter_.Text(message, 20 * canvas.scale, 0, width - 40 * canvas.scale,
-                  static_cast<float>(height), 22 * canvas.scale, {255, 255, 255, 255}, "center", 0,
-                  {});
+    const Color white{255, 255, 255, 255};
+    const float textSize = 22 * canvas.scale, lineHeight = 30 * canvas.scale;
+    const float textWidth = width - 80 * canvas.scale;
+    // The font's letters average about half their size in width.
+    const auto perLine = static_cast<std::size_t>(std::max(20.0f, textWidth / (textSize * 0.5f)));
+    const std::vector<std::string> lines = WrappedLines(message, perLine, kMostMessageLines);
+    const float textBottom = button.empty() ? static_cast<float>(height) : height * 0.58f;
+    float y = (textBottom - lineHeight * static_cast<float>(lines.size())) * 0.5f;
+    for (const std::string& line : lines) {
+        painter_.Text(line, 40 * canvas.scale, y, textWidth, lineHeight, textSize, white, "center",
+                      0, {});
+        y += lineHeight;
+    }
+    if (!button.empty()) {
+        const Box box = MessageButton(width, height);
+        painter_.FillRoundedRect(box.x, box.y, box.w, box.h, 20 * canvas.scale, {255, 183, 3, 255});
+        painter_.Text(button, box.x, box.y, box.w, box.h, 34 * canvas.scale, white, "center",
+                      3 * canvas.scale, {120, 70, 0, 255});
+    }
     painter_.EndFrame();
+}
+
+void SceneRenderer::DrawNotice(const std::string& notice, int width, int height) {
+    const Canvas canvas = Canvas::ForScreen(width, height);
+    const float h = 40 * canvas.scale;
+    painter_.FillRect(0, 0, static_cast<float>(width), h, {150, 30, 30, 220});
+    painter_.Text(notice, 16 * canvas.scale, 0, width - 32 * canvas.scale, h, 20 * canvas.scale,
+                  {255, 255, 255, 255}, "center", 0, {});
 }
 
 std::vector<SceneRenderer::WorldItem> SceneRenderer::WorldItems(const Scene& scene) {

@@ -27,9 +27,23 @@ class SceneRenderer {
   public:
     SceneRenderer(Painter& painter, const Input& input);
 
+    // A screen-space box, in pixels from the top-left corner.
+    struct Box {
+        float x, y, w, h;
+        bool Contains(Vec2 point) const {
+            return point.x >= x && point.x < x + w && point.y >= y && point.y < y + h;
+        }
+    };
+
     void Draw(const Scene& scene, int width, int height);
-    // A plain screen with a message, for when no scene could be loaded.
-    void DrawMessage(const std::string& message, int width, int height);
+    // A plain screen with a message and one button under it, for when a scene could not be
+    // loaded; an empty `button` draws none.
+    void DrawMessage(const std::string& message, int width, int height,
+                     const std::string& button = "");
+    // Where DrawMessage puts its button, for telling whether a press hit it.
+    static Box MessageButton(int width, int height);
+    // A small line of text in a strip along the top of the screen, over whatever is drawn.
+    void DrawNotice(const std::string& notice, int width, int height);
 
   private:
     struct View {

@@ -8,4 +8,10 @@ std::string ObjectBlueprint::Where() const {
     return where;
 }
 
+std::size_t ObjectBlueprint::ObjectCount() const {
+    std::size_t count = 1;
+    for (const ObjectBlueprint& child : children) count += child.ObjectCount();
+    return count;
+}
+
 }  // namespace engine

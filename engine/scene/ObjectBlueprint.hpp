@@ -41,6 +41,8 @@ struct ObjectBlueprint {
 
     // "file.tmj, object 'Name' (id 12)"
     std::string Where() const;
+    // This object and everything below it.
+    std::size_t ObjectCount() const;
 };
 
 }  // namespace engine

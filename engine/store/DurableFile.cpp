@@ -1,6 +1,7 @@
 #include "engine/store/DurableFile.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,20 +19,58 @@ std::string OsReason(int error) {
     return std::error_code(error, std::generic_category()).message();
 }
 
+// True when something (a file, a folder, a link, even a dangling one) has this name.
+bool NameTaken(const fs::path& path, std::error_code& error) {
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (status.type() == fs::file_type::not_found) error.clear();
+    return fs::exists(status);
+}
+
+std::string TooLarge() {
+    return "it is larger than " + std::to_string(DurableFile::kMaxFileBytes / (1024 * 1024)) +
+           " MB";
+}
+
+// Reads the whole of an open regular file of at most kMaxFileBytes.
+bool ReadOpenFile(int descriptor, std::string& text, std::string& reason) {
+    char buffer[8192];
+    for (;;) {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            reason = OsReason(errno);
+            return false;
+        }
+        if (count == 0) return true;
+        text.append(buffer, static_cast<std::size_t>(count));
+        if (text.size() > DurableFile::kMaxFileBytes) {
+            reason = TooLarge();
+            return false;
+        }
+    }
+}
+
+// Only a regular file is read: a FIFO in its place would hang the start, a device would
+// never end. Opening does not block, so a FIFO with no writer is refused, not waited for.
 bool ReadWholeFile(const fs::path& path, std::string& text, std::string& reason) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
         reason = OsReason(errno);
         return false;
     }
-    char buffer[8192];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, count);
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (failed) reason = OsReason(error);
-    return !failed;
+    struct stat status {};
+    bool read = false;
+    if (::fstat(descriptor, &status) != 0) {
+        reason = OsReason(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        reason = "it is not a regular file";
+    } else if (static_cast<std::uintmax_t>(status.st_size) > DurableFile::kMaxFileBytes) {
+        reason = TooLarge();
+    } else {
+        read = ReadOpenFile(descriptor, text, reason);
+    }
+    ::close(descriptor);
+    return read;
 }
 
 // Writes `text` to `path` and forces it onto the disk; a partial file is removed again.
@@ -69,6 +108,24 @@ bool FlushFolder(const fs::path& folder, std::string& reason) {
     return flushed;
 }
 
+// A second name for `main` under `backup`, replacing the old backup in one step; where the
+// file system has no hard links, a durable copy instead. Leaves `reason` empty on success.
+void KeepAsBackup(const fs::path& main, const fs::path& backup, std::string& reason) {
+    const fs::path fresh = backup.string() + ".tmp";
+    std::error_code ignored;
+    fs::remove(fresh, ignored);
+    if (::link(main.c_str(), fresh.c_str()) != 0) {
+        std::string text;
+        if (!ReadWholeFile(main, text, reason) || !WriteToDisk(fresh, text, reason)) return;
+    }
+    std::error_code error;
+    fs::rename(fresh, backup, error);
+    if (error) {
+        reason = error.message();
+        fs::remove(fresh, ignored);
+    }
+}
+
 std::string TimeStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -92,7 +149,7 @@ fs::path UnusedAsideName(const fs::path& path) {
 }  // namespace
 
 DurableFile::DurableFile(std::filesystem::path path, Wording wording, Log& log)
-    : path_(std::move(path)), wording_(std::move(wording)), log_(log) {}
+    : path_(std::move(path)), target_(path_), wording_(std::move(wording)), log_(log) {}
 
 fs::path DurableFile::backupPath() const {
     return path_.string() + ".bak";
@@ -104,9 +161,12 @@ fs::path DurableFile::tempPath() const {
 
 bool DurableFile::Load(const Reader& read) {
     std::error_code error;
-    if (fs::exists(path_, error)) {
+    if (NameTaken(path_, error)) {
         const std::string problem = Use(path_, read);
-        if (problem.empty()) return true;
+        if (problem.empty()) {
+            FollowLink();
+            return true;
+        }
         MoveAside(path_, problem);
         return LoadBackup(read);
     }
@@ -121,10 +181,23 @@ bool DurableFile::Load(const Reader& read) {
     return false;
 }
 
+// A file that is a symbolic link (say, into a synchronised folder) is saved through to its
+// target, with the temporary file and the backup beside it: replacing the link by a file
+// would leave the target behind, stale.
+void DurableFile::FollowLink() {
+    std::error_code error;
+    if (!fs::is_symlink(path_, error)) return;
+    const fs::path resolved = fs::canonical(path_, error);
+    if (error) return;
+    target_ = resolved;
+    log_.Info(wording_.label + ": " + path_.string() + " is a link; saving to " +
+              target_.string());
+}
+
 bool DurableFile::LoadBackup(const Reader& read) {
     const fs::path backup = backupPath();
     std::error_code error;
-    if (!fs::exists(backup, error)) {
+    if (!NameTaken(backup, error)) {
         log_.Warning(wording_.label + ": there is no backup " + backup.string() +
                      "; starting with " + wording_.fresh);
         return false;
@@ -147,6 +220,7 @@ std::string DurableFile::Use(const fs::path& from, const Reader& read) {
 }
 
 // A file we cannot read may still hold someone's progress: keep it, under a new name.
+// A link is moved aside as a link; what it points to is never touched.
 void DurableFile::MoveAside(const fs::path& from, const std::string& problem) {
     const fs::path aside = UnusedAsideName(from);
     std::error_code error;
@@ -161,36 +235,53 @@ void DurableFile::MoveAside(const fs::path& from, const std::string& problem) {
                  "); moved it unchanged to " + aside.string());
 }
 
-// Kill-safe order: the new text is complete on disk before the old file is moved to the
-// backup, and at every instant either the file or its backup holds a whole text.
+// Kill-safe order: the new text is complete on disk before anything is renamed; the backup
+// is a second name for the old file (or a copy of it), made before the new file is renamed
+// over the old one in one step, so the file is there, old or new, at every instant.
 bool DurableFile::Write(const std::string& text) {
-    const fs::path folder = path_.parent_path().empty() ? fs::path(".") : path_.parent_path();
-    const fs::path temp = tempPath();
-    const fs::path backup = backupPath();
+    const fs::path folder = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
+    const fs::path temp = target_.string() + ".tmp";
     std::string reason;
     if (!WriteToDisk(temp, text, reason)) {
-        log_.Warning(SaveFailure(temp, reason));
+        WriteFailed(reason, SaveFailure(temp, reason));
         return false;
     }
     std::error_code error;
-    const bool hadMain = fs::exists(path_, error);
-    if (hadMain) fs::rename(path_, backup, error);
-    if (!error) fs::rename(temp, path_, error);
-    if (error) {
-        log_.Warning(SaveFailure(path_, error.message()));
+    if (NameTaken(target_, error)) KeepAsBackup(target_, target_.string() + ".bak", reason);
+    if (reason.empty()) {
+        fs::rename(temp, target_, error);
+        if (error) reason = error.message();
+    }
+    if (!reason.empty()) {
+        WriteFailed(reason, SaveFailure(target_, reason));
         std::error_code ignored;
-        if (hadMain && !fs::exists(path_, ignored)) fs::rename(backup, path_, ignored);
         fs::remove(temp, ignored);
         return false;
     }
     if (!FlushFolder(folder, reason)) {
         // The new file is in place but might not outlive a power cut: save it again later.
-        log_.Warning(wording_.label + ": saved " + path_.string() +
-                     " but could not flush the folder " + folder.string() + " to disk: " + reason +
-                     "; it will be saved again");
+        WriteFailed(reason, wording_.label + ": saved " + target_.string() +
+                                " but could not flush the folder " + folder.string() +
+                                " to disk: " + reason + "; it will be saved again");
         return false;
     }
+    WriteSucceeded();
     return true;
+}
+
+// A failing write is retried at every later save; the log hears of it once, until a write
+// succeeds again.
+void DurableFile::WriteFailed(const std::string& reason, const std::string& warning) {
+    if (writeProblem_.empty()) log_.Warning(warning);
+    writeProblem_ = reason;
+}
+
+void DurableFile::WriteSucceeded() {
+    if (!writeProblem_.empty()) {
+        log_.Info(wording_.label + ": saving works again; " + target_.string() +
+                  " is up to date");
+    }
+    writeProblem_.clear();
 }
 
 std::string DurableFile::SaveFailure(const fs::path& at, const std::string& reason) const {

@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 #include <utility>
 
 #include "engine/core/DecimalText.hpp"
+#include "engine/core/JsonNesting.hpp"
+#include "engine/core/Printable.hpp"
 
 namespace engine {
 
@@ -23,6 +26,12 @@ constexpr const char* kFormatName = "leapling-store";
 constexpr double kFloatOverflow = 0x1.ffffffp127;
 // Odd values are quoted in warnings, but a huge one should not flood the log.
 constexpr std::size_t kShownValueLength = 60;
+// An entry is an object holding one value: no entry of ours nests deeper than 1 level.
+constexpr int kMaxEntryNesting = 8;
+// The document, "keys" and an entry: the levels around an entry's own.
+constexpr int kLevelsAboveEntry = 2;
+// Stands in for each byte that is not UTF-8, so that the rest of the file still parses.
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 std::string Shown(const json& value) {
     std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -30,14 +39,28 @@ std::string Shown(const json& value) {
     return text;
 }
 
-// JSON can only hold UTF-8 text; nlohmann refuses to write anything else.
-bool IsValidUtf8(const std::string& text) {
-    try {
-        static_cast<void>(json(text).dump());
-        return true;
-    } catch (const json::type_error&) {
-        return false;
+// Replaces every byte that does not begin well-formed UTF-8 with U+FFFD; returns how many.
+std::size_t ReplaceInvalidUtf8(std::string& text) {
+    std::string repaired;
+    std::size_t replaced = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = Utf8SequenceAt(text, at);
+        if (length == 0) {
+            repaired += kReplacement;
+            ++replaced;
+            ++at;
+        } else {
+            repaired.append(text, at, length);
+            at += length;
+        }
     }
+    if (replaced > 0) text = std::move(repaired);
+    return replaced;
+}
+
+bool HoldsReplacement(const std::string& key, const json& entry) {
+    return key.find(kReplacement) != std::string::npos ||
+           entry.dump().find(kReplacement) != std::string::npos;
 }
 
 // Why a parsed document is not a store file; empty when it is one.
@@ -174,7 +197,7 @@ PreferenceStore::PreferenceStore(Log& log) : log_(log) {}
 
 PreferenceStore::PreferenceStore(std::filesystem::path folder, Log& log) : log_(log) {
     if (folder.empty()) folder = ".";
-    file_ = folder / kFileName;
+    file_.emplace(folder / kFileName, DurableFile::Wording{"store", "an empty store"}, log_);
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
@@ -245,19 +268,20 @@ bool PreferenceStore::Save() {
     // should not even compare every entry when nothing was written since.
     if (!mayHaveChanged_) return true;
     if (entries_ != saved_) {
-        if (file_ && !File().Write(FileText(entries_))) return false;
+        if (file_ && !file_->Write(FileText(entries_))) return false;
         saved_ = entries_;
     }
     mayHaveChanged_ = false;
     return true;
 }
 
-DurableFile PreferenceStore::File() const {
-    return DurableFile(*file_, {"store", "an empty store"}, log_);
+const std::string& PreferenceStore::SaveProblem() const {
+    static const std::string kNone;
+    return file_ ? file_->writeProblem() : kNone;
 }
 
 void PreferenceStore::Load() {
-    File().Load([this](const std::string& text, const fs::path& from) {
+    file_->Load([this](const std::string& text, const fs::path& from) {
         std::string problem;
         if (auto loaded = ReadStoreText(text, from, problem))
             entries_ = saved_ = std::move(*loaded);
@@ -266,29 +290,44 @@ void PreferenceStore::Load() {
 }
 
 std::optional<PreferenceStore::EntryMap> PreferenceStore::ReadStoreText(
-    const std::string& text, const std::filesystem::path& path, std::string& problem) {
+    std::string text, const std::filesystem::path& path, std::string& problem) {
+    const std::size_t replaced = ReplaceInvalidUtf8(text);
+    std::set<std::string> tooDeep;
     json document;
     try {
-        document = json::parse(text);
+        document = ParseWithNestingLimit(text, kLevelsAboveEntry + kMaxEntryNesting,
+                                         [&tooDeep](const JsonPath& at) {
+                                             if (at.size() >= 2 && at[0] == "keys")
+                                                 tooDeep.insert(at[1]);
+                                         });
     } catch (const json::exception& error) {
-        problem = std::string("it is not valid JSON: ") + error.what();
+        problem = "it is not valid JSON: " + Printable(error.what(), 200);
         return std::nullopt;
     }
     problem = HeaderProblem(document);
     if (!problem.empty()) return std::nullopt;
-    return ParseKeys(document.at("keys"), path);
+    return ParseKeys(document.at("keys"), path, {tooDeep, replaced > 0});
 }
 
 PreferenceStore::EntryMap PreferenceStore::ParseKeys(const nlohmann::json& keys,
-                                                     const std::filesystem::path& path) {
+                                                     const std::filesystem::path& path,
+                                                     const Damage& damage) {
     EntryMap entries;
     for (const auto& [key, entry] : keys.items()) {
         std::string problem;
-        if (auto value = ParseEntry(entry, problem)) {
+        std::optional<Value> value;
+        if (damage.tooDeep.contains(key)) {
+            problem = "it nests deeper than " + std::to_string(kMaxEntryNesting) + " levels";
+        } else if (damage.badBytes && HoldsReplacement(key, entry)) {
+            problem = "it holds bytes that are not valid UTF-8";
+        } else {
+            value = ParseEntry(entry, problem);
+        }
+        if (value) {
             entries.emplace(key, std::move(*value));
         } else {
-            log_.Warning("store: skipping key \"" + key + "\" in " + path.string() + ": " +
-                         problem);
+            log_.Warning("store: skipping key \"" + Printable(key) + "\" in " + path.string() +
+                         ": " + problem);
         }
     }
     return entries;

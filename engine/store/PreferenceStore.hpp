@@ -7,6 +7,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -40,15 +41,19 @@ class PreferenceStore {
     void SetString(const std::string& key, const std::string& value);
 
     // Makes every write so far durable. Writes nothing when nothing changed since the
-    // last save. On failure the old file stays intact, a warning is logged and the
-    // in-memory state is kept; returns false.
+    // last save. On failure the old file stays intact, a warning is logged (once, until a
+    // save succeeds again) and the in-memory state is kept; returns false.
     bool Save();
+    // Why the last save failed (the system's reason), or "" when it succeeded.
+    const std::string& SaveProblem() const;
 
     const std::map<std::string, Value>& Entries() const { return entries_; }
     // Keys whose in-memory value differs from the last saved (or loaded) file.
     std::vector<std::string> UnsavedKeys() const;
     bool HasUnsavedChanges() const { return entries_ != saved_; }
-    const std::optional<std::filesystem::path>& FilePath() const { return file_; }
+    std::optional<std::filesystem::path> FilePath() const {
+        return file_ ? std::optional(file_->path()) : std::nullopt;
+    }
 
     // The documented file form: {"format":"leapling-store","version":1,
     // "keys":{"Key":{"kind":"int"|"float"|"text","value":…},…}}
@@ -57,17 +62,24 @@ class PreferenceStore {
   private:
     using EntryMap = std::map<std::string, Value>;
 
-    DurableFile File() const;
+    // What reading left out of a file: entries nested too deeply, and whether bytes that
+    // are not UTF-8 were replaced.
+    struct Damage {
+        const std::set<std::string>& tooDeep;
+        bool badBytes;
+    };
+
     void Load();
     // The entries of a store file's text, or nothing when the file as a whole cannot be used
     // (then `problem` says why). Single odd entries are skipped with a warning.
-    std::optional<EntryMap> ReadStoreText(const std::string& text,
-                                          const std::filesystem::path& path, std::string& problem);
-    EntryMap ParseKeys(const nlohmann::json& keys, const std::filesystem::path& path);
+    std::optional<EntryMap> ReadStoreText(std::string text, const std::filesystem::path& path,
+                                          std::string& problem);
+    EntryMap ParseKeys(const nlohmann::json& keys, const std::filesystem::path& path,
+                       const Damage& damage);
     void Set(const std::string& key, Value value);
 
     Log& log_;
-    std::optional<std::filesystem::path> file_;
+    std::optional<DurableFile> file_;
     EntryMap entries_;
     EntryMap saved_;
     // False while entries_ is known to equal saved_.

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "engine/anim/AnimationSet.hpp"
+#include "engine/core/JsonNesting.hpp"
+#include "engine/core/Printable.hpp"
 #include "engine/tiled/JsonFields.hpp"
 #include "engine/tiled/LoadError.hpp"
 #include "engine/tiled/TiledMapReader.hpp"
@@ -37,11 +39,19 @@ const json& AssetLibrary::Json(const std::filesystem::path& file) {
     if (!in) throw LoadError(Display(key) + ": cannot be opened");
     std::stringstream text;
     text << in.rdbuf();
+    bool tooDeep = false;
+    json parsed;
     try {
-        return json_.emplace(key, json::parse(text.str())).first->second;
+        parsed = ParseWithNestingLimit(text.str(), kMaxFileNesting,
+                                       [&tooDeep](const JsonPath&) { tooDeep = true; });
     } catch (const json::parse_error& error) {
-        throw LoadError(Display(key) + ": not valid JSON (" + error.what() + ")");
+        throw LoadError(Display(key) + ": not valid JSON (" + Printable(error.what(), 200) + ")");
     }
+    if (tooDeep) {
+        throw LoadError(Display(key) + ": nests deeper than " + std::to_string(kMaxFileNesting) +
+                        " levels");
+    }
+    return json_.emplace(key, std::move(parsed)).first->second;
 }
 
 std::shared_ptr<const Tileset> AssetLibrary::TilesetFile(const std::filesystem::path& file) {
@@ -51,11 +61,12 @@ std::shared_ptr<const Tileset> AssetLibrary::TilesetFile(const std::filesystem::
     auto tileset = std::make_shared<Tileset>();
     tileset->source = key;
     try {
+        const std::string where = Display(key);
         tileset->image = Resolve(key, data.at("image").get<std::string>()).string();
-        tileset->tileWidth = data.at("tilewidth").get<int>();
-        tileset->tileHeight = data.at("tileheight").get<int>();
-        tileset->columns = data.at("columns").get<int>();
-        tileset->tileCount = data.at("tilecount").get<int>();
+        tileset->tileWidth = json_fields::IntOf(data, "tilewidth", 0, where);
+        tileset->tileHeight = json_fields::IntOf(data, "tileheight", 0, where);
+        tileset->columns = json_fields::IntOf(data, "columns", 0, where);
+        tileset->tileCount = json_fields::IntOf(data, "tilecount", 0, where);
     } catch (const json::exception& error) {
         throw LoadError(Display(key) + ": not a usable tileset (" + error.what() + ")");
     }
@@ -95,11 +106,15 @@ std::shared_ptr<const std::vector<ObjectBlueprint>> AssetLibrary::Children(
     const json& map = Json(key.first);
     // The map's point (originX, originY), by default its centre, is the parent's pivot.
     // (In floats: tiles times pixels may pass the largest int.)
-    Vec2 origin{map.value("width", 0.0f) * map.value("tilewidth", 0.0f) * 0.5f,
-                map.value("height", 0.0f) * map.value("tileheight", 0.0f) * 0.5f};
+    const std::string where = Display(key.first);
+    using json_fields::FloatOf;
+    Vec2 origin{
+        FloatOf(map, "width", 0.0f, where) * FloatOf(map, "tilewidth", 0.0f, where) * 0.5f,
+        FloatOf(map, "height", 0.0f, where) * FloatOf(map, "tileheight", 0.0f, where) * 0.5f};
     for (const json& property : json_fields::ArrayOf(map, "properties")) {
-        if (property.value("name", "") == "originX") origin.x = property.value("value", origin.x);
-        if (property.value("name", "") == "originY") origin.y = property.value("value", origin.y);
+        const std::string name = json_fields::TextOf(property, "name");
+        if (name == "originX") origin.x = FloatOf(property, "value", origin.x, where);
+        if (name == "originY") origin.y = FloatOf(property, "value", origin.y, where);
     }
     CoordinateFrame frame{ui, origin, kPixelsPerUnit};
     auto tilesets =

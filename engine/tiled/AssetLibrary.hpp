@@ -20,6 +20,12 @@ struct AnimationSet;
 class AssetLibrary {
   public:
     static constexpr float kPixelsPerUnit = 128.0f;
+    // Scene files nest a few levels (layers, objects, properties, their values); a deeper
+    // file is not one of ours, and copying its values would overflow the stack.
+    static constexpr int kMaxFileNesting = 64;
+    // Templates that hold copies of other templates multiply; the scene they build is
+    // bounded, not just the depth of the templates.
+    static constexpr std::size_t kMaxSceneObjects = 50000;
 
     explicit AssetLibrary(std::filesystem::path root);
 

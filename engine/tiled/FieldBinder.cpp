@@ -1,5 +1,6 @@
 #include "engine/tiled/FieldBinder.hpp"
 
+#include <cfloat>
 #include <cmath>
 
 #include "engine/anim/AnimationSet.hpp"
@@ -80,6 +81,7 @@ void FieldBinder::Field(const char* name, float& value) {
     if (!member->is_number()) Fail(name, "expected a number, got " + Describe(*member));
     const double number = member->get<double>();
     if (!std::isfinite(number)) Fail(name, "expected a finite number");
+    if (std::abs(number) > FLT_MAX) Fail(name, "the number is out of range");
     value = static_cast<float>(number);
 }
 

@@ -1,11 +1,61 @@
 #pragma once
 // Small readers for optional JSON members, returning references so that no temporary
 // JSON values are made (GCC 12 also warns falsely about those).
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/tiled/LoadError.hpp"
 
 namespace engine::json_fields {
+
+// The member, or a null value when there is none: the const operator[] of nlohmann reads
+// past the end for a missing member.
+inline const nlohmann::json& MemberOf(const nlohmann::json& object, const char* key) {
+    static const nlohmann::json null;
+    auto found = object.find(key);
+    return found != object.end() ? *found : null;
+}
+
+// A value as a message quotes it: numbers as written, anything else by its kind.
+inline std::string ShownValue(const nlohmann::json& value) {
+    return value.is_number() ? value.dump() : std::string("a ") + value.type_name();
+}
+
+// A whole number that fits an int, or `fallback` when the member is absent. Anything else
+// is refused: nlohmann converts 1e30 or 3000000000 to int as if they fitted.
+inline int IntOf(const nlohmann::json& object, const char* key, int fallback,
+                 const std::string& where) {
+    auto found = object.find(key);
+    if (found == object.end()) return fallback;
+    constexpr double kMin = std::numeric_limits<int>::min();
+    constexpr double kMax = std::numeric_limits<int>::max();
+    const bool whole =
+        found->is_number_integer() ||
+        (found->is_number_float() && std::trunc(found->get<double>()) == found->get<double>());
+    if (!whole || !(found->get<double>() >= kMin && found->get<double>() <= kMax)) {
+        throw LoadError(where + ": " + key + " must be a whole number from " +
+                        std::to_string(std::numeric_limits<int>::min()) + " to " +
+                        std::to_string(std::numeric_limits<int>::max()) + ", got " +
+                        ShownValue(*found));
+    }
+    return static_cast<int>(found->get<double>());
+}
+
+// A number that fits a float, or `fallback` when the member is absent.
+inline float FloatOf(const nlohmann::json& object, const char* key, float fallback,
+                     const std::string& where) {
+    auto found = object.find(key);
+    if (found == object.end()) return fallback;
+    if (!found->is_number() || !(std::abs(found->get<double>()) <= FLT_MAX)) {
+        throw LoadError(where + ": " + key + " must be a number of float range, got " +
+                        ShownValue(*found));
+    }
+    return static_cast<float>(found->get<double>());
+}
 
 // The member if it is an array, else an empty array.
 inline const nlohmann::json& ArrayOf(const nlohmann::json& object, const char* key) {

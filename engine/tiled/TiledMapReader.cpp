@@ -9,6 +9,9 @@
 namespace engine {
 
 using json_fields::ClassOf;
+using json_fields::FloatOf;
+using json_fields::IntOf;
+using json_fields::MemberOf;
 using json_fields::TextOf;
 using nlohmann::json;
 
@@ -44,12 +47,11 @@ void TiledMapReader::CheckMap(const json& map) const {
         throw LoadError(where + ": the map must be orthogonal");
     if (map.value("infinite", false)) throw LoadError(where + ": infinite maps are not supported");
     const int tile = static_cast<int>(AssetLibrary::kPixelsPerUnit);
-    if (map.value("tilewidth", 0) != tile || map.value("tileheight", 0) != tile) {
+    if (IntOf(map, "tilewidth", 0, where) != tile || IntOf(map, "tileheight", 0, where) != tile) {
         throw LoadError(where + ": tiles must be " + std::to_string(tile) + "×" +
                         std::to_string(tile) + " pixels (one world unit)");
     }
-    if (!map.contains("layers") || !map["layers"].is_array())
-        throw LoadError(where + ": the map has no layers");
+    if (!MemberOf(map, "layers").is_array()) throw LoadError(where + ": the map has no layers");
 }
 
 SceneDescription TiledMapReader::Read() {
@@ -66,9 +68,10 @@ SceneDescription TiledMapReader::ReadMap(const json& map) {
     SceneDescription scene;
     scene.source = assets_.Display(file_);
     const float tiles = AssetLibrary::kPixelsPerUnit;
-    heightPx_ = map.value("height", 0) * tiles;
-    scene.sizeUnits = {static_cast<float>(map.value("width", 0)),
-                       static_cast<float>(map.value("height", 0))};
+    const int width = IntOf(map, "width", 0, scene.source);
+    const int height = IntOf(map, "height", 0, scene.source);
+    heightPx_ = static_cast<float>(height) * tiles;
+    scene.sizeUnits = {static_cast<float>(width), static_cast<float>(height)};
     if (map.contains("backgroundcolor")) {
         const auto color = ParseTiledColor(TextOf(map, "backgroundcolor"));
         if (!color) {
@@ -78,7 +81,7 @@ SceneDescription TiledMapReader::ReadMap(const json& map) {
     }
     tilesets_ =
         TiledObjectReader::ReadTilesets(assets_, file_, json_fields::ArrayOf(map, "tilesets"));
-    ReadLayers(map["layers"], scene);
+    ReadLayers(MemberOf(map, "layers"), scene);
     return scene;
 }
 
@@ -108,18 +111,17 @@ void TiledMapReader::ReadLayer(const json& layer, SceneDescription& scene) {
 
 void TiledMapReader::ReadTileLayer(const json& layer, SceneDescription& scene) {
     const std::string where = LayerWhere(layer);
-    if (!layer.contains("data") || !layer["data"].is_array()) {
-        throw LoadError(where + ": save tile layers as CSV (uncompressed)");
-    }
+    const json& tiles = MemberOf(layer, "data");
+    if (!tiles.is_array()) throw LoadError(where + ": save tile layers as CSV (uncompressed)");
     const json properties = LayerProperties(layer, {"physicsLayer"}, where);
     auto data = std::make_shared<TileLayerData>();
-    data->width = layer.value("width", 0);
-    data->height = layer.value("height", 0);
+    data->width = IntOf(layer, "width", 0, where);
+    data->height = IntOf(layer, "height", 0, where);
     data->tilesets = tilesets_;
-    data->opacity = layer.value("opacity", 1.0f);
+    data->opacity = FloatOf(layer, "opacity", 1.0f, where);
     data->physicsLayer = properties.value("physicsLayer", "");
-    data->gids.reserve(layer["data"].size());
-    for (const json& gid : layer["data"]) {
+    data->gids.reserve(tiles.size());
+    for (const json& gid : tiles) {
         // Tile numbers are 32 bits; a larger one would be cut to another tile.
         if (!gid.is_number_unsigned() || gid.get<std::uint64_t>() > UINT32_MAX) {
             throw LoadError(where + ": tile data must be numbers of 32 bits");
@@ -145,8 +147,8 @@ void TiledMapReader::ReadTileLayer(const json& layer, SceneDescription& scene) {
     blueprint.layer = data->physicsLayer;
     blueprint.active = layer.value("visible", true);
     const float ppu = AssetLibrary::kPixelsPerUnit;
-    blueprint.position = {layer.value("offsetx", 0.0f) / ppu, -layer.value("offsety", 0.0f) / ppu,
-                          0.0f};
+    blueprint.position = {FloatOf(layer, "offsetx", 0.0f, where) / ppu,
+                          -FloatOf(layer, "offsety", 0.0f, where) / ppu, 0.0f};
     blueprint.size = scene.sizeUnits;
     blueprint.components.push_back({"TileLayer", json::object(), {}, data});
     scene.objects.push_back(std::move(blueprint));
@@ -160,11 +162,11 @@ void TiledMapReader::ReadImageLayer(const json& layer, SceneDescription& scene) 
     const float ppu = AssetLibrary::kPixelsPerUnit;
     json members = {
         {"image", AssetLibrary::Resolve(file_, image).string()},
-        {"parallaxX", layer.value("parallaxx", 1.0f)},
-        {"parallaxY", layer.value("parallaxy", 1.0f)},
+        {"parallaxX", FloatOf(layer, "parallaxx", 1.0f, where)},
+        {"parallaxY", FloatOf(layer, "parallaxy", 1.0f, where)},
         {"repeatX", layer.value("repeatx", false)},
-        {"opacity", layer.value("opacity", 1.0f)},
-        {"scale", properties.value("scale", 1.0f)},
+        {"opacity", FloatOf(layer, "opacity", 1.0f, where)},
+        {"scale", FloatOf(properties, "scale", 1.0f, where)},
     };
     ObjectBlueprint blueprint;
     blueprint.name = TextOf(layer, "name");
@@ -172,8 +174,8 @@ void TiledMapReader::ReadImageLayer(const json& layer, SceneDescription& scene) 
     blueprint.file = file_.string();
     blueprint.active = layer.value("visible", true);
     // The image's top-left corner, in world units.
-    blueprint.position = {layer.value("offsetx", 0.0f) / ppu,
-                          (heightPx_ - layer.value("offsety", 0.0f)) / ppu, 0.0f};
+    blueprint.position = {FloatOf(layer, "offsetx", 0.0f, where) / ppu,
+                          (heightPx_ - FloatOf(layer, "offsety", 0.0f, where)) / ppu, 0.0f};
     blueprint.components.push_back({"Backdrop", members, {}, nullptr});
     scene.objects.push_back(std::move(blueprint));
 }

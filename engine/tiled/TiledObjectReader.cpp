@@ -10,6 +10,9 @@
 namespace engine {
 
 using json_fields::ClassOf;
+using json_fields::FloatOf;
+using json_fields::IntOf;
+using json_fields::MemberOf;
 using json_fields::TextOf;
 using nlohmann::json;
 
@@ -17,9 +20,10 @@ namespace {
 
 constexpr int kMaxTemplateDepth = 12;
 
-float Number(const json& object, const char* key, float fallback = 0.0f) {
+// A number of the object's placement; one of another kind counts as absent.
+float Number(const json& object, const char* key, const std::string& where) {
     auto found = object.find(key);
-    return found != object.end() && found->is_number() ? found->get<float>() : fallback;
+    return found != object.end() && found->is_number() ? FloatOf(object, key, 0.0f, where) : 0.0f;
 }
 
 // Everything on a user-interface layer is laid out on the canvas, first of its components.
@@ -82,8 +86,10 @@ std::vector<TileLayerData::TilesetUse> TiledObjectReader::ReadTilesets(
             throw LoadError(assets.Display(file) +
                             ": tilesets must be external .tsj files (embed none in the map)");
         }
-        const auto firstGid = entry.value("firstgid", 1u);
-        uses.push_back({firstGid, assets.TilesetFile(AssetLibrary::Resolve(file, source))});
+        const int firstGid = IntOf(entry, "firstgid", 1, assets.Display(file));
+        if (firstGid < 1) throw LoadError(assets.Display(file) + ": firstgid must be 1 or more");
+        uses.push_back({static_cast<std::uint32_t>(firstGid),
+                        assets.TilesetFile(AssetLibrary::Resolve(file, source))});
     }
     return uses;
 }
@@ -112,10 +118,10 @@ TiledObjectReader::Merged TiledObjectReader::ReadTemplateOf(const json& object) 
     if (templateRef.empty()) return merged;
     const auto templateFile = AssetLibrary::Resolve(file_, templateRef);
     const json& stored = OpenNamedFile(Where(object), templateFile);
-    if (TextOf(stored, "type") != "template" || !stored.contains("object")) {
+    if (TextOf(stored, "type") != "template" || !MemberOf(stored, "object").is_object()) {
         throw LoadError(Where(object) + ": '" + templateRef + "' is not a Tiled template");
     }
-    merged.object = stored["object"];
+    merged.object = MemberOf(stored, "object");
     if (merged.object.contains("gid")) {
         merged.gidTilesets = ReadTilesets(assets_, templateFile,
                                           json::array({json_fields::ObjectOf(stored, "tileset")}));
@@ -151,10 +157,7 @@ void TiledObjectReader::AddComponent(ObjectBlueprint& blueprint, const Property&
     ComponentBlueprint component;
     component.type = TextOf(p, "propertytype");
     if (component.type.empty()) component.type = TextOf(p, "name");
-    if (p.contains("value"))
-        component.members = p["value"];
-    else
-        component.members = json::object();
+    component.members = p.contains("value") ? MemberOf(p, "value") : json::object();
     if (!component.members.is_object()) {
         throw LoadError(blueprint.Where() + ", " + component.type +
                         ": its value must be a set of fields");
@@ -175,7 +178,12 @@ void TiledObjectReader::AddComponent(ObjectBlueprint& blueprint, const Property&
 }
 
 void TiledObjectReader::AddSprite(const Merged& merged, ObjectBlueprint& blueprint) const {
-    const auto raw = merged.object["gid"].get<std::uint32_t>();
+    const json& tile = MemberOf(merged.object, "gid");
+    if (!tile.is_number_unsigned() || tile.get<std::uint64_t>() > UINT32_MAX) {
+        throw LoadError(blueprint.Where() + ": gid must be a tile number of 32 bits, got " +
+                        json_fields::ShownValue(tile));
+    }
+    const auto raw = tile.get<std::uint32_t>();
     const std::uint32_t gid = raw & TileLayerData::kGidMask;
     const TileLayerData::TilesetUse* use = TileLayerData::TilesetOf(merged.gidTilesets, gid);
     if (!use) {
@@ -205,7 +213,10 @@ void TiledObjectReader::ReadProperties(const Merged& merged, ObjectBlueprint& bl
         } else if (name == "layer" && type == "string") {
             blueprint.layer = p.value("value", "");
         } else if (name == "parent" && (type == "string" || type == "object")) {
-            blueprint.parentName = p["value"].is_string() ? p["value"].get<std::string>() : "";
+            if (!p.contains("value")) {
+                throw LoadError(blueprint.Where() + ": property 'parent' has no value");
+            }
+            blueprint.parentName = TextOf(p, "value");
         } else if (name == "children" && (type == "file" || type == "string")) {
             const auto file = AssetLibrary::Resolve(property.source, p.value("value", ""));
             OpenNamedFile(blueprint.Where(), file);
@@ -222,10 +233,11 @@ void TiledObjectReader::ReadProperties(const Merged& merged, ObjectBlueprint& bl
 
 void TiledObjectReader::PlaceObject(const Merged& merged, ObjectBlueprint& blueprint) const {
     const json& o = merged.object;
-    const Vec2 sizePx{Number(o, "width"), Number(o, "height")};
+    const std::string where = blueprint.Where();
+    const Vec2 sizePx{Number(o, "width", where), Number(o, "height", where)};
     blueprint.size = frame_.ToSize(sizePx);
-    Vec2 centerPx{Number(o, "x"), Number(o, "y")};
-    const float rotation = Number(o, "rotation");
+    Vec2 centerPx{Number(o, "x", where), Number(o, "y", where)};
+    const float rotation = Number(o, "rotation", where);
     if (!o.value("point", false)) {
         // Tile objects hang from their bottom-left corner, others from their top-left, and
         // Tiled turns them about that corner (clockwise on its y-down screen).
@@ -259,7 +271,7 @@ ObjectBlueprint TiledObjectReader::ReadObject(const json& object) const {
     ObjectBlueprint blueprint;
     blueprint.source = assets_.Display(file_);
     blueprint.file = file_.string();
-    blueprint.fileId = object.value("id", 0);
+    blueprint.fileId = IntOf(object, "id", 0, Where(object));
     blueprint.name = TextOf(merged.object, "name");
     const std::string tag = ClassOf(merged.object);
     if (!tag.empty()) blueprint.tag = tag;
@@ -292,9 +304,17 @@ void TiledObjectReader::ReadObjectsOf(const json& layers,
 void TiledObjectReader::ReadLayerObjects(const json& layer,
                                          std::vector<ObjectBlueprint>& objects) const {
     const bool visible = layer.value("visible", true);
+    std::size_t count = 0;
+    for (const ObjectBlueprint& object : objects) count += object.ObjectCount();
     for (const json& object : json_fields::ArrayOf(layer, "objects")) {
         objects.push_back(Read(object));
         if (!visible) objects.back().active = false;
+        count += objects.back().ObjectCount();
+        if (count > AssetLibrary::kMaxSceneObjects) {
+            throw LoadError(Where(object) + ": the scene would hold more than " +
+                            std::to_string(AssetLibrary::kMaxSceneObjects) +
+                            " objects (do templates hold copies of each other?)");
+        }
     }
 }
 

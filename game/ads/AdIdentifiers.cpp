@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Printable.hpp"
 #include "game/platform/AdIdentifierForms.hpp"
 
 namespace game {
@@ -32,10 +33,12 @@ std::string Problem(const nlohmann::json& config, const Entry& entry) {
     if (!value.is_string()) return "is not a text";
     const std::string text = value.get<std::string>();
     if (entry.application && !IsAdApplicationId(text)) {
-        return "is '" + text + "', not an application identifier (ca-app-pub-<digits>~<digits>)";
+        return "is '" + engine::Printable(text) +
+               "', not an application identifier (ca-app-pub-<digits>~<digits>)";
     }
     if (!entry.application && !IsAdUnitId(text)) {
-        return "is '" + text + "', not an ad unit identifier (ca-app-pub-<digits>/<digits>)";
+        return "is '" + engine::Printable(text) +
+               "', not an ad unit identifier (ca-app-pub-<digits>/<digits>)";
     }
     return "";
 }

@@ -52,7 +52,8 @@ LocalGameServices::LocalGameServices(std::optional<fs::path> folder, const engin
                                      engine::Log& log)
     : clock_(clock), log_(log) {
     if (!folder) return;
-    file_ = (folder->empty() ? fs::path(".") : *folder) / kFileName;
+    file_.emplace((folder->empty() ? fs::path(".") : *folder) / kFileName,
+                  engine::DurableFile::Wording{kLabel, "no achievements and no scores"}, log_);
     Load();
 }
 
@@ -156,12 +157,8 @@ void LocalGameServices::PutToastOnStage() {
     onStage_->OnGone([this] { onStage_ = nullptr; });
 }
 
-engine::DurableFile LocalGameServices::File() const {
-    return engine::DurableFile(*file_, {kLabel, "no achievements and no scores"}, log_);
-}
-
 void LocalGameServices::Load() {
-    File().Load(
+    file_->Load(
         [this](const std::string& text, const fs::path& from) { return ReadFileText(text, from); });
 }
 
@@ -208,7 +205,7 @@ void LocalGameServices::Save() {
                            {"leaderboards", leaderboards}};
     // A failed save is a warning from the file; the records stay in memory and go with the
     // next change.
-    File().Write(document.dump(2) + "\n");
+    file_->Write(document.dump(2) + "\n");
 }
 
 }  // namespace game

@@ -69,7 +69,9 @@ class LocalGameServices : public GameServicesPackage {
     const std::optional<InitializeOptions>& options() const { return options_; }
     // The achievement whose toast is on show (or waits for a scene), or "".
     std::string toastShowing() const { return toast_ ? toast_->id : ""; }
-    const std::optional<std::filesystem::path>& FilePath() const { return file_; }
+    std::optional<std::filesystem::path> FilePath() const {
+        return file_ ? std::optional(file_->path()) : std::nullopt;
+    }
 
   private:
     struct Toast {
@@ -77,7 +79,6 @@ class LocalGameServices : public GameServicesPackage {
         double shownFor = 0.0;
     };
 
-    engine::DurableFile File() const;
     void Load();
     std::string ReadFileText(const std::string& text, const std::filesystem::path& from);
     void Save();
@@ -86,7 +87,7 @@ class LocalGameServices : public GameServicesPackage {
 
     const engine::WallClock& clock_;
     engine::Log& log_;
-    std::optional<std::filesystem::path> file_;
+    std::optional<engine::DurableFile> file_;
     AdEvent initializationComplete_;
     std::optional<InitializeOptions> options_;
     bool completionDue_ = false;

@@ -126,9 +126,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--input", ""}, "--input needs a file, got ''"},
         BadCase{{"--screenshot"}, "--screenshot needs a value"},
         BadCase{{"--frame-length", "0"},
-                "--frame-length needs a frame length in seconds (above 0, at most 1), got '0'"},
+                "--frame-length needs a frame length in seconds (from 0.001 to 1), got '0'"},
         BadCase{{"--frame-length", "2"},
-                "--frame-length needs a frame length in seconds (above 0, at most 1), got '2'"},
+                "--frame-length needs a frame length in seconds (from 0.001 to 1), got '2'"},
+        BadCase{{"--frame-length", "1e-300"},
+                "--frame-length needs a frame length in seconds (from 0.001 to 1), got '1e-300'"},
+        BadCase{{"--frame-length", "nan"},
+                "--frame-length needs a frame length in seconds (from 0.001 to 1), got 'nan'"},
         BadCase{{"--size", "1280"}, "--size needs WIDTHxHEIGHT, e.g. 1280x720, got '1280'"},
         BadCase{{"--size", "1280x"}, "--size needs WIDTHxHEIGHT, e.g. 1280x720, got '1280x'"},
         BadCase{{"--size", "10x10"}, "--size needs WIDTHxHEIGHT, e.g. 1280x720, got '10x10'"},
@@ -174,7 +178,14 @@ TEST(CommandLineProgram, ABadOptionIsOneLineOnStderrAndStatusTwo) {
 
 TEST(CommandLineProgram, AMissingFileIsOneLineAndStatusTwo) {
     ProgramRun run = RunGame("--headless --input /nonexistent/moves.txt");
-    EXPECT_EQ(run.output, "leapling: cannot read the input file /nonexistent/moves.txt\n");
+    EXPECT_EQ(run.output,
+              "leapling: cannot read the input file /nonexistent/moves.txt: no such file or no "
+              "permission to read it\n");
+    EXPECT_EQ(run.status, 2);
+    test::TempFolder folder;
+    run = RunGame("--headless --input '" + folder.path().string() + "'");
+    EXPECT_EQ(run.output, "leapling: cannot read the input file " + folder.path().string() +
+                              ": it is not a regular file\n");
     EXPECT_EQ(run.status, 2);
     run = RunGame("--headless --assets /nonexistent/assets");
     EXPECT_EQ(run.output, "leapling: no assets folder at /nonexistent/assets\n");
@@ -192,6 +203,16 @@ TEST(CommandLineProgram, ABadInputScriptNamesItsFileAndLine) {
     const ProgramRun run = RunGame("--headless --frames 1 --input '" + script + "'");
     EXPECT_EQ(run.output,
               "leapling: " + script + ":2: unknown command 'fly' (axis, jump or tap)\n");
+    EXPECT_EQ(run.status, 2);
+}
+
+TEST(CommandLineProgram, AHugeBadInputLineIsQuotedShort) {
+    test::TempFolder folder;
+    const std::string script = (folder.path() / "moves.txt").string();
+    folder.Write("moves.txt", "1 " + std::string(50 * 1024 * 1024, 'w') + "\n");
+    const ProgramRun run = RunGame("--headless --frames 1 --input '" + script + "'");
+    EXPECT_LT(run.output.size(), 400u);
+    EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line";
     EXPECT_EQ(run.status, 2);
 }
 

@@ -76,18 +76,35 @@ TEST_P(ScriptedInputLine, IsRefusedWithFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ScriptedInputLine,
-    ::testing::Values(BadLine{"soon jump", "a line starts with its time in seconds (0 or more)"},
-                      BadLine{"-1 jump", "a line starts with its time in seconds (0 or more)"},
-                      BadLine{"nan jump", "a line starts with its time in seconds (0 or more)"},
-                      BadLine{"1.5", "a time needs a command (axis, jump or tap)"},
-                      BadLine{"1 dance", "unknown command 'dance' (axis, jump or tap)"},
-                      BadLine{"1 axis 2 0", "axis takes two numbers from -1 to 1"},
-                      BadLine{"1 axis 0 -1.5", "axis takes two numbers from -1 to 1"},
-                      BadLine{"1 axis 0.5", "axis takes two numbers from -1 to 1"},
-                      BadLine{"1 axis left right", "axis takes two numbers from -1 to 1"},
-                      BadLine{"1 tap", "tap takes a button's object name"},
-                      BadLine{"1 jump now", "unexpected 'now' at the end of the line"},
-                      BadLine{"1 tap Play Button", "unexpected 'Button' at the end of the line"}));
+    ::testing::Values(
+        BadLine{"soon jump", "a line starts with its time in seconds (0 or more), got 'soon'"},
+        BadLine{"-1 jump", "a line starts with its time in seconds (0 or more), got '-1'"},
+        BadLine{"nan jump", "a line starts with its time in seconds (0 or more), got 'nan'"},
+        BadLine{"0x10 jump", "a line starts with its time in seconds (0 or more), got '0x10'"},
+        BadLine{"1.5s jump", "a line starts with its time in seconds (0 or more), got '1.5s'"},
+        BadLine{"1 axis 0.5x 0", "axis takes two numbers from -1 to 1"},
+        BadLine{"1 axis inf 0", "axis takes two numbers from -1 to 1"},
+        BadLine{"1 \x01\xFF", "unknown command '\\x01\\xFF' (axis, jump or tap)"},
+        BadLine{"1.5", "a time needs a command (axis, jump or tap)"},
+        BadLine{"1 dance", "unknown command 'dance' (axis, jump or tap)"},
+        BadLine{"1 axis 2 0", "axis takes two numbers from -1 to 1"},
+        BadLine{"1 axis 0 -1.5", "axis takes two numbers from -1 to 1"},
+        BadLine{"1 axis 0.5", "axis takes two numbers from -1 to 1"},
+        BadLine{"1 axis left right", "axis takes two numbers from -1 to 1"},
+        BadLine{"1 tap", "tap takes a button's object name (at most 200 characters)"},
+        BadLine{"1 jump now", "unexpected 'now' at the end of the line"},
+        BadLine{"1 tap Play Button", "unexpected 'Button' at the end of the line"}));
+
+// A huge word is quoted cut short, and a huge name is refused: either would otherwise be
+// echoed whole into one message.
+TEST(ScriptedInput, HugeWordsAreQuotedShortAndHugeNamesRefused) {
+    std::string error;
+    ScriptedInput::Parse("1 " + std::string(1000000, 'x') + "\n", "big.txt", error);
+    EXPECT_EQ(error,
+              "big.txt:1: unknown command '" + std::string(40, 'x') + "...' (axis, jump or tap)");
+    ScriptedInput::Parse("1 tap " + std::string(201, 'B') + "\n", "big.txt", error);
+    EXPECT_EQ(error, "big.txt:1: tap takes a button's object name (at most 200 characters)");
+}
 
 TEST(Input, StickSourcesAddUpAndAreClamped) {
     engine::Input input;

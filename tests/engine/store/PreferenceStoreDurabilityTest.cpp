@@ -1,6 +1,7 @@
 // Kill-safety of the preference store: a child process saves whole generations of keys
-// over and over and is killed at random moments; every kill must leave one whole
-// generation on disk, never a torn or mixed one, never an empty store.
+// over and over and is killed at random moments; every kill must leave store.json in
+// place holding one whole generation, never a torn or mixed one, never an empty store.
+// The kill times come from a printed seed; LEAPLING_DURABILITY_SEED=<seed> replays a run.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <string>
@@ -23,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kKeys = 200;
-constexpr int kKills = 200;
+constexpr int kKills = 1000;
 constexpr int kTimedSaves = 3;
 // Kills fall up to this many save durations (and at least 3 ms) after the child is ready,
 // so that they land in every stage of a save however fast or slow saving is here.
@@ -69,12 +72,22 @@ int CommonGeneration(const PreferenceStore& store) {
 
 // What a freshly started store found on disk after the previous kill.
 struct Found {
-    int generation;   // -1: torn, mixed or missing keys
-    bool unreadable;  // a half-written file was taken for the store file
+    int generation;    // -1: torn, mixed or missing keys
+    bool unreadable;   // a half-written file was taken for the store file
+    bool mainMissing;  // store.json was not there; the backup had to stand in
 };
 
 Found Inspect(const PreferenceStore& store, const MemoryLog& log) {
-    return {CommonGeneration(store), log.Contains(LogLevel::Warning, "cannot be read")};
+    return {CommonGeneration(store), log.Contains(LogLevel::Warning, "cannot be read"),
+            log.Contains(LogLevel::Warning, "is missing")};
+}
+
+// The seed of the kill times: the one given to replay a run, else a fresh one.
+std::uint32_t KillSeed() {
+    if (const char* given = std::getenv("LEAPLING_DURABILITY_SEED")) {
+        return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
+    }
+    return std::random_device{}();
 }
 
 // In the child: loads the store, reports what it found, then saves newer generations
@@ -135,7 +148,11 @@ class StoreDurabilityTest : public ::testing::Test {
 
 TEST_F(StoreDurabilityTest, KillAtAnyMomentLeavesOneWholeGeneration) {
     const auto span = std::max(kMinDelaySpan, TimeFirstSaves() * kDelaySpanInSaves);
-    std::mt19937 random(std::random_device{}());
+    const std::uint32_t seed = KillSeed();
+    std::cout << "kill times from seed " << seed << " (LEAPLING_DURABILITY_SEED=" << seed
+              << " replays them), spread over " << span.count() << " us" << std::endl;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
     std::uniform_int_distribution<std::int64_t> delays(0, span.count());
     int lastGeneration = kTimedSaves;
     // Each child reports the state the previous kill left; the last one is loaded here.
@@ -148,6 +165,7 @@ TEST_F(StoreDurabilityTest, KillAtAnyMomentLeavesOneWholeGeneration) {
             MemoryLog log;
             found = Inspect(PreferenceStore(folder_, log), log);
         }
+        ASSERT_FALSE(found->mainMissing) << "store.json was missing after " << kill << " kills";
         ASSERT_NE(found->generation, -1) << "torn or mixed state after " << kill << " kills";
         ASSERT_GE(found->generation, lastGeneration)
             << "an older state came back after " << kill << " kills";

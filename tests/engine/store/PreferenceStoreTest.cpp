@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "engine/core/MemoryLog.hpp"
+#include "engine/core/Printable.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "tests/support/CaseName.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -55,6 +56,17 @@ bool HasWarningContaining(const MemoryLog& log, const std::vector<std::string>& 
         if (all) return true;
     }
     return false;
+}
+
+// Warnings quote bytes from the file: those that are not UTF-8 text, or control bytes,
+// must come out escaped.
+void ExpectPrintableWarnings(const MemoryLog& log) {
+    for (const auto& line : log.lines) {
+        EXPECT_TRUE(IsValidUtf8(line.text)) << "raw bytes in: " << Printable(line.text, 400);
+        EXPECT_TRUE(std::none_of(line.text.begin(), line.text.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+            << "a control byte in: " << Printable(line.text, 400);
+    }
 }
 
 std::string WarningsOf(const MemoryLog& log) {
@@ -340,6 +352,8 @@ TEST_P(StoreUnreadableFileTest, IsMovedAsideUnchangedAndTheStoreStartsEmpty) {
     EXPECT_TRUE(HasWarningContaining(log_, {main.string(), aside[0].string(), bad.reason}))
         << WarningsOf(log_);
 
+    ExpectPrintableWarnings(log_);
+
     store.SetInt("Coins", 1);
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(folder_.Read(aside[0].filename()), bad.contents);
@@ -353,6 +367,10 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"Truncated", StoreTextWithKeys(R"({"A": {"kind": "int", "val)"),
                        "not valid JSON"},
         UnreadableCase{"BinaryGarbage", std::string("\x00\xff\xfe{\x01", 5), "not valid JSON"},
+        UnreadableCase{"BadByteInTheStructure", StoreTextWithKeys("{\"A\"\xFF: 1}"),
+                       "not valid JSON"},
+        UnreadableCase{"TooLarge", StoreTextWithKeys("{}") + std::string(16 * 1024 * 1024, ' '),
+                       "larger than 16 MB"},
         UnreadableCase{"NumberTooLarge",
                        StoreTextWithKeys(R"({"A": {"kind": "float", "value": 1e999}})"),
                        "not valid JSON"},
@@ -389,6 +407,79 @@ TEST_F(StoreFileTest, MainFileThatIsAFolderIsMovedAside) {
     store.SetInt("Coins", 1);
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(PreferenceStore(folder_.path(), log_).GetInt("Coins"), 1);
+}
+
+// Something other than a regular file in the store file's place: it is never read (a FIFO
+// would hang the start, a device would never end) and is moved aside as it is.
+struct NotAFileCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;  // puts it at the given path
+    const char* reason;
+};
+
+class StoreNotAFileTest : public ::testing::TestWithParam<NotAFileCase> {
+  protected:
+    TempFolder folder_;
+    MemoryLog log_;
+};
+
+TEST_P(StoreNotAFileTest, IsMovedAsideAndSavingMakesAFile) {
+    const fs::path main = folder_ / PreferenceStore::kFileName;
+    GetParam().make(main);
+    PreferenceStore store(folder_.path(), log_);
+    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_EQ(FilesNamedWith(folder_, "store.json.unreadable-").size(), 1u);
+    EXPECT_TRUE(HasWarningContaining(log_, {main.string(), GetParam().reason})) << WarningsOf(log_);
+
+    store.SetInt("Coins", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(main)));
+    EXPECT_EQ(PreferenceStore(folder_.path(), log_).GetInt("Coins"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StoreNotAFileTest,
+    ::testing::Values(
+        NotAFileCase{"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+                     "not a regular file"},
+        NotAFileCase{"LinkToDevZero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+                     "not a regular file"},
+        NotAFileCase{"DanglingLink",
+                     [](const fs::path& p) { fs::create_symlink(p.string() + ".gone", p); },
+                     "No such file"}),
+    test::CaseName{});
+
+// A store file that is a link (into a synchronised folder, say) is saved through to its
+// target: the link stays, and no second copy of the progress appears beside it.
+TEST_F(StoreFileTest, SavesThroughALinkToItsTarget) {
+    TempFolder elsewhere;
+    elsewhere.Write("progress.json", StoreText({{"Coins", 1}}));
+    const fs::path main = folder_ / PreferenceStore::kFileName;
+    fs::create_symlink(elsewhere / "progress.json", main);
+
+    PreferenceStore store(folder_.path(), log_);
+    EXPECT_EQ(store.GetInt("Coins"), 1);
+    store.SetInt("Coins", 2);
+    ASSERT_TRUE(store.Save()) << WarningsOf(log_);
+
+    EXPECT_TRUE(fs::is_symlink(main));
+    EXPECT_EQ(elsewhere.Read("progress.json"), StoreText({{"Coins", 2}}));
+    EXPECT_EQ(elsewhere.Read("progress.json.bak"), StoreText({{"Coins", 1}}));
+    EXPECT_EQ(FilesNamedWith(folder_, "store").size(), 1u) << "only the link is here";
+    EXPECT_EQ(PreferenceStore(folder_.path(), log_).GetInt("Coins"), 2);
+}
+
+// The backup is made before the new file replaces the old one, and the old file keeps its
+// name until then: the store file is never missing.
+TEST_F(StoreFileTest, BackupHoldsThePreviousSave) {
+    PreferenceStore store(folder_.path(), log_);
+    store.SetInt("Coins", 1);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("Coins", 2);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(folder_.Read(PreferenceStore::kFileName), StoreText({{"Coins", 2}}));
+    EXPECT_EQ(folder_.Read(PreferenceStore::kBackupName), StoreText({{"Coins", 1}}));
+    EXPECT_EQ(FilesNamedWith(folder_, ".tmp").size(), 0u);
 }
 
 // ---- The backup ----
@@ -438,9 +529,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct OddEntryCase {
     const char* name;
-    const char* entry;
+    std::string entry;
     const char* reason;
 };
+
+std::string NestedArrays(int levels) {
+    return std::string(static_cast<std::size_t>(levels), '[') +
+           std::string(static_cast<std::size_t>(levels), ']');
+}
 
 class StoreOddEntryTest : public ::testing::TestWithParam<OddEntryCase> {
   protected:
@@ -476,8 +572,30 @@ INSTANTIATE_TEST_SUITE_P(
         OddEntryCase{"IntAsText", R"({"kind": "int", "value": "12"})", "whole number"},
         OddEntryCase{"FloatAsText", R"({"kind": "float", "value": "3.5"})", "not a number"},
         OddEntryCase{"FloatTooLarge", R"({"kind": "float", "value": 1e39})", "too large"},
-        OddEntryCase{"TextAsNumber", R"({"kind": "text", "value": 5})", "not a JSON string"}),
+        OddEntryCase{"TextAsNumber", R"({"kind": "text", "value": 5})", "not a JSON string"},
+        OddEntryCase{"NestedAHundredThousandLevels",
+                     R"({"kind": "int", "value": )" + NestedArrays(100000) + "}",
+                     "nests deeper than 8 levels"},
+        OddEntryCase{"NestedJustTooDeeply", R"({"kind": "int", "value": )" + NestedArrays(8) + "}",
+                     "nests deeper than 8 levels"},
+        OddEntryCase{"TextNotUtf8", "{\"kind\": \"text\", \"value\": \"caf\xE9\"}",
+                     "not valid UTF-8"},
+        OddEntryCase{"KindNotUtf8", "{\"kind\": \"in\xC0\xAFt\", \"value\": 1}",
+                     "not valid UTF-8"}),
     test::CaseName{});
+
+TEST_F(StoreFileTest, KeyThatIsNotUtf8IsSkippedAndWarnedOfInValidText) {
+    folder_.Write(PreferenceStore::kFileName,
+                  StoreTextWithKeys("{\"Good\": {\"kind\": \"int\", \"value\": 5}, "
+                                    "\"Od\xFF"
+                                    "d\": {\"kind\": \"int\", \"value\": 1}}"));
+    PreferenceStore store(folder_.path(), log_);
+    EXPECT_EQ(store.Entries().size(), 1u);
+    EXPECT_EQ(store.GetInt("Good"), 5);
+    EXPECT_TRUE(HasWarningContaining(log_, {"skipping key", "not valid UTF-8"}))
+        << WarningsOf(log_);
+    ExpectPrintableWarnings(log_);
+}
 
 struct EdgeEntryCase {
     const char* name;
@@ -553,6 +671,8 @@ TEST_P(StoreFailedSaveTest, KeepsTheOldFileAndTheChangesAndRetriesLater) {
     EXPECT_FALSE(store.Save());
     EXPECT_TRUE(HasWarningContaining(log_, {(folder_ / failure.file).string(), failure.reason}))
         << WarningsOf(log_);
+    EXPECT_NE(store.SaveProblem().find(failure.reason), std::string::npos) << store.SaveProblem();
+
     EXPECT_EQ(store.GetInt("Coins"), 2);
     EXPECT_TRUE(store.HasUnsavedChanges());
     if (fs::exists(folder_.path())) {
@@ -562,6 +682,7 @@ TEST_P(StoreFailedSaveTest, KeepsTheOldFileAndTheChangesAndRetriesLater) {
 
     failure.undo(folder_);
     EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.SaveProblem(), "");
     EXPECT_EQ(PreferenceStore(folder_.path(), log_).GetInt("Coins"), 2);
 }
 
@@ -594,6 +715,35 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const auto& f) { fs::create_directories(f.path()); }, "store.json.tmp",
                     "No such file or directory"}),
     test::CaseName{});
+
+// A save that keeps failing is tried again at every save, but the log hears of it once
+// until a save succeeds; a later failure is news again.
+TEST(StoreFailureNoticeTest, ALastingFailureIsWarnedOnceUntilASaveSucceeds) {
+    TempFolder folder;
+    MemoryLog log;
+    PreferenceStore store(folder.path(), log);
+    const auto failures = [&log] {
+        return std::count_if(log.lines.begin(), log.lines.end(), [](const auto& line) {
+            return line.text.find("could not save") != std::string::npos;
+        });
+    };
+    fs::create_directory(folder / "store.json.tmp");
+    for (int coins = 1; coins <= 3; ++coins) {
+        store.SetInt("Coins", coins);
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_EQ(failures(), 1) << WarningsOf(log);
+    EXPECT_EQ(store.SaveProblem(), "Is a directory");
+
+    fs::remove(folder / "store.json.tmp");
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.SaveProblem(), "");
+
+    fs::create_directory(folder / "store.json.tmp");
+    store.SetInt("Coins", 4);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(failures(), 2) << WarningsOf(log);
+}
 
 }  // namespace
 }  // namespace engine

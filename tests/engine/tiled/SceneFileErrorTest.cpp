@@ -6,13 +6,14 @@
 #include <functional>
 
 #include "tests/engine/support/EngineHarness.hpp"
-#include "tests/support/TempFolder.hpp"
 #include "tests/support/CaseName.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 
 using nlohmann::json;
 using test::EngineHarness;
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
@@ -50,8 +51,12 @@ struct BrokenScene {
     const char* what;
     std::function<void(json&)> change;  // applied to a good scene; null: `text` is the file
     std::vector<std::string> expected;  // parts of the message
-    const char* text = nullptr;
+    std::string text = {};
 };
+
+std::string NestedArrays(std::size_t levels) {
+    return std::string(levels, '[') + std::string(levels, ']');
+}
 
 std::ostream& operator<<(std::ostream& out, const BrokenScene& c) {
     return out << c.what;
@@ -215,25 +220,72 @@ const BrokenScene kBrokenScenes[] = {
      {"scenes/broken.tmj", "'Ghost'", "a value has the wrong type"}},
     {"an object's id given text",
      [](json& m) { Object(m, "Ghost")["id"] = "seven"; },
-     {"scenes/broken.tmj", "'Ghost'", "a value has the wrong type"}},
+     {"scenes/broken.tmj", "'Ghost'", "id must be a whole number", "got a string"}},
     {"a tile object's tile given text",
      [](json& m) { Object(m, "Ghost")["gid"] = "grass"; },
-     {"scenes/broken.tmj", "'Ghost'", "a value has the wrong type"}},
+     {"scenes/broken.tmj", "'Ghost'", "gid must be a tile number", "got a string"}},
     {"a property's type given a number",
      [](json& m) { Object(m, "Ball")["properties"][0]["type"] = 5; },
      {"scenes/broken.tmj", "'Ball'", "a value has the wrong type"}},
     {"a layer's opacity given text",
      [](json& m) { Layer(m, "Ground")["opacity"] = "half"; },
-     {"scenes/broken.tmj", "layer 'Ground'", "a value has the wrong type"}},
+     {"scenes/broken.tmj", "layer 'Ground'", "opacity must be a number", "got a string"}},
     {"a layer property given the wrong kind",
      [](json& m) { Layer(m, "Interface")["properties"][0]["value"] = "yes"; },
      {"scenes/broken.tmj", "layer 'Interface'", "a value has the wrong type"}},
     {"a map's width given text",
      [](json& m) { m["width"] = "wide"; },
-     {"scenes/broken.tmj", "a value has the wrong type"}},
+     {"scenes/broken.tmj", "width must be a whole number", "got a string"}},
     {"a tileset's first tile given text",
      [](json& m) { m["tilesets"][0]["firstgid"] = "one"; },
-     {"scenes/broken.tmj", "a value has the wrong type"}},
+     {"scenes/broken.tmj", "firstgid must be a whole number", "got a string"}},
+    // Members that are missing, and numbers past what the game's ints and floats hold.
+    {"a parent property with no value",
+     [](json& m) {
+         Object(m, "Ghost")["properties"].push_back({{"name", "parent"}, {"type", "string"}});
+     },
+     {"scenes/broken.tmj", "'Ghost'", "property 'parent' has no value"}},
+    {"a map width of 1e30",
+     [](json& m) { m["width"] = 1e30; },
+     {"scenes/broken.tmj", "width must be a whole number", "got 1e+30"}},
+    {"a map height past an int",
+     [](json& m) { m["height"] = 3000000000u; },
+     {"scenes/broken.tmj", "height must be a whole number", "got 3000000000"}},
+    {"a tile width of 1e30",
+     [](json& m) { m["tilewidth"] = 1e30; },
+     {"scenes/broken.tmj", "tilewidth must be a whole number"}},
+    {"a tile layer width of 1e30",
+     [](json& m) { Layer(m, "Ground")["width"] = 1e30; },
+     {"scenes/broken.tmj", "layer 'Ground'", "width must be a whole number"}},
+    {"a tile layer height of minus 1e30",
+     [](json& m) { Layer(m, "Ground")["height"] = -1e30; },
+     {"scenes/broken.tmj", "layer 'Ground'", "height must be a whole number"}},
+    {"a tileset's first tile of 1e30",
+     [](json& m) { m["tilesets"][0]["firstgid"] = 1e30; },
+     {"scenes/broken.tmj", "firstgid must be a whole number"}},
+    {"an object id of 1e30",
+     [](json& m) { Object(m, "Ghost")["id"] = 1e30; },
+     {"scenes/broken.tmj", "'Ghost'", "id must be a whole number"}},
+    {"a tile object's tile of 1e30",
+     [](json& m) { Object(m, "Ghost")["gid"] = 1e30; },
+     {"scenes/broken.tmj", "'Ghost'", "gid must be a tile number of 32 bits"}},
+    {"an object's x of 1e300",
+     [](json& m) { Object(m, "Ghost")["x"] = 1e300; },
+     {"scenes/broken.tmj", "'Ghost'", "x must be a number of float range"}},
+    {"a layer offset of 1e300",
+     [](json& m) { Layer(m, "Ground")["offsetx"] = 1e300; },
+     {"scenes/broken.tmj", "layer 'Ground'", "offsetx must be a number of float range"}},
+    {"a number field of 1e300",
+     [](json& m) { Members(m, "Ball", "Probe")["speed"] = 1e300; },
+     {"scenes/broken.tmj", "'Ball'", "Probe.speed", "the number is out of range"}},
+    // Nesting that copying a value would follow down the stack.
+    {"a hundred thousand nested arrays",
+     nullptr,
+     {"scenes/broken.tmj", "nests deeper than 64 levels"},
+     R"({"type": "map", "layers": [], "deep": )" + NestedArrays(100000) + "}"},
+    {"a component member nested past the limit",
+     [](json& m) { Members(m, "Ball", "Probe")["label"] = json::parse(NestedArrays(60)); },
+     {"scenes/broken.tmj", "nests deeper than 64 levels"}},
 };
 
 class SceneFileError : public ::testing::TestWithParam<BrokenScene> {
@@ -241,7 +293,7 @@ class SceneFileError : public ::testing::TestWithParam<BrokenScene> {
     void SetUp() override {
         folder.CopyFixtures(test::FixtureDir());
         const BrokenScene& c = GetParam();
-        if (c.text) {
+        if (!c.text.empty()) {
             folder.Write("scenes/broken.tmj", c.text);
         } else {
             json scene = folder.ReadJson("scenes/world.tmj");
@@ -327,6 +379,42 @@ TEST(SceneFileChildren, AHugeChildrenMapStillLoads) {
     EngineHarness h(folder.path());
     ASSERT_TRUE(h.Load(test::kWorld)) << h.engine->lastLoadError();
     EXPECT_EQ(h.Object("Ghost").children().size(), 2u);  // Lid (holding Knob) and Hinge
+}
+
+// Twelve small templates, each holding four copies of the next, would build 4^11 objects:
+// the scene is refused at the object that passes the limit, whatever the templates' depth.
+TEST(SceneFileChildren, TemplatesThatMultiplyAreRefusedAtTheObjectCountLimit) {
+    test::TempFolder folder;
+    folder.CopyFixtures(test::FixtureDir());
+    constexpr int kLevels = 12;
+    for (int level = 0; level < kLevels; ++level) {
+        const std::string name = "tree" + std::to_string(level);
+        json children = folder.ReadJson("templates/crate_children.tmj");
+        json& objects = children["layers"][0]["objects"];
+        objects = json::array();
+        for (int copy = 1; copy <= 4 && level + 1 < kLevels; ++copy) {
+            objects.push_back({{"id", copy},
+                               {"name", "Copy" + std::to_string(copy)},
+                               {"template", "tree" + std::to_string(level + 1) + ".tx"},
+                               {"x", 0},
+                               {"y", 0}});
+        }
+        folder.Write("templates/" + name + "_children.tmj", children.dump());
+        json tree = {{"type", "template"},
+                     {"object",
+                      {{"name", name},
+                       {"properties", {Property("children", "file", name + "_children.tmj")}}}}};
+        folder.Write("templates/" + name + ".tx", tree.dump());
+    }
+    json scene = folder.ReadJson("scenes/world.tmj");
+    Object(scene, "CrateA")["template"] = "../templates/tree0.tx";
+    folder.Write("scenes/broken.tmj", scene.dump(1));
+    EngineHarness h(folder.path());
+    h.catalog.files[kBroken] = folder.path() / "scenes" / "broken.tmj";
+    EXPECT_FALSE(h.Load(kBroken));
+    EXPECT_THAT(h.engine->lastLoadError(),
+                AllOf(HasSubstr("templates/tree"), HasSubstr("object 'Copy"),
+                      HasSubstr("more than 50000 objects")));
 }
 
 TEST(SceneFileCopy, TheUnchangedCopyLoads) {

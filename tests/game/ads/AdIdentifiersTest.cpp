@@ -102,6 +102,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NotAnObject", "[1, 2]", "", &game::AdIdentifiers::interstitial}),
     test::CaseName{});
 
+// A bad identifier is quoted in the warning, escaped and cut short.
+TEST(AdIdentifiers, ABadIdentifierIsQuotedEscapedAndShort) {
+    ConfigFile file(With("banner", "\"\\u0001" + std::string(100000, 'x') + "\""));
+    engine::MemoryLog log;
+    game::AdIdentifiers::FromFile(file.path(), log);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].text.find("is '\\x01xxx"), std::string::npos) << log.lines[0].text;
+    EXPECT_LT(log.lines[0].text.size(), 400u);
+}
+
 TEST(AdIdentifiers, AMissingFileIsAWarning) {
     engine::MemoryLog log;
     const auto ids =

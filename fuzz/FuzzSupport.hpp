@@ -1,0 +1,91 @@
+#pragma once
+// What the fuzz harnesses share: a scratch folder of their own, files written into it, a
+// log that only checks its lines, and a copy of the game's assets whose scene files a
+// harness may replace.
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Printable.hpp"
+
+namespace fuzz {
+
+namespace fs = std::filesystem;
+
+// A folder for this process (fuzzing jobs run side by side), made once, in memory where
+// the machine has a tmpfs.
+inline const fs::path& ScratchFolder() {
+    static const fs::path folder = [] {
+        const fs::path base = fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path();
+        std::string pattern = (base / "leapling-fuzz-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        return fs::path(pattern);
+    }();
+    return folder;
+}
+
+inline void WriteFile(const fs::path& file, const std::uint8_t* data, std::size_t size) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// Keeps nothing; with `checked`, a line that would print raw bytes (not UTF-8, or control
+// bytes) is a finding.
+class QuietLog : public engine::Log {
+  public:
+    explicit QuietLog(bool checked) : checked_(checked) {}
+    void Write(engine::LogLevel, std::string_view message) override {
+        if (!checked_) return;
+        bool control = false;
+        for (const char c : message) control = control || static_cast<unsigned char>(c) < 0x20;
+        if (control || !engine::IsValidUtf8(message)) {
+            std::fprintf(stderr, "a log line prints raw bytes: %s\n",
+                         engine::Printable(message, 300).c_str());
+            std::abort();
+        }
+    }
+
+  private:
+    bool checked_;
+};
+
+// The game's assets seen through links, except the scene folder, whose files are links
+// too but may be replaced one by one.
+inline const fs::path& AssetsCopy() {
+    static const fs::path root = [] {
+        const fs::path copy = ScratchFolder() / "assets";
+        const fs::path real = LEAPLING_ASSET_DIR;
+        fs::create_directories(copy / "scenes");
+        for (const auto& entry : fs::directory_iterator(real)) {
+            const auto name = entry.path().filename();
+            if (name != "scenes" && name != "templates")
+                fs::create_symlink(entry.path(), copy / name);
+        }
+        for (const char* folder : {"scenes", "templates"}) {
+            fs::create_directories(copy / folder);
+            for (const auto& entry : fs::directory_iterator(real / folder)) {
+                fs::create_symlink(entry.path(), copy / folder / entry.path().filename());
+            }
+        }
+        return copy;
+    }();
+    return root;
+}
+
+// Replaces one file of the assets copy (a link at first) with the given bytes.
+inline fs::path ReplaceAsset(const std::string& relative, const std::uint8_t* data,
+                             std::size_t size) {
+    const fs::path file = AssetsCopy() / relative;
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    WriteFile(file, data, size);
+    return file;
+}
+
+}  // namespace fuzz
