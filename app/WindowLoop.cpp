@@ -95,8 +95,21 @@ void WindowLoop::HandlePointer(const SDL_Event& event) {
 void WindowLoop::HandleKey(const SDL_KeyboardEvent& key) {
     if (key.type == SDL_KEYDOWN && !key.repeat) {
         session_.input().NoteKeysOrPad();
-        if (key.keysym.scancode == SDL_SCANCODE_SPACE) session_.input().PressJump();
+        const SDL_Scancode code = key.keysym.scancode;
+        if (code == SDL_SCANCODE_SPACE) session_.input().PressJump();
+        if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_P) session_.input().PressPause();
     }
+}
+
+// A player who looks away finds the level paused behind its panel. A scripted run (a
+// route shown in the window, a timed screenshot) plays on whatever has the focus.
+void WindowLoop::NoteFocusLost() {
+    session_.store().Save();
+    if (!Scripted()) session_.input().NoteFocusLost();
+}
+
+bool WindowLoop::Scripted() const {
+    return options_.inputFile || options_.frames || options_.seconds;
 }
 
 void WindowLoop::UpdateControllerAxes() {
@@ -127,11 +140,13 @@ void WindowLoop::UpdateControllerAxes() {
 void WindowLoop::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: running_ = false; break;
-        case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            NoteFocusLost();
+            SetPaused(true);
+            break;
         case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetPaused(true);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetPaused(false);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) NoteFocusLost();
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: HandleKey(event.key); break;
@@ -149,6 +164,7 @@ void WindowLoop::HandleEvent(const SDL_Event& event) {
         case SDL_CONTROLLERBUTTONDOWN:
             session_.input().NoteKeysOrPad();
             if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) session_.input().PressJump();
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_START) session_.input().PressPause();
             break;
         default: HandlePointer(event); break;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window: SDL events become the game's input (fingers, mouse, keyboard,
-// gamepad), each frame is run with its real length and drawn; losing focus or going to
-// the background pauses the game and its sound and saves the store.
+// gamepad), each frame is run with its real length and drawn. Losing focus saves the store
+// and asks a level to pause (its pause panel shows why the game stands still); going to
+// the background also stops the loop and its sound until the game comes back.
 #include <SDL.h>
 
 #include <map>
@@ -36,6 +37,8 @@ private:
     void HandleKey(const SDL_KeyboardEvent& key);
     void UpdateControllerAxes();
     void SetPaused(bool paused);
+    void NoteFocusLost();
+    bool Scripted() const;
     bool LimitReached(long frames, double seconds) const;
     void WaitForNextFrame(Uint64 frameStart);
 

@@ -6,6 +6,7 @@
 #include "game/menus/GoGame.hpp"
 #include "game/menus/JumpSelector.hpp"
 #include "game/menus/OpenSocial.hpp"
+#include "game/menus/PauseMenu.hpp"
 #include "game/menus/PlainTransition.hpp"
 #include "game/menus/PlayerDeath.hpp"
 #include "game/menus/TwoStateSetting.hpp"
@@ -62,6 +63,7 @@ void RegisterMenuComponents(engine::ComponentFactory& factory, const GameService
     factory.Register<FirstCharacter>("FirstCharacter");
     factory.Register<JumpSelector>("JumpSelector");
     factory.Register<OpenSocial>("OpenSocial");
+    factory.Register<PauseMenu>("PauseMenu");
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/platform/OnScreenJoystick.hpp"
 #include "game/player/CameraShake.hpp"
 #include "game/player/CharacterItems.hpp"
+#include "game/player/LevelCompleteCard.hpp"
 #include "game/sound/AudioManager.hpp"
 #include "game/state/Keys.hpp"
 #include "game/state/SceneNumbers.hpp"
@@ -338,6 +339,7 @@ void CharacterController::OnTriggerEnter(engine::Collider& other) {
     if (tag == "Flag") {
         StartSequence(LoadNextLevel());
         services().log.Info("next level");
+        if (LevelCompleteCard* card = LevelCompleteCard::Of(scene())) card->Show();
     }
 }
 

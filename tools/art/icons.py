@@ -124,11 +124,22 @@ def jump():
     return [stroke("M48,82 L48,22", 14), stroke("M24,44 L48,18 L72,44", 14)]
 
 
+def pause():
+    return [rect(26, 20, 16, 56, 5, fill=W), rect(54, 20, 16, 56, 5, fill=W)]
+
+
+def restart():
+    # Three quarters of a circle, its arrowhead at the top.
+    return [stroke("M48,22 A26,26 0 1,1 22,48", 12),
+            polygon([(36, 8), (58, 22), (36, 36)], fill=W, stroke=W, stroke_width=4,
+                    stroke_linejoin="round")]
+
+
 GLYPHS = {
     "play": play, "shop": shop, "settings": settings, "quit": quit_door, "back": back,
     "music": music, "sound": sound, "gift": gift, "camera": camera, "f": facebook_f, "bird": bird,
     "check": check, "close": close, "left": left, "right": right, "joystick": joystick,
-    "jump": jump,
+    "jump": jump, "pause": pause, "restart": restart,
 }
 
 
