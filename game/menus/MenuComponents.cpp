@@ -2,6 +2,7 @@
 #include "game/ComponentRegistration.hpp"
 #include "game/GameServices.hpp"
 #include "game/menus/AdTransition.hpp"
+#include "game/menus/ControlsPreview.hpp"
 #include "game/menus/FirstCharacter.hpp"
 #include "game/menus/GoGame.hpp"
 #include "game/menus/JumpSelector.hpp"
@@ -60,6 +61,7 @@ void RegisterMenuComponents(engine::ComponentFactory& factory, const GameService
     factory.Register("GoGame", [&services] { return std::make_unique<GoGame>(services); });
     factory.Register("PlayerDeath",
                      [&services] { return std::make_unique<PlayerDeath>(services); });
+    factory.Register<ControlsPreview>("ControlsPreview");
     factory.Register<FirstCharacter>("FirstCharacter");
     factory.Register<JumpSelector>("JumpSelector");
     factory.Register<OpenSocial>("OpenSocial");
