@@ -52,7 +52,10 @@ void GameSession::RunFrame(float seconds) {
 }
 
 void GameSession::Draw(engine::SceneRenderer& renderer, int width, int height) const {
-    if (const engine::Scene* scene = engine_->scene()) {
+    // Every screen is laid out for landscape; upright, it would overlap itself.
+    if (height > width) {
+        renderer.DrawCard("Turn your phone", "Leapling plays sideways.", width, height);
+    } else if (const engine::Scene* scene = engine_->scene()) {
         renderer.Draw(*scene, width, height);
     } else {
         renderer.DrawMessage(engine_->lastLoadError(), width, height);

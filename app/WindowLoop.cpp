@@ -13,6 +13,8 @@ namespace {
 
 constexpr Sint16 kStickDeadZone = 9000;
 constexpr double kFallbackFrameSeconds = 1.0 / 60.0;
+constexpr int kMinWindowWidth = 640;
+constexpr int kMinWindowHeight = 360;
 
 float StickValue(Sint16 raw) {
     if (std::abs(raw) < kStickDeadZone) return 0.0f;
@@ -40,6 +42,8 @@ bool WindowLoop::Open() {
                                options_.width, options_.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return false;
+    // Smaller, the screens' texts and buttons would not fit.
+    SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return false;
@@ -106,6 +110,14 @@ void WindowLoop::HandleKey(const SDL_KeyboardEvent& key) {
 void WindowLoop::NoteFocusLost() {
     session_.store().Save();
     if (!Scripted()) session_.input().NoteFocusLost();
+}
+
+// Turned upright the game shows only a card asking to turn it back; a level waits behind
+// its pause panel meanwhile.
+void WindowLoop::NoteShape(int width, int height) {
+    const bool upright = height > width;
+    if (upright && !upright_) NoteFocusLost();
+    upright_ = upright;
 }
 
 bool WindowLoop::Scripted() const {
@@ -208,6 +220,7 @@ std::string WindowLoop::Run() {
         if (paused_) continue;
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(renderer_, &width, &height);
+        NoteShape(width, height);
         session_.input().SetScreenSize(width, height);
         UpdateControllerAxes();
         session_.RunFrame(static_cast<float>(dt));

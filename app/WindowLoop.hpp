@@ -38,6 +38,7 @@ private:
     void UpdateControllerAxes();
     void SetPaused(bool paused);
     void NoteFocusLost();
+    void NoteShape(int width, int height);
     bool Scripted() const;
     bool LimitReached(long frames, double seconds) const;
     void WaitForNextFrame(Uint64 frameStart);
@@ -51,6 +52,7 @@ private:
     bool vsync_ = false;
     bool running_ = true;
     bool paused_ = false;
+    bool upright_ = false;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
 };
 

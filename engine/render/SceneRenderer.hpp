@@ -27,6 +27,9 @@ class SceneRenderer {
     void Draw(const Scene& scene, int width, int height);
     // A plain screen with a message, for when no scene could be loaded.
     void DrawMessage(const std::string& message, int width, int height);
+    // A card in the middle of a plain screen: a title and a line below it (a window the
+    // game cannot lay out, such as one taller than wide).
+    void DrawCard(const std::string& title, const std::string& line, int width, int height);
 
   private:
     struct View {
