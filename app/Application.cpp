@@ -115,6 +115,17 @@ std::string ReadScript(const Options& options, ScriptedInput& script) {
     return error;
 }
 
+// Checked before the run, so that a long run does not end in a picture it cannot write.
+std::string ScreenshotFolderProblem(const Options& options) {
+    if (!options.screenshotFile) return "";
+    std::filesystem::path folder = std::filesystem::path(*options.screenshotFile).parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code refused;
+    if (std::filesystem::is_directory(folder, refused)) return "";
+    return "--screenshot: there is no folder " + folder.string() + " to write " +
+           *options.screenshotFile + " in";
+}
+
 int WriteTiledProject(const std::string& file) {
     engine::StderrLog log;
     game::HouseAdNetwork ads({std::nullopt}, log);
@@ -128,13 +139,12 @@ int WriteTiledProject(const std::string& file) {
 }
 
 // What every run ends with: the screenshot and the state dump the options ask for.
-int Finish(GameSession& session, const Options& options, bool started, engine::Log& log) {
+int Finish(GameSession& session, const Options& options, bool started) {
     if (options.screenshotFile) {
         if (std::string problem = WriteScreenshot(session, *options.screenshotFile, options.width,
                                                   options.height, GameFontFile());
             !problem.empty()) {
-            log.Error(problem);
-            return 1;
+            return Fail(problem);
         }
     }
     if (options.dumpState) std::cout << session.StateDump().dump(2) << std::endl;
@@ -147,11 +157,12 @@ int RunHeadless(const SessionSettings& settings, ScriptedInput script, const Opt
     game.SetScript(std::move(script));
     const bool started = game.Start(options.scene);
     RunFrames(game, options);
-    return Finish(game.session(), options, started, log);
+    return Finish(game.session(), options, started);
 }
 
 // The machine's sound, browser and clock.
-int RunWindow(const SessionSettings& settings, const Options& options, engine::Log& log) {
+int RunWindow(const SessionSettings& settings, ScriptedInput script, const Options& options,
+              engine::Log& log) {
     engine::ClipLibrary clips;
     game::RegisterSynthesizedClips(clips);
     engine::MixerAudio audio(clips, log);
@@ -159,12 +170,12 @@ int RunWindow(const SessionSettings& settings, const Options& options, engine::L
     engine::SystemWallClock clock;
     GameSession session(settings, log, audio, platform, clock);
     const bool started = session.Start(options.scene);
-    if (std::string problem = WindowLoop(session, options, GameFontFile(), audio).Run();
-        !problem.empty()) {
+    WindowLoop window(session, options, GameFontFile(), audio, std::move(script));
+    if (std::string problem = window.Run(); !problem.empty()) {
         log.Error(problem);
         return 1;
     }
-    return Finish(session, options, started, log);
+    return Finish(session, options, started);
 }
 
 }  // namespace
@@ -176,6 +187,12 @@ int RunApplication(const Options& options) {
     if (!std::filesystem::is_directory(assets, refused)) {
         return Fail("no assets folder at " + assets.string());
     }
+    if (!std::filesystem::is_directory(assets / "scenes", refused)) {
+        return Fail("the folder " + assets.string() + " holds no game assets (no scenes folder)");
+    }
+    if (std::string problem = ScreenshotFolderProblem(options); !problem.empty()) {
+        return Fail(problem);
+    }
     ScriptedInput script;
     if (std::string problem = ReadScript(options, script); !problem.empty()) return Fail(problem);
 
@@ -185,7 +202,7 @@ int RunApplication(const Options& options) {
     SessionSettings settings{assets, StoreFolder(options, log)};
     settings.adLoadSeconds = AdLoadSeconds(options);
     return options.headless ? RunHeadless(settings, std::move(script), options, log)
-                            : RunWindow(settings, options, log);
+                            : RunWindow(settings, std::move(script), options, log);
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/GameSession.hpp"
 
+#include <algorithm>
+
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "game/GameSetup.hpp"
@@ -47,7 +49,8 @@ bool GameSession::Start(int sceneNumber) {
 void GameSession::RunFrame(float seconds) {
     ads_.BeginFrame(seconds);
     engine_->RunFrame(seconds);
-    time_ += seconds;
+    // The game's time: a stalled frame plays no longer than the engine lets a frame be.
+    time_ += std::clamp(seconds, 0.0f, engine::Engine::kMaxFrameSeconds);
     ++frames_;
 }
 

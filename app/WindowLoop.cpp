@@ -24,8 +24,12 @@ float StickValue(Sint16 raw) {
 }  // namespace
 
 WindowLoop::WindowLoop(GameSession& session, const Options& options, std::string fontFile,
-                       engine::AudioOutput& audio)
-    : session_(session), options_(options), fontFile_(std::move(fontFile)), audio_(audio) {}
+                       engine::AudioOutput& audio, ScriptedInput script)
+    : session_(session),
+      options_(options),
+      fontFile_(std::move(fontFile)),
+      audio_(audio),
+      script_(std::move(script)) {}
 
 WindowLoop::~WindowLoop() {
     for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
@@ -182,9 +186,12 @@ void WindowLoop::HandleEvent(const SDL_Event& event) {
     }
 }
 
-bool WindowLoop::LimitReached(long frames, double seconds) const {
+// --seconds counts game time: a frame that stalled (a window that is not drawn while it
+// lacks the focus, a busy machine) plays at most the engine's longest frame, so a run
+// counted in wall time would end, and take its screenshot, long before the game got there.
+bool WindowLoop::LimitReached(long frames) const {
     if (options_.frames) return frames >= *options_.frames;
-    if (options_.seconds) return seconds >= *options_.seconds;
+    if (options_.seconds) return session_.time() + 1e-9 >= *options_.seconds;
     return false;
 }
 
@@ -202,8 +209,7 @@ std::string WindowLoop::Run() {
     engine::SceneRenderer scenes(painter, session_.input());
     Uint64 last = SDL_GetPerformanceCounter();
     long frames = 0;
-    double seconds = 0.0;
-    while (running_ && !session_.engine().quitRequested() && !LimitReached(frames, seconds)) {
+    while (running_ && !session_.engine().quitRequested() && !LimitReached(frames)) {
         SDL_Event event;
         const bool wasPaused = paused_;
         // While paused, sleep until something happens instead of spinning.
@@ -223,9 +229,9 @@ std::string WindowLoop::Run() {
         NoteShape(width, height);
         session_.input().SetScreenSize(width, height);
         UpdateControllerAxes();
+        script_.Apply(session_.time(), session_.input());
         session_.RunFrame(static_cast<float>(dt));
         ++frames;
-        seconds += dt;
         session_.Draw(scenes, width, height);
         SDL_RenderPresent(renderer_);
         WaitForNextFrame(now);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/CommandLine.hpp"
+#include "app/ScriptedInput.hpp"
 
 namespace engine {
 class AudioOutput;
@@ -20,8 +21,10 @@ class GameSession;
 
 class WindowLoop {
 public:
+    // `script`: scripted input played in the window as a headless run plays it (a route
+    // shown on screen), on top of the player's own devices.
     WindowLoop(GameSession& session, const Options& options, std::string fontFile,
-               engine::AudioOutput& audio);
+               engine::AudioOutput& audio, ScriptedInput script = {});
     ~WindowLoop();
     WindowLoop(const WindowLoop&) = delete;
     WindowLoop& operator=(const WindowLoop&) = delete;
@@ -40,13 +43,14 @@ private:
     void NoteFocusLost();
     void NoteShape(int width, int height);
     bool Scripted() const;
-    bool LimitReached(long frames, double seconds) const;
+    bool LimitReached(long frames) const;
     void WaitForNextFrame(Uint64 frameStart);
 
     GameSession& session_;
     const Options& options_;
     std::string fontFile_;
     engine::AudioOutput& audio_;
+    ScriptedInput script_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
