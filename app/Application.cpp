@@ -16,6 +16,7 @@
 #include "app/GameFont.hpp"
 #include "app/GameSession.hpp"
 #include "app/HeadlessGame.hpp"
+#include "app/SaveFolder.hpp"
 #include "app/Screenshot.hpp"
 #include "app/ScriptedInput.hpp"
 #include "app/WindowLoop.hpp"
@@ -51,9 +52,9 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 std::filesystem::path StoreFolder(const Options& options, engine::Log& log) {
     if (options.storeDir) return *options.storeDir;
-    std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath("Leapling", "Leapling"),
-                                                    SDL_free);
-    if (pref) return pref.get();
+    // One folder named after the game (no organisation folder above it).
+    std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath("", "Leapling"), SDL_free);
+    if (pref) return SettleSaveFolder(pref.get(), log);
     log.Warning(std::string("no per-user data folder (") + SDL_GetError() +
                 "); saving next to the game");
     return "leapling-save";
