@@ -271,8 +271,10 @@ HEARTS_BESIDE_PAUSE = 112  # the hearts counter stands left of the pause button
 JOYSTICK_AREA = (520, 372)
 STICK = 200
 KNOB = 96
-JUMP = 170
-JUMP_HIT_PADDING = 40.0
+# Small enough to leave the ground line at the screen's right edge in sight; its hit area
+# reaches well past its picture, so a thumb still finds it.
+JUMP = 140
+JUMP_HIT_PADDING = 48.0
 STICK_FROM_EDGE = EDGE + 40
 # When the settings put the jump button on the stick's side, the stick rests beside the
 # button's corner, clear of its hit area, so a thumb on the stick never jumps.
