@@ -1,10 +1,11 @@
-"""Writes what every level shows around the play: the pause button, the pause panel, the
-screen's curtain and the two cards over it ("Try again", "Level complete").
+"""Writes what every level shows around the play: the keys hint, the pause button, the
+pause panel, the screen's curtain and the two cards over it ("Try again", "Level
+complete").
 
 python3 tools/scenes/level_hud.py
 
-Templates: assets/templates/pause_button.tx, pause_menu.tx (+ _children.tmj) and
-level_cards.tx (+ _children.tmj). A level script places them all, last in its interface
+Templates: assets/templates/controls_hint.tx, pause_button.tx, pause_menu.tx and
+level_cards.tx (each with its _children.tmj). A level script places them all, last in its interface
 layer, with one line:
 
     level_hud.place(m, layer)
@@ -118,8 +119,29 @@ def level_cards():
             prop("children", CARD_CHILDREN, "file")]))
 
 
+HINT = (640, 646, 640, 60)  # centre x, centre y, width, height: bottom middle
+
+
+def controls_hint():
+    """The keys, for a player on a keyboard or a gamepad (the touch controls hide then)."""
+    cx, cy, w, h = HINT
+    s = Screen()
+    s.map.properties = [prop("originX", cx), prop("originY", cy)]
+    s.panel("ControlsHintCard", cx, cy, w, h, "#d93a2431", h / 2, visible=False)
+    s.text("ControlsHintText", "Run: arrows or A D  ·  Jump: Space  ·  Pause: Esc", cx, cy - 3,
+           w - 40, h - 8, 28, outline=2, parent="ControlsHintCard")
+    s.map.save(os.path.join(TEMPLATES, "controls_hint_children.tmj"))
+    save_template(os.path.join(TEMPLATES, "controls_hint.tx"), template_object(
+        "ControlsHint", w=0, h=0, props=[
+            prop("anchor", "bottom"),
+            comp("ControlsHint", card="ControlsHintCard", showSeconds=6.0),
+            prop("children", "controls_hint_children.tmj", "file")]))
+
+
 def place(m, layer):
-    """The pause button and menu, the curtain and the cards, in this drawing order."""
+    """The keys hint, the pause button and menu, the curtain and the cards, in this drawing
+    order."""
+    m.obj(layer, "ControlsHint", x=HINT[0], y=HINT[1], template="../templates/controls_hint.tx")
     cx, cy, d = PAUSE_BUTTON
     m.obj(layer, "PauseButton", x=cx - d / 2, y=cy - d / 2, template="../templates/pause_button.tx")
     m.obj(layer, "PauseMenu", x=640, y=360, template="../templates/pause_menu.tx")
@@ -128,6 +150,7 @@ def place(m, layer):
 
 
 def main():
+    controls_hint()
     pause_button()
     pause_menu()
     level_cards()
