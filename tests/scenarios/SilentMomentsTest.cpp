@@ -1,6 +1,7 @@
 // The moments without a sound of their own answer with a picture: a puff of dust where a
 // jump leaves the ground (once per jump, with or without a jump button), and a burst when
-// a checkpoint is raised anew (not when it is touched again).
+// a checkpoint is raised anew (not when it is touched again), and a heart dropping from
+// the hearts counter when a respawn spends it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +49,21 @@ TEST(SilentMoments, ACheckpointRaisedAnewSendsUpABurstOnce) {
     EXPECT_EQ(Count(game, "checkpoint_raise"), 1);
     game.Seconds(0.2);  // still inside the checkpoint's area
     EXPECT_EQ(Count(game, "checkpoint_raise"), 1);
+}
+
+TEST(SilentMoments, AHeartSpentOnARespawnDropsFromTheCounter) {
+    ScenarioGame game;
+    game.store().SetInt(keys::kTotalHearts, 1);
+    game.Start(1);
+    game.Script(test::Level1RouteBefore(13.0));  // on into the spikes after the checkpoint
+    auto shown = [&game] { return game.Find("HeartLossCueShown")->activeInHierarchy(); };
+    game.RunUntil(5.0);
+    EXPECT_FALSE(shown());
+    ASSERT_TRUE(game.RunUntil(shown, 25.0));
+    EXPECT_EQ(game.store().GetInt(keys::kTotalHearts), 0);
+    EXPECT_NE(game.Find("Character"), nullptr);  // a respawn, not the end
+    game.Seconds(1.0);
+    EXPECT_FALSE(shown());
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
-"""Writes what every level shows around the play: the keys hint, the pause button, the
-pause panel, the screen's curtain and the two cards over it ("Try again", "Level
-complete").
+"""Writes what every level shows around the play: the keys hint, the heart leaving the
+hearts counter on a respawn, the pause button, the pause panel, the screen's curtain and
+the two cards over it ("Try again", "Level complete").
 
 python3 tools/scenes/level_hud.py
 
-Templates: assets/templates/controls_hint.tx, pause_button.tx, pause_menu.tx and
-level_cards.tx (each with its _children.tmj). A level script places them all, last in its interface
-layer, with one line:
+Templates in assets/templates/: controls_hint.tx, heart_loss_cue.tx, pause_button.tx,
+pause_menu.tx and level_cards.tx, each with its _children.tmj. A level script places them
+all, last in its interface layer, with one line:
 
     level_hud.place(m, layer)
 
@@ -138,10 +138,32 @@ def controls_hint():
             prop("children", "controls_hint_children.tmj", "file")]))
 
 
+# Below the heart of the hearts counter (top right, left of the pause button).
+HEART_CUE = (1280 - 48 + 20 - 176 - 112 + 32, 112)
+
+
+def heart_loss_cue():
+    """A heart with "-1" that drops from the hearts counter when a respawn spends one."""
+    cx, cy = HEART_CUE
+    s = Screen()
+    s.map.properties = [prop("originX", cx), prop("originY", cy)]
+    s.box("HeartLossCueShown", cx, cy, 10, 10, visible=False)
+    s.picture("HeartLossCueHeart", image("icon_heart"), cx, cy, 52, 52, parent="HeartLossCueShown")
+    s.text("HeartLossCueText", "-1", cx + 46, cy - 2, 60, 48, 32, outline=3, align="left",
+           parent="HeartLossCueShown")
+    s.map.save(os.path.join(TEMPLATES, "heart_loss_cue_children.tmj"))
+    save_template(os.path.join(TEMPLATES, "heart_loss_cue.tx"), template_object(
+        "HeartLossCue", w=0, h=0, props=[
+            prop("anchor", "top-right"),
+            comp("HeartLossCue", cue="HeartLossCueShown", heart="HeartLossCueHeart"),
+            prop("children", "heart_loss_cue_children.tmj", "file")]))
+
+
 def place(m, layer):
     """The keys hint, the pause button and menu, the curtain and the cards, in this drawing
     order."""
     m.obj(layer, "ControlsHint", x=HINT[0], y=HINT[1], template="../templates/controls_hint.tx")
+    m.obj(layer, "HeartLossCue", x=HEART_CUE[0], y=HEART_CUE[1], template="../templates/heart_loss_cue.tx")
     cx, cy, d = PAUSE_BUTTON
     m.obj(layer, "PauseButton", x=cx - d / 2, y=cy - d / 2, template="../templates/pause_button.tx")
     m.obj(layer, "PauseMenu", x=640, y=360, template="../templates/pause_menu.tx")
@@ -151,6 +173,7 @@ def place(m, layer):
 
 def main():
     controls_hint()
+    heart_loss_cue()
     pause_button()
     pause_menu()
     level_cards()
