@@ -26,7 +26,7 @@ PAUSE_BUTTON = (1280 - 40 - 44, 52, 88)
 PANEL = (640, 372, 720, 580)
 ROWS = [256, 366, 470, 574]
 PILL_W, PILL_H = 440, 96
-TOGGLE_W = 212
+TOGGLE_W = 232
 
 
 def pause_button():
@@ -51,7 +51,7 @@ def toggle(s, setting, icon, cx, cy):
           parent="PausePanel")
     for handler, colour, state in (("Off", "green", "on"), ("On", "red", "off")):
         s.pill(setting + handler, colour, f"{setting} {state}", cx, cy, TOGGLE_W, 88,
-               f"{component}.{handler}", target=component, icon=icon, parent="PausePanel", size=32,
+               f"{component}.{handler}", target=component, icon=icon, parent="PausePanel", size=30,
                visible=handler == "Off")
 
 
