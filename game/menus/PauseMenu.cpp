@@ -7,6 +7,7 @@
 #include "engine/scene/Schema.hpp"
 #include "game/menus/ClosingTransition.hpp"
 #include "game/player/CharacterController.hpp"
+#include "game/player/LevelCompleteCard.hpp"
 #include "game/sound/AudioManager.hpp"
 #include "game/state/SceneNumbers.hpp"
 #include "game/state/SoundConditions.hpp"
@@ -36,6 +37,7 @@ void PauseMenu::Awake() {
     services().input.TakePausePress();
     services().input.TakeFocusLost();
     panel->SetActive(false);
+    player_ = CharacterController::FindIn(scene());
 }
 
 void PauseMenu::Update() {
@@ -43,10 +45,11 @@ void PauseMenu::Update() {
     const bool toggle = input.TakePausePress();
     const bool focusLost = input.TakeFocusLost();
     if (leaving_) return;
+    if (!paused()) pauseButton->SetActive(!LevelEnding());
     if (focusLost) {
-        // Coming back from the background resumed every sound: an open panel keeps them still.
-        services().audio.PauseAll();
         Pause();
+        // Coming back from the background resumed every sound: an open panel keeps them still.
+        if (paused()) services().audio.PauseAll();
     } else if (toggle && !paused()) {
         Pause();
     } else if (toggle) {
@@ -58,8 +61,14 @@ bool PauseMenu::paused() const {
     return scene().paused();
 }
 
+bool PauseMenu::LevelEnding() const {
+    if (!player_ || player_->removalPending()) return true;
+    const LevelCompleteCard* card = LevelCompleteCard::Of(scene());
+    return card && card->shown();
+}
+
 void PauseMenu::Pause() {
-    if (paused() || leaving_) return;
+    if (paused() || leaving_ || LevelEnding()) return;
     scene().SetPaused(true);
     services().audio.PauseAll();
     panel->SetActive(true);

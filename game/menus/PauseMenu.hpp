@@ -4,7 +4,9 @@
 // there the player resumes, restarts the level or goes to the main menu, both through the
 // screen's curtain. Leaving this way banks nothing: the class-wide totals go back to the
 // banked ones, so an unfinished attempt's pickups are neither kept nor spent.
-// Its object keeps running while the scene is paused.
+// Once the level is ending (the flag reached, or the player fallen for good) it no longer
+// pauses: the level's exit or restart is under way. Its object keeps running while the
+// scene is paused.
 #include "engine/anim/Animator.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ComponentRef.hpp"
@@ -34,7 +36,9 @@ class PauseMenu : public engine::Component {
 
   private:
     void Leave(Destination destination);
+    bool LevelEnding() const;
 
+    engine::ObjectRef player_;
     bool leaving_ = false;
 };
 

@@ -1,6 +1,6 @@
 // The cards over level 1's closing curtain: "Try again" after a final death, with the
 // counters holding what they showed when the player fell, and "Level complete" at the
-// flag with what the run banks.
+// flag with what the run banks. Neither can be paused: the level is ending.
 #include <gtest/gtest.h>
 
 #include "engine/ui/UiText.hpp"
@@ -39,7 +39,9 @@ TEST_F(LevelCards, AFinalDeathShowsTryAgainOverTheCurtainWithTheCountersHeld) {
     const double died = game.time();
     const std::string coinsShown = std::to_string(kBankedCoins + C::gatheredCoins);
     EXPECT_FALSE(Shown("TryAgainCard"));
+    game.session().input().NoteFocusLost();  // the restart goes on
     game.RunUntil(died + 0.5);
+    EXPECT_FALSE(game.scene().paused());
     EXPECT_EQ(Text("CoinsText"), coinsShown);  // not the deducted total
     EXPECT_FALSE(Shown("TryAgainCard"));
     game.RunUntil(died + 1.5);
@@ -55,6 +57,11 @@ TEST_F(LevelCards, TheFlagShowsLevelCompleteWithWhatTheRunBanks) {
     Start(test::Level1Route());
     EXPECT_FALSE(Shown("LevelCompleteCard"));
     ASSERT_TRUE(game.RunUntil([this] { return Shown("LevelCompleteCard"); }, 45.0));
+    // The level's exit is under way: no pausing now, which could leave it unbanked.
+    game.session().input().PressPause();
+    game.Frame();
+    EXPECT_FALSE(game.scene().paused());
+    EXPECT_FALSE(Shown("PauseButton"));
     game.RunUntil([this] { return game.sceneNumber() == 2; }, game.time() + 2.95);
     EXPECT_EQ(game.sceneNumber(), 1);  // the level's exit keeps its three seconds
     EXPECT_EQ(Text("LevelCompleteCoins"), "+36");
