@@ -104,9 +104,9 @@ def menu_background(doc):
         out.append(tile_at(terrain, tid, i * tile, ground_y - tile, tile))
     # The screens show the middle of this picture, 1680 canvas units wide on a 21:9 window
     # and 960 on a 4:3 one. The coins, the bird and the butterfly stand where no screen puts
-    # a button on any of those shapes: the coins on the grass below the character selector,
+    # a button on any of those shapes: two coins on the grass below the character selector,
     # the bird in the sky right of the logo, the butterfly under the shop button.
-    for x, y in ((471, 771), (551, 742), (631, 771)):
+    for x, y in ((431, 782), (488, 757)):
         out.append(frame_at(A("sprites/pickups/coin.png"), 96, 96, 0, x, y, 64))
     out.append(frame_at(A("sprites/actors/bird.png"), 128, 128, 1, 1307, 310, 128))
     out.append(frame_at(A("sprites/actors/butterfly_yellow.png"), 96, 96, 0, 869, 775, 90))
