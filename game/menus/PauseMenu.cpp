@@ -38,6 +38,9 @@ void PauseMenu::Awake() {
     services().input.TakeFocusLost();
     panel->SetActive(false);
     player_ = CharacterController::FindIn(scene());
+    if (const LevelCompleteCard* card = LevelCompleteCard::Of(scene())) {
+        levelComplete_ = scene().RefTo(card->object());
+    }
 }
 
 void PauseMenu::Update() {
@@ -63,7 +66,8 @@ bool PauseMenu::paused() const {
 
 bool PauseMenu::LevelEnding() const {
     if (!player_ || player_->removalPending()) return true;
-    const LevelCompleteCard* card = LevelCompleteCard::Of(scene());
+    if (!levelComplete_) return false;
+    const auto* card = levelComplete_->GetComponent<LevelCompleteCard>();
     return card && card->shown();
 }
 

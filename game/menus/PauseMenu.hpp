@@ -39,6 +39,7 @@ class PauseMenu : public engine::Component {
     bool LevelEnding() const;
 
     engine::ObjectRef player_;
+    engine::ObjectRef levelComplete_;  // the object of the level's "Level complete" card
     bool leaving_ = false;
 };
 
