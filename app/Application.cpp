@@ -16,6 +16,7 @@
 #include "app/GameFont.hpp"
 #include "app/GameSession.hpp"
 #include "app/HeadlessGame.hpp"
+#include "app/SaveFolder.hpp"
 #include "app/Screenshot.hpp"
 #include "app/ScriptedInput.hpp"
 #include "app/WindowLoop.hpp"
@@ -61,9 +62,9 @@ std::string ReadFile(const std::string& path, std::string& text) {
 
 std::filesystem::path StoreFolder(const Options& options, engine::Log& log) {
     if (options.storeDir) return *options.storeDir;
-    std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath("Leapling", "Leapling"),
-                                                    SDL_free);
-    if (pref) return pref.get();
+    // One folder named after the game (no organisation folder above it).
+    std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath("", "Leapling"), SDL_free);
+    if (pref) return SettleSaveFolder(pref.get(), log);
     log.Warning(std::string("no per-user data folder (") + SDL_GetError() +
                 "); saving next to the game");
     return "leapling-save";
@@ -141,6 +142,17 @@ std::string ReadScript(const Options& options, ScriptedInput& script) {
     return error;
 }
 
+// Checked before the run, so that a long run does not end in a picture it cannot write.
+std::string ScreenshotFolderProblem(const Options& options) {
+    if (!options.screenshotFile) return "";
+    std::filesystem::path folder = std::filesystem::path(*options.screenshotFile).parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code refused;
+    if (std::filesystem::is_directory(folder, refused)) return "";
+    return "--screenshot: there is no folder " + folder.string() + " to write " +
+           *options.screenshotFile + " in";
+}
+
 int WriteTiledProject(const std::string& file) {
     engine::StderrLog log;
     game::HouseAdNetwork ads({std::nullopt}, log);
@@ -156,13 +168,12 @@ int WriteTiledProject(const std::string& file) {
 }
 
 // What every run ends with: the screenshot and the state dump the options ask for.
-int Finish(GameSession& session, const Options& options, bool started, engine::Log& log) {
+int Finish(GameSession& session, const Options& options, bool started) {
     if (options.screenshotFile) {
         if (std::string problem = WriteScreenshot(session, *options.screenshotFile, options.width,
                                                   options.height, GameFontFile());
             !problem.empty()) {
-            log.Error(problem);
-            return 1;
+            return Fail(problem);
         }
     }
     if (options.dumpState) std::cout << session.StateDump().dump(2) << std::endl;
@@ -176,12 +187,13 @@ int RunHeadless(const SessionSettings& settings, ScriptedInput script, const Opt
     game.Start(options.scene);
     RunFrames(game, options);
     // A scene that failed to load, at the start or later, fails the run.
-    return Finish(game.session(), options, !game.session().HitLoadError(), log);
+    return Finish(game.session(), options, !game.session().HitLoadError());
 }
 
 // The machine's sound, browser and clock. The window opens before anything is loaded, and
 // a scene's sounds are made on worker threads while it loads.
-int RunWindow(const SessionSettings& settings, const Options& options, engine::Log& log) {
+int RunWindow(const SessionSettings& settings, ScriptedInput script, const Options& options,
+              engine::Log& log) {
     WindowLoop window(options, GameFontFile(), log);
     if (std::string problem = window.Open(); !problem.empty()) {
         log.Error(problem);
@@ -195,9 +207,9 @@ int RunWindow(const SessionSettings& settings, const Options& options, engine::L
     engine::SystemWallClock clock;
     GameSession session(settings, log, audio, platform, clock);
     const bool started = session.Start(options.scene);
-    window.Attach(session, audio);
+    window.Attach(session, audio, std::move(script));
     window.Run();
-    return Finish(session, options, started, log);
+    return Finish(session, options, started);
 }
 
 }  // namespace
@@ -210,6 +222,12 @@ int RunApplication(const Options& options) {
     if (!std::filesystem::is_directory(assets, refused)) {
         return Fail("no assets folder at " + assets.string());
     }
+    if (!std::filesystem::is_directory(assets / "scenes", refused)) {
+        return Fail("the folder " + assets.string() + " holds no game assets (no scenes folder)");
+    }
+    if (std::string problem = ScreenshotFolderProblem(options); !problem.empty()) {
+        return Fail(problem);
+    }
     ScriptedInput script;
     if (std::string problem = ReadScript(options, script); !problem.empty()) return Fail(problem);
 
@@ -219,7 +237,7 @@ int RunApplication(const Options& options) {
     SessionSettings settings{assets, StoreFolder(options, log)};
     settings.adLoadSeconds = AdLoadSeconds(options);
     return options.headless ? RunHeadless(settings, std::move(script), options, log)
-                            : RunWindow(settings, options, log);
+                            : RunWindow(settings, std::move(script), options, log);
 }
 
 }  // namespace app

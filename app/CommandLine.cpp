@@ -16,11 +16,16 @@ bool ParseNumber(const std::string& text, Number& out) {
     return engine::ReadDecimal(text, out);
 }
 
+// Below 360 pixels a side the screens cannot be read; upright shapes are allowed (they
+// show the card asking to turn the phone).
+constexpr int kMinSide = 360;
+constexpr int kMaxSide = 8192;
+
 bool ParseSize(const std::string& text, int& width, int& height) {
     auto x = text.find('x');
     if (x == std::string::npos) return false;
     return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) &&
-           width >= 16 && height >= 16 && width <= 8192 && height <= 8192;
+           width >= kMinSide && height >= kMinSide && width <= kMaxSide && height <= kMaxSide;
 }
 
 bool ParseAds(const std::string& text, Options& options) {
@@ -101,7 +106,9 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
          }},
         {"--size",
          [](const std::string& v, Options& o) {
-             return ParseSize(v, o.width, o.height) ? "" : "needs WIDTHxHEIGHT, e.g. 1280x720";
+             return ParseSize(v, o.width, o.height)
+                        ? ""
+                        : "needs WIDTHxHEIGHT, each from 360 to 8192, e.g. 1280x720";
          }},
         {"--ads",
          [](const std::string& v, Options& o) {

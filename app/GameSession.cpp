@@ -1,5 +1,7 @@
 #include "app/GameSession.hpp"
 
+#include <algorithm>
+
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "game/GameSetup.hpp"
@@ -73,7 +75,8 @@ void GameSession::RunFrame(float seconds) {
         engine_->RunFrame(seconds);
     }
     hitLoadError_ = hitLoadError_ || ShowsLoadError();
-    time_ += seconds;
+    // The game's time: a stalled frame plays no longer than the engine lets a frame be.
+    time_ += std::clamp(seconds, 0.0f, engine::Engine::kMaxFrameSeconds);
     ++frames_;
 }
 
@@ -90,7 +93,10 @@ void GameSession::RunLoadErrorScreen() {
 }
 
 void GameSession::Draw(engine::SceneRenderer& renderer, int width, int height) const {
-    if (ShowsLoadError() || !engine_->scene()) {
+    // Every screen is laid out for landscape; upright, it would overlap itself.
+    if (height > width) {
+        renderer.DrawCard("Turn your phone", "Leapling plays sideways.", width, height);
+    } else if (ShowsLoadError() || !engine_->scene()) {
         renderer.DrawMessage(engine_->lastLoadError(), width, height, "Main menu");
     } else {
         renderer.Draw(*engine_->scene(), width, height);

@@ -13,6 +13,8 @@ namespace app {
 namespace {
 
 constexpr Sint16 kStickDeadZone = 9000;
+constexpr int kMinWindowWidth = 640;
+constexpr int kMinWindowHeight = 360;
 // A browser calls each frame from its own loop and paces it with the display.
 #ifdef __EMSCRIPTEN__
 constexpr bool kMayBlock = false;
@@ -53,6 +55,8 @@ std::string WindowLoop::Open() {
         SDL_CreateWindow("Leapling", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                          options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) {
+        // Smaller, the screens' texts and buttons would not fit.
+        SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
         renderer_ =
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -67,9 +71,10 @@ std::string WindowLoop::Open() {
     return "";
 }
 
-void WindowLoop::Attach(GameSession& session, engine::AudioOutput& audio) {
+void WindowLoop::Attach(GameSession& session, engine::AudioOutput& audio, ScriptedInput script) {
     session_ = &session;
     audio_ = &audio;
+    script_ = std::move(script);
     scenes_ = std::make_unique<engine::SceneRenderer>(*painter_, session.input());
     frameStart_ = SDL_GetPerformanceCounter();
 }
@@ -131,8 +136,29 @@ void WindowLoop::HandlePointer(const SDL_Event& event) {
 void WindowLoop::HandleKey(const SDL_KeyboardEvent& key) {
     if (key.type == SDL_KEYDOWN && !key.repeat) {
         session_->input().NoteKeysOrPad();
-        if (key.keysym.scancode == SDL_SCANCODE_SPACE) session_->input().PressJump();
+        const SDL_Scancode code = key.keysym.scancode;
+        if (code == SDL_SCANCODE_SPACE) session_->input().PressJump();
+        if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_P) session_->input().PressPause();
     }
+}
+
+// A player who looks away finds the level paused behind its panel. A scripted run (a
+// route shown in the window, a timed screenshot) plays on whatever has the focus.
+void WindowLoop::NoteFocusLost() {
+    static_cast<void>(session_->store().Save());  // a failure is warned of and shown
+    if (!Scripted()) session_->input().NoteFocusLost();
+}
+
+// Turned upright the game shows only a card asking to turn it back; a level waits behind
+// its pause panel meanwhile.
+void WindowLoop::NoteShape(int width, int height) {
+    const bool upright = height > width;
+    if (upright && !upright_) NoteFocusLost();
+    upright_ = upright;
+}
+
+bool WindowLoop::Scripted() const {
+    return options_.inputFile || options_.frames || options_.seconds;
 }
 
 void WindowLoop::UpdateControllerAxes() {
@@ -166,21 +192,21 @@ void WindowLoop::HandleEvent(const SDL_Event& event) {
             running_ = false;
             break;
         case SDL_APP_WILLENTERBACKGROUND:
+            NoteFocusLost();
             SetPaused(true);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             SetPaused(false);
             break;
         case SDL_WINDOWEVENT:
-            // A browser tab that is hidden reports the window hidden, not the focus lost.
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) NoteFocusLost();
+            // A browser tab that is hidden reports the window hidden: as going to the
+            // background, the loop and its sound stop until it shows again.
+            if (event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                NoteFocusLost();
                 SetPaused(true);
             }
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
-                event.window.event == SDL_WINDOWEVENT_SHOWN) {
-                SetPaused(false);
-            }
+            if (event.window.event == SDL_WINDOWEVENT_SHOWN) SetPaused(false);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -200,6 +226,9 @@ void WindowLoop::HandleEvent(const SDL_Event& event) {
         case SDL_CONTROLLERBUTTONDOWN:
             session_->input().NoteKeysOrPad();
             if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) session_->input().PressJump();
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_START) {
+                session_->input().PressPause();
+            }
             break;
         default:
             HandlePointer(event);
@@ -207,9 +236,12 @@ void WindowLoop::HandleEvent(const SDL_Event& event) {
     }
 }
 
-bool WindowLoop::LimitReached(long frames, double seconds) const {
+// --seconds counts game time: a frame that stalled (a window that is not drawn while it
+// lacks the focus, a busy machine) plays at most the engine's longest frame, so a run
+// counted in wall time would end, and take its screenshot, long before the game got there.
+bool WindowLoop::LimitReached(long frames) const {
     if (options_.frames) return frames >= *options_.frames;
-    if (options_.seconds) return seconds >= *options_.seconds;
+    if (options_.seconds) return session_->time() + 1e-9 >= *options_.seconds;
     return false;
 }
 
@@ -248,7 +280,7 @@ bool WindowLoop::SomethingMoves() {
 
 bool WindowLoop::Step() {
     const bool fromPlayer = HandleEvents();
-    if (!running_ || session_->engine().quitRequested() || LimitReached(frames_, seconds_)) {
+    if (!running_ || session_->engine().quitRequested() || LimitReached(frames_)) {
         return false;
     }
     if (paused_) return true;
@@ -258,12 +290,13 @@ bool WindowLoop::Step() {
     frameStart_ = SDL_GetPerformanceCounter();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
+    NoteShape(width, height);
     session_->input().SetScreenSize(width, height);
     UpdateControllerAxes();
+    script_.Apply(session_->time(), session_->input());
     const int sceneBefore = session_->engine().sceneNumber();
     session_->RunFrame(static_cast<float>(dt));
     ++frames_;
-    seconds_ += dt;
     session_->Draw(*scenes_, width, height);
     SDL_RenderPresent(renderer_);
     const bool busy =

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop window: SDL events become the game's input (fingers, mouse, keyboard,
-// gamepad), each frame is run with its real length and drawn; losing focus or going to
-// the background pauses the game and its sound and saves the store. The window opens
+// gamepad), each frame is run with its real length and drawn. Losing focus saves the store
+// and asks a level to pause (its pause panel shows why the game stands still); going to
+// the background (or a hidden browser tab) also stops the loop and its sound until the game
+// comes back. The window opens
 // first, showing the curtain, so the player sees it while the game loads. Frames are
 // paced by FramePacer; one call of Step is one frame, for loops that are driven from
 // outside.
@@ -13,6 +15,7 @@
 
 #include "app/CommandLine.hpp"
 #include "app/FramePacer.hpp"
+#include "app/ScriptedInput.hpp"
 
 namespace engine {
 class AudioOutput;
@@ -36,7 +39,9 @@ class WindowLoop {
     // window from opening.
     std::string Open();
     // The game to run and the sound to pause with it.
-    void Attach(GameSession& session, engine::AudioOutput& audio);
+    // `script`: scripted input played in the window as a headless run plays it (a route
+    // shown on screen), on top of the player's own devices.
+    void Attach(GameSession& session, engine::AudioOutput& audio, ScriptedInput script = {});
     // One frame: events, the game's frame, drawing. False once the window closes, the game
     // quits or the frame/second limit is reached.
     bool Step();
@@ -55,7 +60,10 @@ class WindowLoop {
     void HandleKey(const SDL_KeyboardEvent& key);
     void UpdateControllerAxes();
     void SetPaused(bool paused);
-    bool LimitReached(long frames, double seconds) const;
+    void NoteFocusLost();
+    void NoteShape(int width, int height);
+    bool Scripted() const;
+    bool LimitReached(long frames) const;
     bool SomethingMoves();
     double SecondsSince(Uint64 counter) const;
 
@@ -64,6 +72,7 @@ class WindowLoop {
     engine::Log& log_;
     GameSession* session_ = nullptr;
     engine::AudioOutput* audio_ = nullptr;
+    ScriptedInput script_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<engine::Painter> painter_;
@@ -71,10 +80,10 @@ class WindowLoop {
     FramePacer pacer_{FramePacer::kDefaultRefreshHz};
     Uint64 frameStart_ = 0;
     long frames_ = 0;
-    double seconds_ = 0.0;
     bool running_ = true;
     bool paused_ = false;
     bool resumed_ = false;  // the next frame follows a pause: its time away is no play
+    bool upright_ = false;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
 };
 

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/ClipLibrary.hpp"
 #include "engine/core/Log.hpp"
@@ -17,6 +21,31 @@ constexpr int kDeviceRate = 44100;
 constexpr int kDeviceChannels = 2;
 constexpr int kDeviceBufferFrames = 1024;  // Small, so effects start without lag.
 constexpr int kFullMixerVolume = MIX_MAX_VOLUME;
+
+// The sound libraries below SDL (ALSA, PulseAudio) print their own lines on stderr when a
+// machine has no sound device; while the device opens, those go nowhere and the game says
+// once, in its own words, that it runs silent.
+class HushedStderr {
+  public:
+    HushedStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    ~HushedStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    HushedStderr(const HushedStderr&) = delete;
+    HushedStderr& operator=(const HushedStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+};
 
 int PitchHundredths(float pitch) {
     return static_cast<int>(std::lround(std::clamp(pitch, 0.1f, 3.0f) * 100.0f));
@@ -47,15 +76,20 @@ MixerAudio::~MixerAudio() {
 }
 
 void MixerAudio::OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log_.Warning(std::string("audio: cannot start SDL audio (") + SDL_GetError() +
-                     "); the game plays without sound");
-        return;
+    std::string problem;
+    {
+        HushedStderr hushed;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            problem = std::string("cannot start SDL audio: ") + SDL_GetError();
+        } else {
+            audioInitialized_ = true;
+            if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kDeviceBufferFrames) != 0) {
+                problem = std::string("no sound device: ") + Mix_GetError();
+            }
+        }
     }
-    audioInitialized_ = true;
-    if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kDeviceBufferFrames) != 0) {
-        log_.Warning(std::string("audio: cannot open the sound device (") + Mix_GetError() +
-                     "); the game plays without sound");
+    if (!problem.empty()) {
+        log_.Warning("audio: " + problem + "; the game runs silent");
         return;
     }
     Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);

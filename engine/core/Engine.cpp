@@ -78,7 +78,7 @@ void Engine::RunFrame(float frameSeconds) {
     const float dt = std::clamp(frameSeconds, 0.0f, kMaxFrameSeconds);
     scene_->BeginFrame(dt);
     router_.Route(*scene_, services_.input, services_.log);
-    RunPhysics(dt);
+    if (!scene_->paused()) RunPhysics(dt);
     scene_->RunUpdate();
     scene_->RunDueCalls();
     scene_->RunLateUpdate();

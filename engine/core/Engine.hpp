@@ -1,7 +1,9 @@
 #pragma once
 // Runs scenes: loads them by number, and drives each frame — input to the interface,
 // fixed physics steps of 0.02 s from an accumulator, frame ticks, due calls and
-// sequences, late ticks, then removals and any scene change at the end of the frame.
+// sequences, late ticks, then removals and any scene change at the end of the frame. A
+// paused scene gets no physics steps, and only its objects that keep running while paused
+// get ticks (see Scene::SetPaused).
 #include <memory>
 #include <optional>
 #include <string>

@@ -17,6 +17,10 @@ void Input::PressJump() { jumpPressed_ = true; }
 
 bool Input::TakeJumpPress() { return std::exchange(jumpPressed_, false); }
 
+bool Input::TakePausePress() { return std::exchange(pausePressed_, false); }
+
+bool Input::TakeFocusLost() { return std::exchange(focusLost_, false); }
+
 std::vector<std::string> Input::TakeTaps() { return std::exchange(taps_, {}); }
 
 }  // namespace engine

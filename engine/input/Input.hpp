@@ -42,6 +42,13 @@ public:
     void PressJump();
     bool TakeJumpPress();
 
+    // The pause action (Esc, P, a gamepad's Start): a press this frame. And the game's
+    // window or app losing the player's attention, which asks a level to pause.
+    void PressPause() { pausePressed_ = true; }
+    bool TakePausePress();
+    void NoteFocusLost() { focusLost_ = true; }
+    bool TakeFocusLost();
+
     // Taps on buttons by their object's name (scripted input).
     void Tap(const std::string& objectName) { taps_.push_back(objectName); }
     std::vector<std::string> TakeTaps();
@@ -59,6 +66,8 @@ private:
     Vec2 padAxes_;
     Vec2 scriptAxes_;
     bool jumpPressed_ = false;
+    bool pausePressed_ = false;
+    bool focusLost_ = false;
     std::vector<std::string> taps_;
     bool touchShown_ = true;
 };

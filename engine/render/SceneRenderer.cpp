@@ -191,6 +191,21 @@ void SceneRenderer::DrawNotice(const std::string& notice, int width, int height)
                   {255, 255, 255, 255}, "center", 0, {});
 }
 
+void SceneRenderer::DrawCard(const std::string& title, const std::string& line, int width,
+                             int height) {
+    painter_.Clear({29, 42, 58, 255});
+    // Sized by the width, the short side of a window taller than wide.
+    const float unit = static_cast<float>(width) / 100.0f;
+    const float w = 84 * unit, h = 56 * unit;
+    const float x = (width - w) / 2, y = (height - h) / 2;
+    painter_.FillRoundedRect(x, y, w, h, 6 * unit, {255, 246, 228, 255});
+    painter_.Text(title, x, y + 8 * unit, w, 18 * unit, 9 * unit, {107, 68, 38, 255}, "center", 0,
+                  {});
+    painter_.Text(line, x + 4 * unit, y + 28 * unit, w - 8 * unit, 20 * unit, 5.5f * unit,
+                  {156, 122, 82, 255}, "center", 0, {});
+    painter_.EndFrame();
+}
+
 std::vector<SceneRenderer::WorldItem> SceneRenderer::WorldItems(const Scene& scene) {
     std::vector<WorldItem> items;
     const auto& objects = scene.objects();

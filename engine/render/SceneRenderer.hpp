@@ -44,6 +44,9 @@ class SceneRenderer {
     static Box MessageButton(int width, int height);
     // A small line of text in a strip along the top of the screen, over whatever is drawn.
     void DrawNotice(const std::string& notice, int width, int height);
+    // A card in the middle of a plain screen: a title and a line below it (a window the
+    // game cannot lay out, such as one taller than wide).
+    void DrawCard(const std::string& title, const std::string& line, int width, int height);
 
   private:
     struct View {

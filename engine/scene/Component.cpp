@@ -48,7 +48,7 @@ Services& Component::services() const { return scene().services(); }
 float Component::DeltaTime() const { return scene().deltaTime(); }
 
 void Component::StartSequence(Sequence sequence) {
-    sequence.Start(scene().clockPointer(), scene().frameCounterPointer());
+    sequence.Start(scene().ClockPointerFor(object()), scene().frameCounterPointer());
     if (!sequence.Done()) sequences_.push_back(std::move(sequence));
 }
 
@@ -89,7 +89,8 @@ void Component::InvokeRepeating(std::string_view handler, float delaySeconds, fl
                                " of '" + object_->name() + "' to call later");
         return;
     }
-    invocations_.push_back({std::string(handler), scene().time() + delaySeconds, rateSeconds});
+    const double due = scene().TimeFor(object()) + delaySeconds;
+    invocations_.push_back({std::string(handler), due, rateSeconds});
 }
 
 void Component::CancelInvoke(std::string_view handler) {

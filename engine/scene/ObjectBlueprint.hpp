@@ -30,7 +30,8 @@ struct ObjectBlueprint {
     Vec3 rotation;  // degrees
     Vec2 size;      // width and height in the same units as position
     bool active = true;
-    std::string parentName;  // attach to this scene object instead of the scene root
+    bool runsWhilePaused = false;  // keeps running while the scene is paused
+    std::string parentName;        // attach to this scene object instead of the scene root
     std::vector<ComponentBlueprint> components;
     std::vector<ObjectBlueprint> children;
 

@@ -83,7 +83,8 @@ void Scene::AwakeObjectsFrom(std::size_t firstIndex) {
 void Scene::BeginFrame(float deltaSeconds) {
     ++frame_;
     deltaTime_ = deltaSeconds;
-    time_ += deltaSeconds;
+    unpausedTime_ += deltaSeconds;
+    if (!paused_) time_ += deltaSeconds;
 }
 
 template <class Step>
@@ -91,10 +92,14 @@ void Scene::ForEachActiveComponent(Step step) {
     const std::size_t end = objects_.size();
     for (std::size_t i = 0; i < end; ++i) {
         SceneObject* object = objects_[i].get();
-        if (!object->activeInHierarchy()) continue;
+        if (!object->activeInHierarchy() || !Runs(*object)) continue;
         const auto& components = object->components();
         for (std::size_t c = 0; c < components.size(); ++c) step(*components[c]);
     }
+}
+
+bool Scene::Runs(const SceneObject& object) const {
+    return !paused_ || object.runsWhilePaused();
 }
 
 void Scene::RunFixedUpdate() {
@@ -109,10 +114,12 @@ void Scene::RunDueCalls() {
     const std::size_t end = objects_.size();
     for (std::size_t i = 0; i < end; ++i) {
         SceneObject* object = objects_[i].get();
+        if (!Runs(*object)) continue;
+        const double now = TimeFor(*object);
         for (std::size_t c = 0; c < object->components().size(); ++c) {
             Component& component = *object->components()[c];
-            component.RunDueInvocations(time_);
-            component.ResumeDueSequences(time_, frame_);
+            component.RunDueInvocations(now);
+            component.ResumeDueSequences(now, frame_);
         }
     }
 }

@@ -26,10 +26,23 @@ class Scene {
     int number() const { return number_; }
     Services& services() const { return services_; }
     PhysicsWorld& physics() { return *physics_; }
+    // The scene's clock; it stands while the scene is paused.
     double time() const { return time_; }
     long frame() const { return frame_; }
     float deltaTime() const { return deltaTime_; }
-    const double* clockPointer() const { return &time_; }
+    // The clock an object's delayed calls and sequences follow: the scene's, or, for an
+    // object that keeps running while the scene is paused, one that never stands.
+    double TimeFor(const SceneObject& object) const {
+        return object.runsWhilePaused() ? unpausedTime_ : time_;
+    }
+    const double* ClockPointerFor(const SceneObject& object) const {
+        return object.runsWhilePaused() ? &unpausedTime_ : &time_;
+    }
+
+    // A paused scene runs no physics, and only the objects that keep running while it is
+    // paused get ticks, delayed calls and sequences (a pause panel, the curtain).
+    bool paused() const { return paused_; }
+    void SetPaused(bool paused) { paused_ = paused; }
     // The colour behind everything, from the scene file.
     Color background() const { return background_; }
     void SetBackground(Color color) { background_ = color; }
@@ -90,6 +103,8 @@ class Scene {
   private:
     template <class Step>
     void ForEachActiveComponent(Step step);
+    // Whether the object gets this frame's ticks and due calls.
+    bool Runs(const SceneObject& object) const;
     // The objects asked to go, each with its children, each once.
     std::vector<SceneObject*> CollectRemovals();
     void CollectForRemoval(SceneObject& object, std::vector<SceneObject*>& out);
@@ -103,6 +118,8 @@ class Scene {
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::uint64_t nextId_ = 1;
     double time_ = 0.0;
+    double unpausedTime_ = 0.0;
+    bool paused_ = false;
     long frame_ = 0;
     float deltaTime_ = 0.0f;
     Color background_{135, 206, 235, 255};

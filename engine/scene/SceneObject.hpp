@@ -78,6 +78,13 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
         return ref;
     }
 
+    // Whether the object keeps running while its scene is paused: set on it or on an
+    // ancestor.
+    bool runsWhilePaused() const {
+        return runsWhilePaused_ || (parent_ && parent_->runsWhilePaused());
+    }
+    void SetRunsWhilePaused(bool runs) { runsWhilePaused_ = runs; }
+
     // Removal is asked for now and takes effect at the end of the frame.
     bool removalPending() const { return removalPending_; }
 
@@ -98,6 +105,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool removalPending_ = false;
+    bool runsWhilePaused_ = false;
     bool syncingFromBody_ = false;
     Vec3 localPosition_;
     Vec3 localScale_{1, 1, 1};

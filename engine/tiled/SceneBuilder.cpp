@@ -97,6 +97,7 @@ SceneObject& SceneBuilder::BuildObject(Scene& scene, const ObjectBlueprint& blue
                                        SceneObject* parent, Build& build) {
     SceneObject& object = scene.CreateObject(blueprint.name, parent);
     object.SetTag(blueprint.tag);
+    object.SetRunsWhilePaused(blueprint.runsWhilePaused);
     if (!blueprint.layer.empty()) object.SetLayer(LayerOf(blueprint));
     object.SetLocalPosition(blueprint.position);
     object.SetLocalScale(blueprint.scale);

@@ -221,6 +221,8 @@ void TiledObjectReader::ReadProperties(const Merged& merged, ObjectBlueprint& bl
             const auto file = AssetLibrary::Resolve(property.source, p.value("value", ""));
             OpenNamedFile(blueprint.Where(), file);
             blueprint.children = *assets_.Children(file, frame_.ui, depth_ + 1);
+        } else if (name == "runsWhilePaused" && type == "bool") {
+            blueprint.runsWhilePaused = p.value("value", false);
         } else if (name == "anchor" && type == "string") {
             blueprint.components.push_back(
                 {"UiElement", {{"anchor", p.value("value", "")}}, {}, nullptr});

@@ -9,6 +9,15 @@
 
 namespace engine {
 
+namespace {
+
+// A paused scene's controls answer only where their object keeps running (its pause panel).
+bool Frozen(const Scene& scene, const SceneObject& object) {
+    return scene.paused() && !object.runsWhilePaused();
+}
+
+}  // namespace
+
 void PointerRouter::Route(Scene& scene, Input& input, Log& log) {
     const Canvas canvas = Canvas::ForScreen(input.screenWidth(), input.screenHeight());
     for (const PointerEvent& event : input.TakePointerEvents()) {
@@ -41,7 +50,8 @@ void PointerRouter::RouteDown(Scene& scene, std::int64_t pointer, Vec2 point, co
     // Later objects are drawn on top, so they are asked first.
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         SceneObject& object = **it;
-        if (!object.activeInHierarchy() || object.removalPending()) continue;
+        if (!object.activeInHierarchy() || object.removalPending() || Frozen(scene, object))
+            continue;
         for (const auto& component : object.components()) {
             auto* target = dynamic_cast<PointerTarget*>(component.get());
             if (!target || !target->WantsPointer(point, canvas)) continue;
@@ -55,7 +65,10 @@ void PointerRouter::RouteDown(Scene& scene, std::int64_t pointer, Vec2 point, co
 void PointerRouter::RouteJump(Scene& scene, Input& input) {
     if (!input.TakeJumpPress()) return;
     for (UiButton* button : scene.FindComponents<UiButton>()) {
-        if (button->shortcut() == "jump" && button->object().activeInHierarchy()) button->Click();
+        SceneObject& object = button->object();
+        if (button->shortcut() == "jump" && object.activeInHierarchy() && !Frozen(scene, object)) {
+            button->Click();
+        }
     }
 }
 
@@ -73,6 +86,8 @@ void PointerRouter::RouteTaps(Scene& scene, Input& input, Log& log) {
         }
         if (!button) {
             log.Warning("tap on '" + name + "': no button of that name in this scene");
+        } else if (Frozen(scene, button->object())) {
+            log.Warning("tap on '" + name + "': the button stands still while the scene is paused");
         } else if (!button->Click()) {
             log.Warning("tap on '" + name + "': the button is hidden or not interactable");
         }

@@ -2,10 +2,12 @@
 #include "game/ComponentRegistration.hpp"
 #include "game/GameServices.hpp"
 #include "game/menus/AdTransition.hpp"
+#include "game/menus/ControlsPreview.hpp"
 #include "game/menus/FirstCharacter.hpp"
 #include "game/menus/GoGame.hpp"
 #include "game/menus/JumpSelector.hpp"
 #include "game/menus/OpenSocial.hpp"
+#include "game/menus/PauseMenu.hpp"
 #include "game/menus/PlainTransition.hpp"
 #include "game/menus/PlayerDeath.hpp"
 #include "game/menus/TwoStateSetting.hpp"
@@ -46,26 +48,29 @@ const std::pair<const char*, TwoStateSetting::Kind> kTwoStateSettings[] = {
 }  // namespace
 
 void RegisterMenuComponents(engine::ComponentFactory& factory, const GameServices& services) {
-    // Each row's kind is named before the lambda: clang 14 cannot capture a structured binding.
-    for (const auto& row : kAdTransitions) {
-        const AdTransition::Kind& kind = row.second;
-        factory.Register(row.first,
-                         [&kind, &services] { return std::make_unique<AdTransition>(kind, services); });
+    // By entry, not by structured binding: clang 14 cannot capture a binding.
+    for (const auto& entry : kAdTransitions) {
+        const AdTransition::Kind& kind = entry.second;
+        factory.Register(entry.first, [&kind, &services] {
+            return std::make_unique<AdTransition>(kind, services);
+        });
     }
-    for (const auto& row : kPlainTransitions) {
-        const PlainTransition::Kind& kind = row.second;
-        factory.Register(row.first, [&kind] { return std::make_unique<PlainTransition>(kind); });
+    for (const auto& entry : kPlainTransitions) {
+        const PlainTransition::Kind& kind = entry.second;
+        factory.Register(entry.first, [&kind] { return std::make_unique<PlainTransition>(kind); });
     }
-    for (const auto& row : kTwoStateSettings) {
-        const TwoStateSetting::Kind& kind = row.second;
-        factory.Register(row.first, [&kind] { return std::make_unique<TwoStateSetting>(kind); });
+    for (const auto& entry : kTwoStateSettings) {
+        const TwoStateSetting::Kind& kind = entry.second;
+        factory.Register(entry.first, [&kind] { return std::make_unique<TwoStateSetting>(kind); });
     }
     factory.Register("GoGame", [&services] { return std::make_unique<GoGame>(services); });
     factory.Register("PlayerDeath",
                      [&services] { return std::make_unique<PlayerDeath>(services); });
+    factory.Register<ControlsPreview>("ControlsPreview");
     factory.Register<FirstCharacter>("FirstCharacter");
     factory.Register<JumpSelector>("JumpSelector");
     factory.Register<OpenSocial>("OpenSocial");
+    factory.Register<PauseMenu>("PauseMenu");
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ constexpr float kClosing = 1.0f;
 
 void PlayerDeath::Describe(engine::Schema& schema) {
     schema.Field("sceneClose", sceneClose);
+    schema.Field("tryAgainCard", tryAgainCard, engine::Need::Optional);
 }
 
 void PlayerDeath::Awake() {
@@ -38,7 +39,9 @@ void PlayerDeath::BeginRestart() {
 engine::Sequence PlayerDeath::Restart(bool showAd) {
     co_await engine::Wait{kBeforeClosing};
     sceneClose->SetTrigger("Close");
+    if (tryAgainCard) tryAgainCard->SetActive(true);
     co_await engine::Wait{kClosing};
+    if (tryAgainCard) tryAgainCard->SetActive(false);
     if (showAd) {
         slot_.ShowInterstitialAd();
     } else {

@@ -2,7 +2,8 @@
 // The death screen of a level scene: once the level's death handling has removed the
 // player's object for good, it closes the screen and loads the same level scene afresh,
 // so the level restarts from its beginning — after an interstitial, when one had loaded
-// by then. It offers no button; the restart is automatic.
+// by then. It offers no button; the restart is automatic. A "Try again" card shows over
+// the closing curtain, and the on-screen counters hold what they showed at the death.
 #include "engine/anim/Animator.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ComponentRef.hpp"
@@ -25,6 +26,8 @@ class PlayerDeath : public engine::Component {
 
     // The screen's closing animation, with the trigger "Close".
     engine::ComponentRef<engine::Animator> sceneClose;
+    // Optional: the "Try again" card shown over the closed curtain.
+    engine::ObjectRef tryAgainCard;
 
   private:
     void BeginRestart();

@@ -15,6 +15,7 @@
 #include "game/platform/OnScreenJoystick.hpp"
 #include "game/player/CameraShake.hpp"
 #include "game/player/CharacterItems.hpp"
+#include "game/player/LevelCompleteCard.hpp"
 #include "game/sound/AudioManager.hpp"
 #include "game/state/Keys.hpp"
 #include "game/state/SceneNumbers.hpp"
@@ -83,6 +84,7 @@ void CharacterController::Describe(engine::Schema& schema) {
     schema.Field("coinPS", coinPS);
     schema.Field("diamondPS", diamondPS);
     schema.Field("heartPS", heartPS);
+    schema.Field("jumpPS", jumpPS, engine::Need::Optional);
     schema.Field("sceneClose", sceneClose);
     schema.Field("walkPS", walkPS);
     for (int n = 1; n <= kItemCount; ++n) {
@@ -281,7 +283,17 @@ void CharacterController::ReadInput() {
     if (store.GetInt(keys::kJumpType) != 0) return;
     // Without a jump button, pushing the stick up jumps.
     vertical = InputStep(axes.y);
-    if (vertical > 0.0f && (onGround || onDirt)) characterRB->SetVelocity({0.0f, jumpForce});
+    if (vertical > 0.0f && (onGround || onDirt)) JumpFromGround();
+}
+
+// The jump sets the velocity; the dust shows once, where the jump leaves the ground, not
+// again on the ticks while the same jump still touches it.
+void CharacterController::JumpFromGround() {
+    const bool leaving = characterRB->velocity().y < jumpForce * 0.5f;
+    characterRB->SetVelocity({0.0f, jumpForce});
+    if (!leaving || !jumpPS) return;
+    const engine::Vec2 at = groundPoint ? groundPoint->position().xy() : object().position().xy();
+    scene().Instantiate(jumpPS, {at.x, at.y, 0.0f});
 }
 
 void CharacterController::Climb(engine::Animator* animator) {
@@ -325,7 +337,7 @@ void CharacterController::Flip() {
 void CharacterController::Jump() {
     vertical = 1.0f;
     if (!characterRB) return;
-    if (onGround || onDirt) characterRB->SetVelocity({0.0f, jumpForce});
+    if (onGround || onDirt) JumpFromGround();
     if (onLadder) Climb(ActiveAnimator());
 }
 
@@ -338,6 +350,7 @@ void CharacterController::OnTriggerEnter(engine::Collider& other) {
     if (tag == "Flag") {
         StartSequence(LoadNextLevel());
         services().log.Info("next level");
+        if (LevelCompleteCard* card = LevelCompleteCard::Of(scene())) card->Show();
     }
 }
 

@@ -104,6 +104,8 @@ class CharacterController : public engine::Component {
     engine::LayerMask whatIsGround;
     float jumpForce = 6.5f;
     engine::TemplateRef bloodPS, coinPS, diamondPS, heartPS;
+    // Optional: the puff of dust a jump leaves on the ground (jumps have no sound).
+    engine::TemplateRef jumpPS;
     engine::ComponentRef<CameraShake> shake;  // at creation
     engine::ComponentRef<engine::Animator> sceneClose;
     engine::ComponentRef<engine::ParticleEffect> walkPS;
@@ -131,6 +133,7 @@ class CharacterController : public engine::Component {
     void OnLadder();
     void Flip();
     void Climb(engine::Animator* animator);
+    void JumpFromGround();
 
     // Death.
     void RespawnAtCheckpoint(engine::Vec2 at);

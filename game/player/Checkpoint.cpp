@@ -3,11 +3,16 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/player/CharacterController.hpp"
 #include "game/state/Keys.hpp"
 
 namespace game {
+
+void Checkpoint::Describe(engine::Schema& schema) {
+    schema.Field("raisePS", raisePS, engine::Need::Optional);
+}
 
 void Checkpoint::Awake() {
     ShowRaised(IsStoredRespawnPoint());
@@ -17,6 +22,7 @@ void Checkpoint::OnTriggerEnter(engine::Collider& other) {
     if (other.tag() != "Player") return;
     engine::PreferenceStore& store = services().store;
     const engine::Vec3 at = object().position();
+    if (raisePS && !IsStoredRespawnPoint()) scene().Instantiate(raisePS, at);
     store.SetFloat(keys::kCheckpointX, at.x);
     store.SetFloat(keys::kCheckpointY, at.y);
     store.SetInt(keys::kCheckpointLevel, CharacterController::level);

@@ -22,6 +22,8 @@ inline constexpr const char* kPowerup = "Powerup";
 inline constexpr const char* kMorph = "Morph";
 inline constexpr const char* kHelper = "Helper";
 inline constexpr const char* kLastChestOpen = "LastChestOpen";
+// 1 once the player has jumped in a level: the keys hint is learnt.
+inline constexpr const char* kControlsHintDone = "ControlsHintDone";
 
 inline std::string Numbered(const char* prefix, int number) {
     return prefix + std::to_string(number);

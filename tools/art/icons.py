@@ -137,11 +137,22 @@ def lock():
             circle(48, 58, 6, fill=DETAIL), rect(45, 58, 6, 14, 3, fill=DETAIL)]
 
 
+def pause():
+    return [rect(26, 20, 16, 56, 5, fill=W), rect(54, 20, 16, 56, 5, fill=W)]
+
+
+def restart():
+    # Three quarters of a circle, its arrowhead at the top.
+    return [stroke("M48,22 A26,26 0 1,1 22,48", 12),
+            polygon([(36, 8), (58, 22), (36, 36)], fill=W, stroke=W, stroke_width=4,
+                    stroke_linejoin="round")]
+
+
 GLYPHS = {
     "play": play, "shop": shop, "settings": settings, "quit": quit_door, "back": back,
     "music": music, "sound": sound, "gift": gift, "camera": camera, "f": facebook_f, "bird": bird,
     "check": check, "close": close, "left": left, "right": right, "joystick": joystick,
-    "jump": jump, "trophy": trophy, "lock": lock,
+    "jump": jump, "trophy": trophy, "lock": lock, "pause": pause, "restart": restart,
 }
 
 

@@ -102,10 +102,14 @@ def menu_background(doc):
         out.append(tile_at(terrain, 15 if i in (4, 11) else 9, i * tile, ground_y + tile, tile))
     for i, tid in ((1, 30), (2, 25), (5, 24), (9, 26), (12, 28), (13, 25), (15, 31)):
         out.append(tile_at(terrain, tid, i * tile, ground_y - tile, tile))
-    for x, y in ((1480, 700), (1580, 660), (1680, 700)):
-        out.append(frame_at(A("sprites/pickups/coin.png"), 96, 96, 0, x, y, 80))
-    out.append(frame_at(A("sprites/actors/bird.png"), 128, 128, 1, 240, 220, 128))
-    out.append(frame_at(A("sprites/actors/butterfly_yellow.png"), 96, 96, 0, 380, 690, 90))
+    # The screens show the middle of this picture, 1680 canvas units wide on a 21:9 window
+    # and 960 on a 4:3 one. The coins, the bird and the butterfly stand where no screen puts
+    # a button on any of those shapes: two coins on the grass below the character selector,
+    # the bird in the sky right of the logo, the butterfly under the shop button.
+    for x, y in ((431, 782), (488, 757)):
+        out.append(frame_at(A("sprites/pickups/coin.png"), 96, 96, 0, x, y, 64))
+    out.append(frame_at(A("sprites/actors/bird.png"), 128, 128, 1, 1307, 310, 128))
+    out.append(frame_at(A("sprites/actors/butterfly_yellow.png"), 96, 96, 0, 869, 775, 90))
     return out
 
 

@@ -45,12 +45,14 @@ def joystick_knob(doc):
 
 def jump_button(doc, pressed):
     scale = 0.94 if pressed else 1.0
-    fill_opacity = 0.5 if pressed else 0.3
-    out = [circle(96, 96, 86, fill="#1b2a3a", opacity=0.22),
+    # At rest the level shows through it: hazards near the bottom-right corner stay visible.
+    fill_opacity = 0.5 if pressed else 0.16
+    out = [circle(96, 96, 86, fill="#1b2a3a", opacity=0.22 if pressed else 0.12),
            circle(96, 96, 86, fill="#ffffff", opacity=fill_opacity),
-           circle(96, 96, 86, fill="none", stroke="#ffffff", stroke_width=6, opacity=0.85),
+           circle(96, 96, 86, fill="none", stroke="#ffffff", stroke_width=6, opacity=0.85 if pressed else 0.6),
            circle(96, 96, 70, fill="none", stroke="#ffffff", stroke_width=2, opacity=0.35)]
-    out.append(icons.glyph(doc, "jump", 1.25, 96 - 60, 96 - 60 + (3 if pressed else 0)))
+    out.append(g([icons.glyph(doc, "jump", 1.25, 96 - 60, 96 - 60 + (3 if pressed else 0))],
+                 opacity=1.0 if pressed else 0.8))
     return [xform(out, sx=scale, ox=96, oy=96)]
 
 

@@ -25,6 +25,7 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "tiled"))
 from tiled import TILE, Map, comp, prop  # noqa: E402
 from player_templates import SCENE_REFERENCES  # noqa: E402
+import level_hud  # noqa: E402
 
 ASSETS = os.path.join(ROOT, "assets")
 SCENE = os.path.join(ASSETS, "scenes", "level_1.tmj")
@@ -266,11 +267,14 @@ def camera(m, layer):
 # ---------------------------------------------------------------- interface
 
 EDGE = 48  # controls keep clear of the screen's edges and notches
+HEARTS_BESIDE_PAUSE = 112  # the hearts counter stands left of the pause button
 JOYSTICK_AREA = (520, 372)
 STICK = 200
 KNOB = 96
-JUMP = 170
-JUMP_HIT_PADDING = 40.0
+# Small enough to leave the ground line at the screen's right edge in sight; its hit area
+# reaches well past its picture, so a thumb still finds it.
+JUMP = 140
+JUMP_HIT_PADDING = 48.0
 STICK_FROM_EDGE = EDGE + 40
 # When the settings put the jump button on the stick's side, the stick rests beside the
 # button's corner, clear of its hit area, so a thumb on the stick never jumps.
@@ -320,7 +324,7 @@ def hud(m, layer):
     """Coins and diamonds top left, hearts top right; the level number top centre, or in a
     bottom corner that the controls leave free (the player shows one of the three)."""
     for left, kind, anchor in ((EDGE - 20, "coins", "top-left"), (EDGE - 20 + 184, "diamonds", "top-left"),
-                               (1280 - EDGE + 20 - 176, "hearts", "top-right")):
+                               (1280 - EDGE + 20 - 176 - HEARTS_BESIDE_PAUSE, "hearts", "top-right")):
         m.obj(layer, f"{kind.capitalize()}Counter", x=left, y=20, w=176, h=64,
               template=f"../templates/hud_counter_{kind}.tx", props=[prop("anchor", anchor)])
     # The number's box is the template's own; its flag and caption stand to its left.
@@ -344,7 +348,7 @@ def interface(m):
     for side in ("Left", "Right"):
         jump_button(m, layer, side)
     hud(m, layer)
-    m.obj(layer, "SceneClose", x=0, y=0, w=1280, h=720, template="../templates/curtain.tx")
+    level_hud.place(m, layer)
 
 
 def main():
@@ -362,7 +366,7 @@ def main():
     camera(m, world)
     m.obj(world, "AudioManager", x=0, y=0, point=True, template="../templates/audio_level.tx")
     m.obj(world, "Services", x=0, y=0, point=True, template="../templates/services.tx")
-    m.obj(world, "DeathScreen", x=0, y=0, point=True, props=[comp("PlayerDeath", sceneClose="SceneClose")])
+    m.obj(world, "DeathScreen", x=0, y=0, point=True, props=[comp("PlayerDeath", sceneClose="SceneClose", tryAgainCard="TryAgainCard")])
     interface(m)
     m.save(SCENE)
 

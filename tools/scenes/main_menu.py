@@ -55,12 +55,13 @@ def character_selector(s):
 
 
 def social_links(s):
+    """Bottom right; on a 4:3 window it keeps clear of the shop button above it."""
     members = {url_field: url for _, _, _, url_field, url in SOCIAL}
     s.box("Social", 1075, 650, 10, 10, comp("OpenSocial", **members), anchor="bottom-right")
-    s.panel("SocialPanel", 1075, 628, 360, 170, "#663a2431", 44, parent="Social")
-    s.text("SocialCaption", "Follow us", 1075, 578, 330, 40, 30, color=GOLD, outline=3, parent="Social")
+    s.panel("SocialPanel", 1075, 640, 330, 150, "#663a2431", 40, parent="Social")
+    s.text("SocialCaption", "Follow us", 1075, 590, 300, 40, 28, color=GOLD, outline=3, parent="Social")
     for i, (name, icon, handler, _, _) in enumerate(SOCIAL):
-        s.round_button(name, icon, 965 + i * 110, 650, 100, "OpenSocial." + handler, target="Social",
+        s.round_button(name, icon, 975 + i * 100, 660, 88, "OpenSocial." + handler, target="Social",
                        parent="Social")
 
 
@@ -135,6 +136,31 @@ def achievements_panel(s):
            color=GOLD, parent="AchievementsOverlay")
 
 
+PROGRESS = (279, 680, 510, 60)  # centre x, centre y, width, height: bottom left, on the grass
+
+
+def progress(s):
+    """The player's progress: the current level and the banked totals, kept up to date by
+    the same counters the levels show."""
+    cx, cy, w, h = PROGRESS
+    left = cx - w / 2
+    s.box("Progress", cx, cy, 10, 10, comp("LevelScoreManager", text1="ProgressLevel", text2="ProgressLevel",
+                                           text3="ProgressLevel"),
+          comp("CoinScoreManager", text="ProgressCoins"), comp("DiamondScoreManager", text="ProgressDiamonds"),
+          comp("HeartScoreManager", text="ProgressHearts"), anchor="bottom-left")
+    s.panel("ProgressPanel", cx, cy, w, h, "#993a2431", h / 2, parent="Progress")
+    s.picture("ProgressLevelIcon", image("icon_level"), left + 36, cy, 44, 44, parent="Progress")
+    s.text("ProgressLevelCaption", "Level", left + 104, cy - 3, 84, 50, 30, outline=2, parent="Progress")
+    s.text("ProgressLevel", "1", left + 172, cy - 3, 44, 50, 30, color=GOLD, outline=2, align="left",
+           parent="Progress")
+    for icon, name, x, width in (("icon_coin", "ProgressCoins", left + 214, 84),
+                                 ("icon_diamond", "ProgressDiamonds", left + 342, 56),
+                                 ("icon_heart", "ProgressHearts", left + 442, 44)):
+        s.picture(name + "Icon", image(icon), x, cy, 40, 40, parent="Progress")
+        s.text(name, "0", x + 24 + width / 2, cy - 3, width, 50, 30, outline=2, align="left",
+               parent="Progress")
+
+
 def main():
     s = Screen()
     s.menu_background()
@@ -145,6 +171,7 @@ def main():
     game_services(s)
     achievements_button(s)
     achievements_panel(s)
+    progress(s)
     s.finish("main_menu.tmj")
 
 

@@ -149,7 +149,7 @@ def player():
         "whatIsGround": "Ground", "whatIsDirt": "Dirt",
         "bloodPS": "player_blood.tx", "coinPS": "player_coin_loss.tx",
         "diamondPS": "player_diamond_loss.tx", "heartPS": "player_heart_respawn.tx",
-        "walkPS": "WalkDust",
+        "jumpPS": "player_jump_dust.tx", "walkPS": "WalkDust",
     }
     for variant in VARIANTS:
         controller[f"{variant}Character"] = variant.capitalize()
@@ -184,6 +184,11 @@ def effects():
         "player_diamond_loss.tx": burst("spark", "#5ee7ff", 16, 2.6, 6.0, 1.0, 0.24,
                                         direction=90, spread=140),
         "player_heart_respawn.tx": burst("heart", "#ff5c8a", 20, 2.2, -1.0, 1.1, 0.26),
+        # A jump and a raised checkpoint have no sound of their own: these show them.
+        "player_jump_dust.tx": burst("dot", "#f4ead6", 14, 1.8, 0.5, 0.45, 0.3, direction=90,
+                                     spread=170),
+        "checkpoint_raise.tx": burst("star", "#7ee06a", 14, 2.4, 3.0, 0.9, 0.2, direction=90,
+                                     spread=70, spin=200),
     }
     for name, effect in one_shots.items():
         save_template(os.path.join(TEMPLATES, name), template_object(
@@ -199,7 +204,8 @@ def checkpoint():
     save_template(os.path.join(TEMPLATES, "checkpoint.tx"), template_object(
         "Checkpoint", w=TILE, h=2 * TILE, cls="Checkpoint",
         props=[prop("layer", "Trigger"), sprite("../sprites/props/checkpoint.tsj", 5),
-               comp("Collider", trigger=True, width=0.6, height=2.0), comp("Checkpoint")]))
+               comp("Collider", trigger=True, width=0.6, height=2.0),
+               comp("Checkpoint", raisePS="checkpoint_raise.tx")]))
 
 
 def flag():

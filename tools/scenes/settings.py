@@ -65,7 +65,23 @@ def joystick_row(s, y):
         handler = name[len("Joystick"):]
         s.pill(name, "green", label, left, y, width, BUTTON_H, "JoystickSettings." + handler,
                target="JoystickSettings", icon=icon, parent="Panel", size=40, visible=handler == "Left")
-    s.text("JoystickHint", "Tap to swap sides", right, y - 4, width, 80, 32, color=BROWN, parent="Panel")
+    controls_preview(s, right, y, width)
+
+
+def controls_preview(s, cx, cy, width):
+    """A small level screen beside the joystick's button: where the stick and the jump
+    button stand with the settings as they are (the preview follows every tap)."""
+    w, h = width, 104
+    s.box("ControlsPreview", cx, cy, w, h, comp("UiImage", color="#ff8fd3ff", cornerRadius=18.0),
+          comp("ControlsPreview", stick="PreviewStick", jump="PreviewJump", note="PreviewNote",
+               cornerX=w / 2 - 36, sharedShift=52.0), parent="Panel")
+    s.panel("PreviewGround", cx, cy + h / 2 - 14, w - 16, 12, "#ff5fae3c", 6, parent="ControlsPreview")
+    s.picture("PreviewStick", image("joystick_base"), cx - w / 2 + 36, cy + 12, 52, 52,
+              parent="ControlsPreview")
+    s.picture("PreviewJump", image("button_jump"), cx + w / 2 - 36, cy + 12, 48, 48,
+              parent="ControlsPreview")
+    s.text("PreviewNote", "Push the stick up to jump", cx, cy - 30, w - 20, 36, 20, color=BROWN,
+           parent="ControlsPreview")
 
 
 def jump_row(s, y):

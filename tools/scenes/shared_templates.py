@@ -19,6 +19,7 @@ LEVEL_SOUNDS = [
     ("DiamondSound", "diamond", 0.8, False),
     ("HeartSound", "heart", 0.85, False),
     ("DeathSound", "death", 0.9, False),
+    ("ClickSound", "click", 0.8, False),  # the pause panel's buttons
 ]
 MENU_SOUNDS = [("ClickSound", "click", 0.8, False)]
 
@@ -51,11 +52,12 @@ def curtain_animation():
 
 
 def curtain():
-    """A user-interface template: the full-screen curtain with its closing animation."""
+    """A user-interface template: the full-screen curtain with its closing animation. It keeps
+    running while a level is paused, so the pause panel's ways out close it as every screen does."""
     curtain_animation()
     save_template(os.path.join(TEMPLATES, "curtain.tx"), template_object(
         "SceneClose", w=1280, h=720,
-        props=[prop("anchor", "stretch"), comp("UiImage", color="#ff1d2a3a"),
+        props=[prop("anchor", "stretch"), prop("runsWhilePaused", True), comp("UiImage", color="#ff1d2a3a"),
                comp("Animator", controller="../anim/curtain.anim.json")]))
 
 

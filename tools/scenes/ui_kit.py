@@ -108,8 +108,8 @@ class Screen:
         self.picture(name + "Icon", image(icon), cx, cy - d * 0.04, d * 0.56, d * 0.56, parent=name)
 
     def menu_background(self):
-        # Wide enough to cover a 21:9 window; narrower windows see its middle.
-        self.picture("Background", image("menu_bg"), 640, 360, 1600, 900, anchor="center")
+        # Wide enough to cover a 21:9 window (1680 canvas units); narrower windows see its middle.
+        self.picture("Background", image("menu_bg"), 640, 360, 1680, 945, anchor="center")
 
     def title(self, words):
         self.text("Title", words, 640, 70, 900, 110, 68, outline=5, anchor="top")

@@ -186,7 +186,7 @@ TEST(MixerAudioWithoutDeviceTest, WarnsAndStaysSilent) {
         audio.DestroyChannel(tone);
     }
     EXPECT_EQ(log.lines.size(), 1u);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "without sound"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "the game runs silent"));
     EXPECT_EQ(generated, 0);  // A silent output synthesizes nothing.
     unsetenv("SDL_AUDIODRIVER");
 }
