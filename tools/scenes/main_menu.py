@@ -87,8 +87,10 @@ def game_services(s):
 
 
 def achievements_button(s):
-    s.round_button("AchievementsButton", "icon_trophy", 1194, 204, 104, "AchievementsPanel.Open",
-                   target="Achievements", anchor="top-right")
+    # Under the quit button: the bird of the menu picture flies under the settings button
+    # on a 4:3 screen.
+    s.round_button("AchievementsButton", "icon_trophy", 86, 196, 96, "AchievementsPanel.Open",
+                   target="Achievements", anchor="top-left")
 
 
 def achievement_row(s, number, name, medal, badge, title, how):
