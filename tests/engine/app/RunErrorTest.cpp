@@ -55,7 +55,10 @@ TEST(RunErrorProgram, AScreenshotThatCannotBeWrittenIsOneLineAndStatusTwo) {
     test::TempFolder folder;
     const std::string dir = folder.path().string();
     const std::string store = " --store " + dir + "/store";
-    const test::ProgramRun run = test::RunGame("--headless --frames 1 --screenshot " + dir + store);
+    // The settings screen logs nothing of its own (the main menu's game services report
+    // "Initialized"), so the error is the run's only line.
+    const test::ProgramRun run =
+        test::RunGame("--headless --scene 15 --frames 1 --screenshot " + dir + store);
     EXPECT_EQ(run.output.find("leapling: cannot write " + dir), 0u) << run.output;
     EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
     EXPECT_EQ(run.status, 2);
