@@ -1,6 +1,6 @@
 #include "app/GameSession.hpp"
 
-#include "engine/render/SceneRenderer.hpp"
+#include "engine/runtime/SceneRenderer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "game/GameSetup.hpp"
 #include "game/player/CharacterController.hpp"

@@ -1,5 +1,6 @@
 #include "game/GameSetup.hpp"
 
+#include "engine/runtime/EngineComponents.hpp"
 #include "engine/scene/ComponentFactory.hpp"
 #include "game/ComponentRegistration.hpp"
 #include "game/GameServices.hpp"

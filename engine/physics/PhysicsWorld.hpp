@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
-#include "engine/scene/ObjectRef.hpp"
+#include "engine/core/LayerMask.hpp"
 
 namespace engine {
 

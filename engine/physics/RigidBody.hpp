@@ -6,11 +6,12 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/Math.hpp"
+#include "engine/scene/BodyLink.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace engine {
 
-class RigidBody : public Component {
+class RigidBody : public Component, public BodyLink {
 public:
     ~RigidBody() override;
 
@@ -29,7 +30,7 @@ public:
 
     // Engine use.
     b2Body* EnsureBody();
-    void FollowObject();
+    void FollowObject() override;
     void StorePoseAfterStep();
     void MoveObjectBetweenPoses(float alpha);
     void MoveObjectToPose();

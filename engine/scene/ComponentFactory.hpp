@@ -30,8 +30,4 @@ private:
     std::map<std::string, Creator> creators_;
 };
 
-// The engine's own components: Collider, RigidBody, Sprite, Animator, ParticleEffect,
-// Camera, TileLayer, Backdrop and the user-interface widgets.
-void RegisterEngineComponents(ComponentFactory& factory);
-
 }  // namespace engine

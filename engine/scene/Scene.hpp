@@ -1,6 +1,6 @@
 #pragma once
-// One loaded scene: its objects in creation order, its physics world, its clock and the
-// frame phases the engine drives. Removal of objects takes effect at the end of a frame.
+// One loaded scene: its objects in creation order, its clock and the frame phases the
+// engine drives. Its physics world belongs to the engine and outlives it. Removal of objects takes effect at the end of a frame.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,14 +18,14 @@ struct ObjectBlueprint;
 
 class Scene {
   public:
-    Scene(int number, Services& services, SceneHost& host);
+    Scene(int number, Services& services, SceneHost& host, PhysicsWorld& physics);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     int number() const { return number_; }
     Services& services() const { return services_; }
-    PhysicsWorld& physics() { return *physics_; }
+    PhysicsWorld& physics() { return physics_; }
     double time() const { return time_; }
     long frame() const { return frame_; }
     float deltaTime() const { return deltaTime_; }
@@ -99,7 +99,7 @@ class Scene {
     int number_;
     Services& services_;
     SceneHost& host_;
-    std::unique_ptr<PhysicsWorld> physics_;
+    PhysicsWorld& physics_;
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::uint64_t nextId_ = 1;
     double time_ = 0.0;

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/anim/AnimationSet.hpp"
+#include "engine/tiled/AnimationSet.hpp"
 #include "engine/tiled/JsonFields.hpp"
 #include "engine/tiled/LoadError.hpp"
 #include "engine/tiled/TiledMapReader.hpp"

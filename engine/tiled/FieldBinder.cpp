@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/anim/AnimationSet.hpp"
+#include "engine/tiled/AnimationSet.hpp"
 #include "engine/physics/LayerTable.hpp"
 #include "engine/tiled/AssetLibrary.hpp"
 #include "engine/tiled/LoadError.hpp"

@@ -18,6 +18,7 @@
 #include "game/sound/AudioManager.hpp"
 #include "game/state/Keys.hpp"
 #include "game/state/SceneNumbers.hpp"
+#include "game/sound/EffectSound.hpp"
 #include "game/state/SoundConditions.hpp"
 
 namespace game {

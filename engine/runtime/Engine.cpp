@@ -1,4 +1,4 @@
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 
 #include <algorithm>
 
@@ -19,15 +19,18 @@ Engine::Engine(Services& services, const ComponentFactory& factory, AssetLibrary
 
 Engine::~Engine() {
     if (scene_) scene_->End();
+    scene_.reset();
 }
 
 bool Engine::LoadScene(int sceneNumber) {
     const auto file = catalog_.FileFor(sceneNumber);
+    // The world is declared first, so that a scene that fails to build goes before it.
+    auto nextPhysics = std::make_unique<PhysicsWorld>();
     std::unique_ptr<Scene> next;
     try {
         if (!file) throw LoadError("there is no scene number " + std::to_string(sceneNumber));
         auto description = assets_.Scene(*file);
-        next = std::make_unique<Scene>(sceneNumber, services_, *this);
+        next = std::make_unique<Scene>(sceneNumber, services_, *this, *nextPhysics);
         next->SetBackground(description->background);
         builder_.BuildScene(*next, *description);
     } catch (const LoadError& error) {
@@ -38,6 +41,7 @@ bool Engine::LoadScene(int sceneNumber) {
     }
     if (scene_) scene_->End();
     scene_.reset();
+    physics_ = std::move(nextPhysics);
     scene_ = std::move(next);
     router_.Reset();
     accumulator_ = 0.0;

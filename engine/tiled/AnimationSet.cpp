@@ -1,4 +1,4 @@
-#include "engine/anim/AnimationSet.hpp"
+#include "engine/tiled/AnimationSet.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/tiled/SceneBuilder.hpp"
+#include "engine/runtime/SceneBuilder.hpp"
 
 #include "engine/physics/LayerTable.hpp"
 #include "engine/render/TileLayer.hpp"
