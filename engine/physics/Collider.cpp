@@ -112,6 +112,10 @@ void Collider::OnActiveChanged(bool active) {
     if (ownBody_) ownBody_->SetEnabled(active);
 }
 
+void Collider::OnDestroy() {
+    if (world_ && !scene().ended()) world_->EndOverlapsOf(this);
+}
+
 void Collider::SyncOwnBody() {
     if (!ownBody_ || !ownBody_->IsEnabled()) return;
     const Vec2 center = WorldCenter();

@@ -22,6 +22,8 @@ public:
     std::string CheckFields() const override;
     void Prepare() override;
     void OnActiveChanged(bool active) override;
+    // Removed, it leaves the areas it is in; at the scene's end there is no one to tell.
+    void OnDestroy() override;
 
     bool isTrigger() const { return trigger_; }
     // The tag of the collider's scene object, which trigger handling reads.

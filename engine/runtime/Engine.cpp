@@ -72,6 +72,7 @@ void Engine::RunPhysics(float frameSeconds) {
     while (accumulator_ + 1e-7 >= kFixedStepSeconds) {
         scene_->RunFixedUpdate();
         physics.Step(kFixedStepSeconds);
+        physics.DeliverTriggerEvents();
         accumulator_ = std::max(0.0, accumulator_ - kFixedStepSeconds);
     }
     physics.Interpolate(static_cast<float>(std::min(1.0, accumulator_ / kFixedStepSeconds)));

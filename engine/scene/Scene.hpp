@@ -75,6 +75,8 @@ class Scene {
         if (!ended_) host_.RequestSceneLoad(sceneNumber);
     }
     void Quit() { host_.RequestQuit(); }
+    // True once the scene is ending: its components have been told, or are being told.
+    bool ended() const { return ended_; }
 
     // Frame phases, driven by the engine.
     void AwakeObjectsFrom(std::size_t firstIndex);
