@@ -16,6 +16,8 @@ class PhysicsWorld;
 
 class Collider : public Component {
 public:
+    enum class Shape { Box, Circle, Capsule };
+
     ~Collider() override;
 
     void Describe(Schema& schema) override;
@@ -38,7 +40,7 @@ private:
     void CreateFixtures(b2Body* body, Vec2 offset);
     Vec2 WorldCenter() const;
 
-    std::string shape_ = "box";
+    Shape shape_ = Shape::Box;
     bool trigger_ = false;
     float width_ = 0.0f;   // 0: the object's size
     float height_ = 0.0f;

@@ -13,10 +13,11 @@ namespace engine {
 
 class RigidBody : public Component, public BodyLink {
 public:
+    enum class Type { Dynamic, Kinematic, Static };
+
     ~RigidBody() override;
 
     void Describe(Schema& schema) override;
-    std::string CheckFields() const override;
     void Prepare() override;
     void OnActiveChanged(bool active) override;
 
@@ -36,9 +37,9 @@ public:
     void MoveObjectToPose();
 
 private:
-    b2BodyType Type() const;
+    b2BodyType Box2DType() const;
 
-    std::string type_ = "dynamic";
+    Type type_ = Type::Dynamic;
     float gravityScale_ = 1.0f;
     bool fixedRotation_ = true;
     b2Body* body_ = nullptr;

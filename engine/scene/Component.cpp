@@ -32,6 +32,7 @@ public:
 
 protected:
     void ComponentField(const char*, const std::string&, Need, ComponentBinder) override {}
+    void EnumField(const char*, int&, const EnumType&) override {}
 
 private:
     std::map<std::string, std::function<void()>, std::less<>>& out_;
