@@ -53,7 +53,8 @@ void WindowLoop::SetPaused(bool paused) {
     paused_ = paused;
     if (paused) {
         audio_.PauseAll();
-        session_.store().Save();
+        // A failed save is logged; the changes stay and go with the next one.
+        static_cast<void>(session_.store().Save());
     } else {
         audio_.ResumeAll();
     }
@@ -201,7 +202,8 @@ std::string WindowLoop::Run() {
         SDL_RenderPresent(renderer_);
         WaitForNextFrame(now);
     }
-    session_.store().Save();
+    // A failed save is logged; the changes stay and go with the next one.
+    static_cast<void>(session_.store().Save());
     return "";
 }
 

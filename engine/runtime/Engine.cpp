@@ -91,7 +91,8 @@ void Engine::RunFrame(float frameSeconds) {
     if (pendingLoad_) {
         const int next = *pendingLoad_;
         pendingLoad_.reset();
-        LoadScene(next);
+        // One that cannot be loaded leaves the current scene running; the error is logged.
+        static_cast<void>(LoadScene(next));
     }
 }
 

@@ -30,7 +30,7 @@ class Engine : public SceneHost {
 
     // Loads a scene at once, ending the current one; on failure the current scene stays
     // and the error is logged and kept.
-    bool LoadScene(int sceneNumber);
+    [[nodiscard]] bool LoadScene(int sceneNumber);
     void RunFrame(float frameSeconds);
 
     Scene* scene() const { return scene_.get(); }

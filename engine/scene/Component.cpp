@@ -130,7 +130,8 @@ void Component::RunDueInvocations(double now) {
             invocation.cancelled = true;
         }
         const std::string handler = invocation.handler;
-        Call(handler);
+        // Its handler was there when it was asked for, and handlers never go.
+        static_cast<void>(Call(handler));
     }
     std::erase_if(invocations_, [](const Invocation& i) { return i.cancelled; });
 }

@@ -60,7 +60,7 @@ public:
     int RunningSequences() const;
 
     // Calls a handler declared in Describe by name; false when there is none.
-    bool Call(std::string_view handler);
+    [[nodiscard]] bool Call(std::string_view handler);
     bool HasHandler(std::string_view handler) const;
 
     // Delayed and repeated calls of a named handler, cancelled by name.

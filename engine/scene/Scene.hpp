@@ -41,6 +41,7 @@ class Scene {
     // The first object in creation order with this name (or tag) that is not being removed.
     SceneObject* Find(const std::string& name) const;
     SceneObject* FindWithTag(const std::string& tag) const;
+    // The first component of type T on an object that is not being removed.
     template <class T>
     T* FindComponent() const {
         for (const auto& object : objects_) {
@@ -49,10 +50,12 @@ class Scene {
         }
         return nullptr;
     }
+    // Every component of type T, in creation order, on objects that are not being removed.
     template <class T>
     std::vector<T*> FindComponents() const {
         std::vector<T*> found;
         for (const auto& object : objects_) {
+            if (object->removalPending()) continue;
             for (const auto& component : object->components()) {
                 if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
             }

@@ -41,7 +41,7 @@ class PreferenceStore {
     // Makes every write so far durable. Writes nothing when nothing changed since the
     // last save. On failure the old file stays intact, a warning is logged and the
     // in-memory state is kept; returns false.
-    bool Save();
+    [[nodiscard]] bool Save();
 
     const std::map<std::string, Value>& Entries() const { return entries_; }
     // Keys whose in-memory value differs from the last saved (or loaded) file.

@@ -404,7 +404,8 @@ engine::Sequence CharacterController::LoadNextLevel() {
     engine::PreferenceStore& store = services().store;
     for (const auto& [key, total] : BankedTotals()) store.SetInt(key, *total);
     store.SetInt(keys::kPlayerLevel, level);
-    store.Save();
+    // A failed save is logged; the changes stay and go with the next one.
+    static_cast<void>(store.Save());
     scene().LoadScene(scenes::LevelScene(level));
 }
 

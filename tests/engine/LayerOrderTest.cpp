@@ -44,8 +44,10 @@ const Tree kGame{"game",
                   {"player", 2},
                   {"pickups", 3},
                   {"actors", 3},
+                  {"services", 3},
                   {"ads", 4},
-                  {"menus", 5}},
+                  {"menus", 5},
+                  {"shop", 6}},
                  // The ad slot's ad way closes the screen with the menus' transition.
                  {"ads->menus"}};
 

@@ -83,7 +83,7 @@ TEST_F(Trigger, HidingTheZoneFromItsOwnEnterHandlerEndsTheContactOnce) {
 // The runner leaves a zone that goes away: it hears the leave at the zone's removal.
 TEST_F(Trigger, AZoneRemovingItselfOnEnterTellsTheVisitorItLeft) {
     // Like a pickup: it removes itself when the player touches it.
-    h.ProbeOf("Zone").onTriggerEnter = [](Probe& p) { p.Call("RemoveSelf"); };
+    h.ProbeOf("Zone").onTriggerEnter = [](Probe& p) { EXPECT_TRUE(p.Call("RemoveSelf")); };
     RunTo(10.0f);
     EXPECT_THAT(h.journal, ElementsAre("zone: enter Runner", "runner: enter Zone",
                                        "runner: exit Zone", "zone: destroy"));

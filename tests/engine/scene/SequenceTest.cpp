@@ -27,7 +27,7 @@ TEST(Sequence, RunsAtOnceUpToItsFirstWait) {
     ASSERT_TRUE(h.Load(test::kWorld));
     Probe& ball = h.ProbeOf("Ball");
     h.journal.clear();
-    ball.Call("Countdown");
+    EXPECT_TRUE(ball.Call("Countdown"));
     EXPECT_THAT(h.journal, ElementsAre("ball: countdown 2"));
     EXPECT_EQ(ball.RunningSequences(), 1);
 }
@@ -177,7 +177,7 @@ TEST(Sequence, SequencesAndCallsEndWithTheirComponent) {
     EngineHarness h;
     ASSERT_TRUE(h.Load(test::kWorld));
     Probe& ball = h.ProbeOf("Ball");
-    ball.Call("Countdown");
+    EXPECT_TRUE(ball.Call("Countdown"));
     ball.Invoke("Ping", 1.5f);
     ball.InvokeRepeating("Jump", 0.5f, 0.5f);
     h.scene().Remove(h.Object("Ball"));
@@ -194,7 +194,9 @@ TEST(Sequence, AComponentRemovingItselfFromItsSequenceEndsTheSequence) {
     h.journal.clear();
     ball.StartSequence(ball.Steps({0.1f, 0.1f}));
     ball.onLateUpdate = [](Probe& p) {
-        if (p.RunningSequences() == 1 && p.lateTicks == 7) p.Call("RemoveSelf");
+        if (p.RunningSequences() == 1 && p.lateTicks == 7) {
+            EXPECT_TRUE(p.Call("RemoveSelf"));
+        }
     };
     h.Frames(30);
     EXPECT_THAT(h.JournalOf("ball"), ElementsAre("step 0", "step 1", "destroy"));
