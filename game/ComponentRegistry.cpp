@@ -98,15 +98,20 @@ void RegisterActors(engine::ComponentFactory& factory) {
 }
 
 void RegisterMenus(engine::ComponentFactory& factory, const GameServices& services) {
-    for (const auto& [name, kind] : kAdTransitions) {
-        factory.Register(
-            name, [&kind, &services] { return std::make_unique<AdTransition>(kind, services); });
+    // Entries, not structured bindings: clang 14 cannot capture a binding.
+    for (const auto& entry : kAdTransitions) {
+        const AdTransition::Kind& kind = entry.second;
+        factory.Register(entry.first, [&kind, &services] {
+            return std::make_unique<AdTransition>(kind, services);
+        });
     }
-    for (const auto& [name, kind] : kPlainTransitions) {
-        factory.Register(name, [&kind] { return std::make_unique<PlainTransition>(kind); });
+    for (const auto& entry : kPlainTransitions) {
+        const PlainTransition::Kind& kind = entry.second;
+        factory.Register(entry.first, [&kind] { return std::make_unique<PlainTransition>(kind); });
     }
-    for (const auto& [name, kind] : kTwoStateSettings) {
-        factory.Register(name, [&kind] { return std::make_unique<TwoStateSetting>(kind); });
+    for (const auto& entry : kTwoStateSettings) {
+        const TwoStateSetting::Kind& kind = entry.second;
+        factory.Register(entry.first, [&kind] { return std::make_unique<TwoStateSetting>(kind); });
     }
     factory.Register("GoGame", [&services] { return std::make_unique<GoGame>(services); });
     factory.Register("PlayerDeath",

@@ -136,7 +136,8 @@ Component* SceneObject::GetComponentByName(const std::string& typeName) const {
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component, std::string typeName) {
     component->object_ = this;
     if (typeName.empty()) {
-        typeName = DemangledTypeName(typeid(*component).name());
+        const Component& added = *component;  // clang warns of typeid on a dereference
+        typeName = DemangledTypeName(typeid(added).name());
         if (auto colons = typeName.rfind("::"); colons != std::string::npos)
             typeName.erase(0, colons + 2);
     }
