@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/SceneRenderer.hpp"
+#include "engine/runtime/SceneRenderer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "game/GameSetup.hpp"
 #include "game/player/CharacterController.hpp"
@@ -89,7 +89,8 @@ void GameSession::RunLoadErrorScreen() {
         back =
             back || (event.kind == engine::PointerEvent::Kind::Up && button.Contains(event.screen));
     }
-    if (back) engine_->LoadScene(game::scenes::kMainMenu);
+    // The main menu failing too keeps this screen, now with that menu's message.
+    if (back) static_cast<void>(engine_->LoadScene(game::scenes::kMainMenu));
 }
 
 void GameSession::Draw(engine::SceneRenderer& renderer, int width, int height) const {

@@ -9,7 +9,7 @@
 
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/core/CollapsingLog.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SeededRandom.hpp"
 #include "engine/core/Services.hpp"

@@ -7,7 +7,7 @@
 
 #include "app/GameSession.hpp"
 #include "engine/render/Painter.hpp"
-#include "engine/render/SceneRenderer.hpp"
+#include "engine/runtime/SceneRenderer.hpp"
 
 namespace app {
 

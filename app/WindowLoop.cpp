@@ -6,7 +6,7 @@
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/Painter.hpp"
-#include "engine/render/SceneRenderer.hpp"
+#include "engine/runtime/SceneRenderer.hpp"
 
 namespace app {
 
@@ -84,7 +84,8 @@ void WindowLoop::SetPaused(bool paused) {
     paused_ = paused;
     if (paused) {
         audio_->PauseAll();
-        session_->store().Save();
+        // A failed save is logged; the changes stay and go with the next one.
+        static_cast<void>(session_->store().Save());
     } else {
         audio_->ResumeAll();
         resumed_ = true;
@@ -314,6 +315,9 @@ void WindowLoop::Run() {
     Close();
 }
 
-void WindowLoop::Close() { session_->store().Save(); }
+void WindowLoop::Close() {
+    // A failed save is logged; the changes stay and go with the next one.
+    static_cast<void>(session_->store().Save());
+}
 
 }  // namespace app

@@ -1,8 +1,5 @@
 #include "game/GameSetup.hpp"
 
-#include "engine/scene/ComponentFactory.hpp"
-#include "game/ComponentRegistration.hpp"
-#include "game/GameServices.hpp"
 #include "game/player/CharacterController.hpp"
 
 namespace game {
@@ -10,23 +7,6 @@ namespace game {
 std::vector<std::string> PhysicsLayers() {
     return {"Default", "Ground", "Dirt", "Player", "Enemy", "Pickup", "Trigger", "Effect"};
 }
-
-void RegisterGameComponents(engine::ComponentFactory& factory, const GameServices& services) {
-    engine::RegisterEngineComponents(factory);
-    RegisterSoundComponents(factory);
-    RegisterPlayerComponents(factory);
-    RegisterPickupComponents(factory);
-    RegisterActorComponents(factory);
-    RegisterMenuComponents(factory, services);
-    RegisterAdComponents(factory, services);
-    RegisterPlatformComponents(factory);
-    RegisterShopComponents(factory);
-    RegisterServicesComponents(factory, services);
-}
-
-}  // namespace game
-
-namespace game {
 
 nlohmann::json SharedStateJson() {
     using C = CharacterController;

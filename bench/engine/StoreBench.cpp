@@ -2,6 +2,7 @@
 // some screens make every frame.
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/MemoryLog.hpp"
@@ -17,7 +18,7 @@ class BenchStore {
   public:
     BenchStore() : store_(folder_.path(), log_) {
         SetAll(0);
-        store_.Save();
+        if (!store_.Save()) throw std::runtime_error("the benchmark's store cannot be saved");
     }
 
     void SetAll(int value) {

@@ -17,7 +17,7 @@
 #include "app/HeadlessGame.hpp"
 #include "engine/core/MemoryLog.hpp"
 #include "engine/render/Painter.hpp"
-#include "engine/render/SceneRenderer.hpp"
+#include "engine/runtime/SceneRenderer.hpp"
 #include "engine/scene/Scene.hpp"
 
 namespace {

@@ -26,7 +26,8 @@ void Own(engine::PreferenceStore& store, const std::string& owned, const std::st
     store.SetInt(info, 1);
 }
 
-void OwnEverything(const std::filesystem::path& folder) {
+// False when the prepared store could not be saved.
+bool OwnEverything(const std::filesystem::path& folder) {
     engine::MemoryLog log;
     engine::PreferenceStore store(folder, log);
     for (int n = 1; n <= keys::kCharacterItemCount; ++n) {
@@ -39,7 +40,7 @@ void OwnEverything(const std::filesystem::path& folder) {
         Own(store, keys::BearBuyShop(n), keys::BearEquipShop(n), keys::BearUnequipShop(n),
             keys::BearItemShop(n), n == 2);
     }
-    store.Save();
+    return store.Save();
 }
 
 long ModifiedAt(const std::filesystem::path& file) {
@@ -50,7 +51,10 @@ long ModifiedAt(const std::filesystem::path& file) {
 
 void BM_ShopFrameEverythingOwned(benchmark::State& state) {
     test::TempFolder folder;
-    OwnEverything(folder.path());
+    if (!OwnEverything(folder.path())) {
+        state.SkipWithError("the prepared store could not be saved");
+        return;
+    }
     engine::MemoryLog log;
     app::SessionSettings settings;
     settings.assetDir = LEAPLING_ASSET_DIR;

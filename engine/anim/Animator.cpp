@@ -65,10 +65,14 @@ const std::string& Animator::LayerClip(int layer) const {
 bool Animator::Holds(const AnimationCondition& c) const {
     if (c.compareBool) return GetBool(c.parameter) == c.boolean;
     const float v = GetFloat(c.parameter);
-    if (c.op == ">") return v > c.number;
-    if (c.op == ">=") return v >= c.number;
-    if (c.op == "<") return v < c.number;
-    if (c.op == "<=") return v <= c.number;
+    using Operator = AnimationCondition::Operator;
+    switch (c.op) {
+        case Operator::Greater: return v > c.number;
+        case Operator::GreaterOrEqual: return v >= c.number;
+        case Operator::Less: return v < c.number;
+        case Operator::LessOrEqual: return v <= c.number;
+        case Operator::Equal: break;
+    }
     return v == c.number;
 }
 
@@ -119,21 +123,21 @@ void Animator::Show(int layer) {
     }
     Vec3 position = restPosition_;
     Vec3 scale = restScale_;
+    using Property = AnimationClip::Track::Property;
     for (const auto& track : clip.tracks) {
         const float value = track.ValueAt(time);
-        if (track.property == "alpha") {
-            if (sprite_) sprite_->SetAlpha(value);
-            if (image_) image_->SetAlpha(value);
-        } else if (track.property == "x") {
-            position.x = restPosition_.x + value;
-        } else if (track.property == "y") {
-            position.y = restPosition_.y + value;
-        } else if (track.property == "scaleX") {
-            scale.x = restScale_.x * value;
-        } else if (track.property == "scaleY") {
-            scale.y = restScale_.y * value;
-        } else if (track.property == "scale") {
-            scale = {restScale_.x * value, restScale_.y * value, restScale_.z};
+        switch (track.property) {
+            case Property::Alpha:
+                if (sprite_) sprite_->SetAlpha(value);
+                if (image_) image_->SetAlpha(value);
+                break;
+            case Property::X: position.x = restPosition_.x + value; break;
+            case Property::Y: position.y = restPosition_.y + value; break;
+            case Property::ScaleX: scale.x = restScale_.x * value; break;
+            case Property::ScaleY: scale.y = restScale_.y * value; break;
+            case Property::Scale:
+                scale = {restScale_.x * value, restScale_.y * value, restScale_.z};
+                break;
         }
     }
     if (!clip.tracks.empty()) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimationSet.hpp"
+#include "engine/tiled/AnimationSet.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
 

@@ -20,8 +20,15 @@ Collider::~Collider() {
     }
 }
 
+namespace {
+
+constexpr std::string_view kShapeNames[] = {"box", "circle", "capsule"};
+constexpr EnumType kColliderShape{"ColliderShape", kShapeNames};
+
+}  // namespace
+
 void Collider::Describe(Schema& schema) {
-    schema.Field("shape", shape_);
+    schema.Field("shape", shape_, kColliderShape);
     schema.Field("trigger", trigger_);
     schema.Field("width", width_);
     schema.Field("height", height_);
@@ -32,23 +39,24 @@ void Collider::Describe(Schema& schema) {
 }
 
 std::string Collider::CheckFields() const {
-    if (shape_ != "box" && shape_ != "circle" && shape_ != "capsule") {
-        return "shape must be box, circle or capsule, not '" + shape_ + "'";
-    }
     if (width_ < 0 || height_ < 0) return "width and height cannot be negative";
     // Box2D takes a body of negative mass for one that never moves.
     if (density_ < 0 || friction_ < 0) return "density and friction cannot be negative";
     return "";
 }
 
-const std::string& Collider::tag() const { return object().tag(); }
+const std::string& Collider::tag() const {
+    return object().tag();
+}
 
 void Collider::ForgetSharedBody() {
     sharedBody_ = nullptr;
     fixtures_.clear();
 }
 
-Vec2 Collider::WorldCenter() const { return object().WorldTransform().Apply({offsetX_, offsetY_}); }
+Vec2 Collider::WorldCenter() const {
+    return object().WorldTransform().Apply({offsetX_, offsetY_});
+}
 
 void Collider::Prepare() {
     world_ = &scene().physics();
@@ -81,11 +89,11 @@ void Collider::CreateFixtures(b2Body* body, Vec2 offset) {
     b2PolygonShape polygon;
     b2CircleShape circle;
     b2Shape* shape = &polygon;
-    if (shape_ == "circle") {
+    if (shape_ == Shape::Circle) {
         circle.m_radius = std::max(w, h) * 0.5f;
         circle.m_p = center;
         shape = &circle;
-    } else if (shape_ == "capsule") {
+    } else if (shape_ == Shape::Capsule) {
         // A box with cut corners slides over the seams between ground tiles.
         const float hx = w * 0.5f, hy = h * 0.5f, cut = std::min(w, h) * 0.25f;
         const b2Vec2 points[8] = {{-hx + cut, -hy}, {hx - cut, -hy}, {hx, -hy + cut},
@@ -110,6 +118,10 @@ void Collider::CreateFixtures(b2Body* body, Vec2 offset) {
 
 void Collider::OnActiveChanged(bool active) {
     if (ownBody_) ownBody_->SetEnabled(active);
+}
+
+void Collider::OnDestroy() {
+    if (world_ && !scene().ended()) world_->EndOverlapsOf(this);
 }
 
 void Collider::SyncOwnBody() {

@@ -16,12 +16,16 @@ class PhysicsWorld;
 
 class Collider : public Component {
 public:
+    enum class Shape { Box, Circle, Capsule };
+
     ~Collider() override;
 
     void Describe(Schema& schema) override;
     std::string CheckFields() const override;
     void Prepare() override;
     void OnActiveChanged(bool active) override;
+    // Removed, it leaves the areas it is in; at the scene's end there is no one to tell.
+    void OnDestroy() override;
 
     bool isTrigger() const { return trigger_; }
     // The tag of the collider's scene object, which trigger handling reads.
@@ -36,7 +40,7 @@ private:
     void CreateFixtures(b2Body* body, Vec2 offset);
     Vec2 WorldCenter() const;
 
-    std::string shape_ = "box";
+    Shape shape_ = Shape::Box;
     bool trigger_ = false;
     float width_ = 0.0f;   // 0: the object's size
     float height_ = 0.0f;

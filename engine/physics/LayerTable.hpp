@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/ObjectRef.hpp"
+#include "engine/core/LayerMask.hpp"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/LayerTable.hpp"
@@ -42,10 +43,10 @@ void PhysicsWorld::Remove(Collider* collider) {
     std::erase_if(touching_, [collider](const auto& entry) {
         return entry.first.first == collider || entry.first.second == collider;
     });
-    // Events still to be told lose their collider (they may be mid-dispatch).
-    for (TriggerEvent& event : pending_) {
-        if (event.a == collider || event.b == collider) event.a = event.b = nullptr;
-    }
+    // A collider destroyed without its removal (the scene's end) is told of no more.
+    std::erase_if(pending_, [collider](const TriggerEvent& event) {
+        return event.a == collider || event.b == collider;
+    });
 }
 
 void PhysicsWorld::Add(RigidBody* body) {
@@ -89,7 +90,6 @@ void PhysicsWorld::Step(float stepSeconds) {
     for (Collider* collider : colliders_) collider->SyncOwnBody();
     world_->Step(stepSeconds, 8, 3);
     for (RigidBody* body : bodies_) body->StorePoseAfterStep();
-    DispatchTriggerEvents();
 }
 
 void PhysicsWorld::Interpolate(float alpha) {
@@ -100,30 +100,53 @@ void PhysicsWorld::RestorePhysicsPoses() {
     for (RigidBody* body : bodies_) body->MoveObjectToPose();
 }
 
-void PhysicsWorld::DispatchTriggerEvents() {
-    // Handlers may hide objects, which ends contacts and appends more events.
-    for (std::size_t i = 0; i < pending_.size(); ++i) {
-        const TriggerEvent event = pending_[i];
-        if (!event.a) continue;
-        // The trigger area's side hears first, then the one that entered it.
-        Collider* first = event.a->isTrigger() ? event.a : event.b;
-        Collider* second = first == event.a ? event.b : event.a;
-        const std::pair<Collider*, Collider*> sides[] = {{first, second}, {second, first}};
-        for (const auto& [self, other] : sides) {
-            // A handler may have destroyed either collider meanwhile.
-            if (!pending_[i].a) break;
-            SceneObject& object = self->object();
-            if (!object.activeInHierarchy()) continue;
-            for (std::size_t c = 0; c < object.components().size(); ++c) {
-                Component& component = *object.components()[c];
-                if (event.enter)
-                    component.OnTriggerEnter(*other);
-                else
-                    component.OnTriggerExit(*other);
-            }
-        }
+void PhysicsWorld::DeliverTriggerEvents() {
+    // Handlers may hide objects, which ends contacts and adds events: those follow.
+    while (!pending_.empty()) {
+        const std::vector<TriggerEvent> events = std::exchange(pending_, {});
+        for (const TriggerEvent& event : events) Deliver(event);
     }
-    pending_.clear();
+}
+
+void PhysicsWorld::EndOverlapsOf(Collider* collider) {
+    std::vector<Collider*> partners;
+    // Its leaves still waiting (after a hide), then one for every overlap it has now.
+    std::erase_if(pending_, [collider, &partners](const TriggerEvent& event) {
+        if (event.a != collider && event.b != collider) return false;
+        if (!event.enter) partners.push_back(event.a == collider ? event.b : event.a);
+        return true;
+    });
+    std::erase_if(touching_, [collider, &partners](const auto& entry) {
+        const auto [a, b] = entry.first;
+        if (a != collider && b != collider) return false;
+        partners.push_back(a == collider ? b : a);
+        return true;
+    });
+    // The object going away hears nothing more, nor does a partner going with it.
+    for (Collider* partner : partners) {
+        if (!partner->object().removalPending()) Tell(*partner, *collider, false);
+    }
+}
+
+void PhysicsWorld::Deliver(const TriggerEvent& event) {
+    // The trigger area's side hears first, then the one that entered it.
+    Collider* first = event.a->isTrigger() ? event.a : event.b;
+    Collider* second = first == event.a ? event.b : event.a;
+    Tell(*first, *second, event.enter);
+    Tell(*second, *first, event.enter);
+}
+
+void PhysicsWorld::Tell(Collider& self, Collider& other, bool enter) {
+    SceneObject& object = self.object();
+    if (!object.activeInHierarchy()) return;
+    // By index: a handler may add components to its object.
+    for (std::size_t c = 0; c < object.components().size(); ++c) {
+        Component& component = *object.components()[c];
+        if (enter)
+            component.OnTriggerEnter(other);
+        else
+            component.OnTriggerExit(other);
+    }
 }
 
 bool PhysicsWorld::OverlapCircle(Vec2 center, float radius, LayerMask mask) const {

@@ -1,7 +1,8 @@
 #pragma once
-// The scene's 2D physics on Box2D: a fixed step, trigger enter/leave events reported
-// once per pair of colliders after the step, circle overlap queries by layer mask, and
-// the smoothing of bodies between steps for drawing.
+// The scene's 2D physics on Box2D: a fixed step, trigger enter/leave events collected
+// once per pair of colliders during the step and delivered by the caller after it (no
+// component runs inside the step), circle overlap queries by layer mask, and the smoothing
+// of bodies between steps for drawing.
 #include <box2d/box2d.h>
 
 #include <map>
@@ -10,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
-#include "engine/scene/ObjectRef.hpp"
+#include "engine/core/LayerMask.hpp"
 
 namespace engine {
 
@@ -29,8 +30,14 @@ class PhysicsWorld {
     b2World& world() { return *world_; }
 
     // One fixed step: move transform-driven bodies to their objects, step Box2D, write
-    // body poses back to their objects, then report trigger enters and leaves.
+    // body poses back to their objects. Trigger enters and leaves wait for delivery.
     void Step(float stepSeconds);
+    // Tells the waiting trigger events to the components of both sides, in the order they
+    // happened, and those that handlers cause meanwhile (by hiding objects).
+    void DeliverTriggerEvents();
+    // A collider going away leaves every area it overlaps: its partners hear a leave at
+    // once, while it can still be read (removal, not the end of the scene).
+    void EndOverlapsOf(Collider* collider);
     // Puts every body's object at its pose between the last two steps (alpha in [0, 1]).
     void Interpolate(float alpha);
     // Puts every body's object back at its latest physics pose.
@@ -57,7 +64,8 @@ class PhysicsWorld {
     };
     class Listener;
 
-    void DispatchTriggerEvents();
+    void Deliver(const TriggerEvent& event);
+    static void Tell(Collider& self, Collider& other, bool enter);
     static Collider* ColliderOf(b2Fixture* fixture);
     static std::pair<Collider*, Collider*> Ordered(Collider* a, Collider* b);
 

@@ -17,30 +17,40 @@ RigidBody::~RigidBody() {
     object().AttachBody(nullptr);
 }
 
+namespace {
+
+constexpr std::string_view kTypeNames[] = {"dynamic", "kinematic", "static"};
+constexpr EnumType kBodyType{"BodyType", kTypeNames};
+
+}  // namespace
+
 void RigidBody::Describe(Schema& schema) {
-    schema.Field("type", type_);
+    schema.Field("type", type_, kBodyType);
     schema.Field("gravityScale", gravityScale_);
     schema.Field("fixedRotation", fixedRotation_);
 }
 
-std::string RigidBody::CheckFields() const {
-    if (type_ == "dynamic" || type_ == "kinematic" || type_ == "static") return "";
-    return "type must be dynamic, kinematic or static, not '" + type_ + "'";
-}
-
-b2BodyType RigidBody::Type() const {
-    if (type_ == "kinematic") return b2_kinematicBody;
-    if (type_ == "static") return b2_staticBody;
+b2BodyType RigidBody::Box2DType() const {
+    switch (type_) {
+        case Type::Kinematic:
+            return b2_kinematicBody;
+        case Type::Static:
+            return b2_staticBody;
+        case Type::Dynamic:
+            break;
+    }
     return b2_dynamicBody;
 }
 
-void RigidBody::Prepare() { EnsureBody(); }
+void RigidBody::Prepare() {
+    EnsureBody();
+}
 
 b2Body* RigidBody::EnsureBody() {
     if (body_) return body_;
     const Vec3 start = object().position();
     b2BodyDef definition;
-    definition.type = Type();
+    definition.type = Box2DType();
     definition.position.Set(start.x, start.y);
     definition.fixedRotation = fixedRotation_;
     definition.gravityScale = gravityScale_;
@@ -106,6 +116,8 @@ void RigidBody::MoveObjectBetweenPoses(float alpha) {
                                   Lerp(previousPose_.y, currentPose_.y, alpha)});
 }
 
-void RigidBody::MoveObjectToPose() { object().SetPositionFromBody(currentPose_); }
+void RigidBody::MoveObjectToPose() {
+    object().SetPositionFromBody(currentPose_);
+}
 
 }  // namespace engine

@@ -6,16 +6,18 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/Math.hpp"
+#include "engine/scene/BodyLink.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace engine {
 
-class RigidBody : public Component {
+class RigidBody : public Component, public BodyLink {
 public:
+    enum class Type { Dynamic, Kinematic, Static };
+
     ~RigidBody() override;
 
     void Describe(Schema& schema) override;
-    std::string CheckFields() const override;
     void Prepare() override;
     void OnActiveChanged(bool active) override;
 
@@ -29,15 +31,15 @@ public:
 
     // Engine use.
     b2Body* EnsureBody();
-    void FollowObject();
+    void FollowObject() override;
     void StorePoseAfterStep();
     void MoveObjectBetweenPoses(float alpha);
     void MoveObjectToPose();
 
 private:
-    b2BodyType Type() const;
+    b2BodyType Box2DType() const;
 
-    std::string type_ = "dynamic";
+    Type type_ = Type::Dynamic;
     float gravityScale_ = 1.0f;
     bool fixedRotation_ = true;
     b2Body* body_ = nullptr;

@@ -32,6 +32,7 @@ public:
 
 protected:
     void ComponentField(const char*, const std::string&, Need, ComponentBinder) override {}
+    void EnumField(const char*, int&, const EnumType&) override {}
 
 private:
     std::map<std::string, std::function<void()>, std::less<>>& out_;
@@ -47,14 +48,25 @@ Services& Component::services() const { return scene().services(); }
 
 float Component::DeltaTime() const { return scene().deltaTime(); }
 
-void Component::StartSequence(Sequence sequence) {
-    sequence.Start(scene().ClockPointerFor(object()), scene().frameCounterPointer());
-    if (!sequence.Done()) sequences_.push_back(std::move(sequence));
+SequenceHandle Component::StartSequence(Sequence sequence) {
+    auto started = std::make_shared<Sequence>(std::move(sequence));
+    // Held before it runs, so that it may cancel itself through its handle.
+    sequences_.push_back(started);
+    started->Start(scene().ClockPointerFor(object()), scene().frameCounterPointer());
+    ReportFailure(*started);
+    return SequenceHandle(started);
 }
 
 int Component::RunningSequences() const {
     return static_cast<int>(std::count_if(sequences_.begin(), sequences_.end(),
-                                          [](const Sequence& s) { return !s.Done(); }));
+                                          [](const auto& s) { return !s->Done(); }));
+}
+
+void Component::ReportFailure(const Sequence& sequence) const {
+    const std::string failure = sequence.Failure();
+    if (failure.empty()) return;
+    services().log.Error("a sequence of " + typeName_ + " on '" + object_->name() +
+                         "' failed and ends: " + failure);
 }
 
 void Component::CollectHandlers() {
@@ -120,17 +132,22 @@ void Component::RunDueInvocations(double now) {
             invocation.cancelled = true;
         }
         const std::string handler = invocation.handler;
-        Call(handler);
+        // Its handler was there when it was asked for, and handlers never go.
+        static_cast<void>(Call(handler));
     }
     std::erase_if(invocations_, [](const Invocation& i) { return i.cancelled; });
 }
 
 void Component::ResumeDueSequences(double now, long frame) {
     if (sequences_.empty()) return;
+    // By index and by a held copy: a sequence may start others, which moves the list.
     for (std::size_t i = 0; i < sequences_.size(); ++i) {
-        if (sequences_[i].Due(now, frame)) sequences_[i].Resume();
+        const std::shared_ptr<Sequence> sequence = sequences_[i];
+        if (!sequence->Due(now, frame)) continue;
+        sequence->Resume();
+        ReportFailure(*sequence);
     }
-    std::erase_if(sequences_, [](const Sequence& s) { return s.Done(); });
+    std::erase_if(sequences_, [](const auto& s) { return s->Done(); });
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // and destruction. Hidden objects get no ticks and no trigger events.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,12 +55,12 @@ public:
     // Length of the current frame in seconds.
     float DeltaTime() const;
 
-    // Starts a timed sequence; it runs at once up to its first wait.
-    void StartSequence(Sequence sequence);
+    // Starts a timed sequence; it runs at once up to its first wait. The handle cancels it.
+    SequenceHandle StartSequence(Sequence sequence);
     int RunningSequences() const;
 
     // Calls a handler declared in Describe by name; false when there is none.
-    bool Call(std::string_view handler);
+    [[nodiscard]] bool Call(std::string_view handler);
     bool HasHandler(std::string_view handler) const;
 
     // Delayed and repeated calls of a named handler, cancelled by name.
@@ -90,11 +91,14 @@ private:
     };
 
     void CollectHandlers();
+    // Logs what ended a sequence by an exception, if anything did.
+    void ReportFailure(const Sequence& sequence) const;
 
     SceneObject* object_ = nullptr;
     std::string typeName_;
     std::map<std::string, std::function<void()>, std::less<>> handlers_;
-    std::vector<Sequence> sequences_;
+    // Shared with the handles, which only watch them.
+    std::vector<std::shared_ptr<Sequence>> sequences_;
     std::vector<Invocation> invocations_;
     bool handlersCollected_ = false;
     bool live_ = false;

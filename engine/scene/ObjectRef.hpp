@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/LayerMask.hpp"
+
 namespace engine {
 
 class SceneObject;
@@ -36,12 +38,6 @@ struct TemplateRef {
 struct FilePath {
     std::string path;
     bool empty() const { return path.empty(); }
-};
-
-// A set of physics layers, by bit.
-struct LayerMask {
-    unsigned bits = 0;
-    bool Contains(int layer) const { return layer >= 0 && layer < 32 && (bits >> layer) & 1u; }
 };
 
 }  // namespace engine

@@ -3,22 +3,17 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/scene/ObjectBlueprint.hpp"
 
 namespace engine {
 
-Scene::Scene(int number, Services& services, SceneHost& host)
-    : number_(number),
-      services_(services),
-      host_(host),
-      physics_(std::make_unique<PhysicsWorld>()) {}
+Scene::Scene(int number, Services& services, SceneHost& host, PhysicsWorld& physics)
+    : number_(number), services_(services), host_(host), physics_(physics) {}
 
 Scene::~Scene() {
-    // Components detach from the physics world as they go, so objects go first.
+    // Components detach from the physics world as they go; the world outlives the scene.
     for (auto& object : objects_) object->SetParent(nullptr);
     objects_.clear();
-    physics_.reset();
 }
 
 SceneObject& Scene::CreateObject(const std::string& name, SceneObject* parent) {

@@ -1,6 +1,6 @@
 #pragma once
-// One loaded scene: its objects in creation order, its physics world, its clock and the
-// frame phases the engine drives. Removal of objects takes effect at the end of a frame.
+// One loaded scene: its objects in creation order, its clock and the frame phases the
+// engine drives. Its physics world belongs to the engine and outlives it. Removal of objects takes effect at the end of a frame.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,14 +18,14 @@ struct ObjectBlueprint;
 
 class Scene {
   public:
-    Scene(int number, Services& services, SceneHost& host);
+    Scene(int number, Services& services, SceneHost& host, PhysicsWorld& physics);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     int number() const { return number_; }
     Services& services() const { return services_; }
-    PhysicsWorld& physics() { return *physics_; }
+    PhysicsWorld& physics() { return physics_; }
     // The scene's clock; it stands while the scene is paused.
     double time() const { return time_; }
     long frame() const { return frame_; }
@@ -54,6 +54,7 @@ class Scene {
     // The first object in creation order with this name (or tag) that is not being removed.
     SceneObject* Find(const std::string& name) const;
     SceneObject* FindWithTag(const std::string& tag) const;
+    // The first component of type T on an object that is not being removed.
     template <class T>
     T* FindComponent() const {
         for (const auto& object : objects_) {
@@ -62,10 +63,12 @@ class Scene {
         }
         return nullptr;
     }
+    // Every component of type T, in creation order, on objects that are not being removed.
     template <class T>
     std::vector<T*> FindComponents() const {
         std::vector<T*> found;
         for (const auto& object : objects_) {
+            if (object->removalPending()) continue;
             for (const auto& component : object->components()) {
                 if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
             }
@@ -88,6 +91,8 @@ class Scene {
         if (!ended_) host_.RequestSceneLoad(sceneNumber);
     }
     void Quit() { host_.RequestQuit(); }
+    // True once the scene is ending: its components have been told, or are being told.
+    bool ended() const { return ended_; }
 
     // Frame phases, driven by the engine.
     void AwakeObjectsFrom(std::size_t firstIndex);
@@ -114,7 +119,7 @@ class Scene {
     int number_;
     Services& services_;
     SceneHost& host_;
-    std::unique_ptr<PhysicsWorld> physics_;
+    PhysicsWorld& physics_;
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::uint64_t nextId_ = 1;
     double time_ = 0.0;

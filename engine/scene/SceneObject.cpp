@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/RigidBody.hpp"
+#include "engine/scene/BodyLink.hpp"
 #include "engine/scene/Schema.hpp"
 
 namespace engine {
@@ -35,8 +35,8 @@ SceneObject::SceneObject(Scene& scene, std::uint64_t id, std::string name)
     : scene_(scene), id_(id), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() {
-    // Last added first, each while the list still holds the rest whole: a RigidBody going
-    // away walks its object's components to release its colliders.
+    // Last added first, each while the list still holds the rest whole: a body going away
+    // walks its object's components to release its colliders.
     while (!components_.empty()) components_.pop_back();
 }
 
@@ -136,7 +136,7 @@ Component* SceneObject::GetComponentByName(const std::string& typeName) const {
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component, std::string typeName) {
     component->object_ = this;
     if (typeName.empty()) {
-        const Component& added = *component;  // typeid of a plain reference reads no smart pointer
+        const Component& added = *component;  // clang warns of typeid on a dereference
         typeName = DemangledTypeName(typeid(added).name());
         if (auto colons = typeName.rfind("::"); colons != std::string::npos)
             typeName.erase(0, colons + 2);

@@ -13,7 +13,7 @@
 namespace engine {
 
 class Scene;
-class RigidBody;
+class BodyLink;
 
 class SceneObject : public std::enable_shared_from_this<SceneObject> {
   public:
@@ -90,7 +90,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 
     // Engine use.
     void MarkForRemoval() { removalPending_ = true; }
-    void AttachBody(RigidBody* body) { body_ = body; }
+    void AttachBody(BodyLink* body) { body_ = body; }
     // Sets the transform from a physics body without moving the body back.
     void SetPositionFromBody(Vec2 position);
 
@@ -114,7 +114,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    RigidBody* body_ = nullptr;
+    BodyLink* body_ = nullptr;
 };
 
 }  // namespace engine

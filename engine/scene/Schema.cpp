@@ -7,6 +7,15 @@
 
 namespace engine {
 
+std::string EnumType::Listing() const {
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) text += i + 1 == values.size() ? " or " : ", ";
+        text += values[i];
+    }
+    return text;
+}
+
 std::string DemangledTypeName(const char* mangled) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> readable(

@@ -4,7 +4,10 @@
 // file; buttons, delayed calls and scripted taps reach handlers by their names.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/core/Math.hpp"
 #include "engine/scene/ComponentRef.hpp"
@@ -17,6 +20,17 @@ struct Tileset;
 struct AnimationSet;
 
 enum class Need { Required, Optional };
+
+// An enumerated option: the name of its type (offered to Tiled as an enum of that name)
+// and the names of its values, in the order of the C++ enum from 0. A scene names the
+// value; the name is checked once, at load, and the field holds the enum.
+struct EnumType {
+    std::string_view name;
+    std::span<const std::string_view> values;
+
+    // "box, circle or capsule", for messages.
+    std::string Listing() const;
+};
 
 class Schema {
   public:
@@ -38,6 +52,15 @@ class Schema {
     template <class T>
     void Field(const char* name, ComponentRef<T>& ref, Need need = Need::Required);
 
+    // An enumerated option of `type`.
+    template <class E>
+        requires std::is_enum_v<E>
+    void Field(const char* name, E& value, const EnumType& type) {
+        int index = static_cast<int>(value);
+        EnumField(name, index, type);
+        value = static_cast<E>(index);
+    }
+
     // A handler the scene can call by name: button clicks, delayed calls, scripted taps.
     virtual void Handler(const char* name, std::function<void()> handler) = 0;
 
@@ -47,6 +70,8 @@ class Schema {
     using ComponentBinder = std::function<bool(const ObjectRef&)>;
     virtual void ComponentField(const char* name, const std::string& typeName, Need need,
                                 ComponentBinder bind) = 0;
+    // `index` holds the default's index on the way in and the chosen one on the way out.
+    virtual void EnumField(const char* name, int& index, const EnumType& type) = 0;
 };
 
 // A readable name for a component type in messages ("engine::Animator").

@@ -43,7 +43,7 @@ class PreferenceStore {
     // Makes every write so far durable. Writes nothing when nothing changed since the
     // last save. On failure the old file stays intact, a warning is logged (once, until a
     // save succeeds again) and the in-memory state is kept; returns false.
-    bool Save();
+    [[nodiscard]] bool Save();
     // Why the last save failed (the system's reason), or "" when it succeeded.
     const std::string& SaveProblem() const;
 

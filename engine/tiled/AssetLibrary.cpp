@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/anim/AnimationSet.hpp"
+#include "engine/tiled/AnimationSet.hpp"
 #include "engine/core/JsonNesting.hpp"
 #include "engine/core/Printable.hpp"
 #include "engine/tiled/JsonFields.hpp"

@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "engine/anim/AnimationSet.hpp"
+#include "engine/tiled/AnimationSet.hpp"
 #include "engine/physics/LayerTable.hpp"
 #include "engine/tiled/AssetLibrary.hpp"
 #include "engine/tiled/LoadError.hpp"
@@ -126,6 +126,21 @@ void FieldBinder::Field(const char* name, LayerMask& value) {
     auto mask = layers_.ParseMask(member->get<std::string>(), unknown);
     if (!mask) Fail(name, "no physics layer is named '" + unknown + "'");
     value = *mask;
+}
+
+void FieldBinder::EnumField(const char* name, int& index, const EnumType& type) {
+    const json* member = Member(name);
+    if (!member) return;
+    if (member->is_string()) {
+        const std::string text = member->get<std::string>();
+        for (std::size_t i = 0; i < type.values.size(); ++i) {
+            if (type.values[i] == text) {
+                index = static_cast<int>(i);
+                return;
+            }
+        }
+    }
+    Fail(name, "must be " + type.Listing() + ", not " + Describe(*member));
 }
 
 void FieldBinder::AddReference(const char* name, Need need, const std::string& wantedType,

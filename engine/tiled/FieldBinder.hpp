@@ -52,6 +52,7 @@ class FieldBinder : public Schema {
   protected:
     void ComponentField(const char* name, const std::string& typeName, Need need,
                         ComponentBinder bind) override;
+    void EnumField(const char* name, int& index, const EnumType& type) override;
 
   private:
     const nlohmann::json* Member(const char* name);

@@ -1,6 +1,8 @@
 #include "engine/tiled/TiledProjectWriter.hpp"
 
 #include <cstdio>
+#include <map>
+#include <vector>
 
 #include "engine/scene/ComponentFactory.hpp"
 #include "engine/scene/Schema.hpp"
@@ -17,9 +19,13 @@ std::string ColorText(Color c) {
     return text;
 }
 
-// Records each field as a Tiled class member with its C++ default.
+// Records each field as a Tiled class member with its C++ default, and the enumerated
+// options' types, which Tiled offers as lists.
 class MemberRecorder : public Schema {
 public:
+    explicit MemberRecorder(std::map<std::string, std::vector<std::string>>& enums)
+        : enums_(enums) {}
+
     json members = json::array();
 
     void Field(const char* name, float& value) override { Add(name, "float", value); }
@@ -40,21 +46,32 @@ protected:
     void ComponentField(const char* name, const std::string&, Need, ComponentBinder) override {
         Add(name, "string", "");
     }
+    void EnumField(const char* name, int& index, const EnumType& type) override {
+        const std::string typeName(type.name);
+        enums_[typeName] = {type.values.begin(), type.values.end()};
+        members.push_back({{"name", name},
+                           {"type", "string"},
+                           {"propertyType", typeName},
+                           {"value", std::string(type.values[index])}});
+    }
 
 private:
     void Add(const char* name, const char* type, json value) {
         members.push_back({{"name", name}, {"type", type}, {"value", value}});
     }
+
+    std::map<std::string, std::vector<std::string>>& enums_;
 };
 
 }  // namespace
 
 json TiledProject(const ComponentFactory& factory) {
     json types = json::array();
+    std::map<std::string, std::vector<std::string>> enums;
     int id = 1;
     for (const std::string& name : factory.Names()) {
         std::unique_ptr<Component> component = factory.Create(name);
-        MemberRecorder recorder;
+        MemberRecorder recorder(enums);
         component->Describe(recorder);
         types.push_back({{"id", id++},
                          {"name", name},
@@ -62,6 +79,15 @@ json TiledProject(const ComponentFactory& factory) {
                          {"color", "#ff8fbc8f"},
                          {"useAs", json::array({"property"})},
                          {"members", recorder.members}});
+    }
+    // After the classes, so that adding an option leaves every class's id as it was.
+    for (const auto& [name, values] : enums) {
+        types.push_back({{"id", id++},
+                         {"name", name},
+                         {"type", "enum"},
+                         {"storageType", "string"},
+                         {"values", values},
+                         {"valuesAsFlags", false}});
     }
     return {{"automappingRulesFile", ""}, {"commands", json::array()},
             {"extensionsPath", "extensions"}, {"folders", json::array({"."})},

@@ -6,7 +6,7 @@
 #include "engine/scene/Schema.hpp"
 #include "game/actors/PatrolSteps.hpp"
 #include "game/player/CameraShake.hpp"
-#include "game/state/SoundConditions.hpp"
+#include "game/sound/EffectSound.hpp"
 
 namespace game {
 

@@ -186,7 +186,7 @@ void AdController::HandleOnAdRewarded(int slot) {
     *kind.total += kind.amount;
     slots[slot].effect->Play();
     services().store.SetInt(kind.totalKey, *kind.total);
-    services().store.Save();
+    static_cast<void>(services().store.Save());  // a failed save is warned of and shown on screen
 }
 
 void AdController::HandleOnRewardedAdClosed(int slot) {

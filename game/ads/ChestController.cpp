@@ -57,7 +57,7 @@ void ChestController::ChestClick() {
     CharacterController::totalDiamonds += kDiamonds;
     store.SetInt(keys::kTotalCoins, CharacterController::totalCoins);
     store.SetInt(keys::kTotalDiamonds, CharacterController::totalDiamonds);
-    store.Save();
+    static_cast<void>(store.Save());  // a failed save is warned of and shown on screen
     ShowOpened(true);
     coinPS->Play();
     diamondPS->Play();

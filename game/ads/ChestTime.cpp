@@ -26,7 +26,7 @@ std::uint64_t ReadStamp(const engine::PreferenceStore& store, const std::string&
 
 void WriteStamp(engine::PreferenceStore& store, const std::string& key, std::uint64_t stamp) {
     store.SetString(key, std::to_string(stamp));
-    store.Save();
+    static_cast<void>(store.Save());  // a failed save is warned of and shown on screen
 }
 
 float SecondsLeft(float msToWait, std::uint64_t stamp, std::uint64_t now) {

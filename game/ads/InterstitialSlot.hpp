@@ -2,8 +2,8 @@
 // The interstitial ad slot of a screen: it asks for a full-screen ad as soon as the screen
 // is created, shows it when a screen change wants it, hands the ad's close on to the
 // screen's way forward, and destroys the ad with the screen. The components that carry
-// one (screen-changing buttons, the death screen, the rewards screen) hold it by value and
-// forward their creation and destruction to it.
+// one (screen-changing buttons, the death screen, the rewards screen) derive from
+// InterstitialCarrier, which starts and ends it with them.
 #include <functional>
 #include <memory>
 #include <optional>

@@ -12,17 +12,13 @@ void AdTransition::Describe(engine::Schema& schema) {
     schema.Handler("Ad", [this] { Ad(); });
 }
 
-void AdTransition::Awake() {
-    slot_.Start([this] { Destination::Scene(kind_.targetScene).Go(scene()); });
-}
-
 void AdTransition::Plain() {
     StartSequence(ClosingTransition(*this, sceneClose, Destination::Scene(kind_.targetScene)));
 }
 
 void AdTransition::Ad() {
-    if (slot_.IsLoaded()) {
-        StartSequence(slot_.LoadAd(*this, button, sceneClose));
+    if (slot().IsLoaded()) {
+        StartSequence(slot().LoadAd(*this, button, sceneClose));
     } else {
         Plain();
     }

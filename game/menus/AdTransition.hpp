@@ -11,11 +11,11 @@
 #include "engine/scene/ObjectRef.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "game/GameServices.hpp"
-#include "game/ads/InterstitialSlot.hpp"
+#include "game/menus/InterstitialCarrier.hpp"
 
 namespace game {
 
-class AdTransition : public engine::Component {
+class AdTransition : public InterstitialCarrier {
   public:
     struct Kind {
         const char* buttonField;   // "menuButton"
@@ -23,11 +23,10 @@ class AdTransition : public engine::Component {
         int targetScene;
     };
 
-    AdTransition(const Kind& kind, const GameServices& services) : kind_(kind), slot_(services) {}
+    AdTransition(const Kind& kind, const GameServices& services)
+        : InterstitialCarrier(services), kind_(kind) {}
 
     void Describe(engine::Schema& schema) override;
-    void Awake() override;
-    void OnDestroy() override { slot_.End(); }
 
     void Plain();
     void Ad();
@@ -36,8 +35,9 @@ class AdTransition : public engine::Component {
     engine::ComponentRef<engine::Animator> sceneClose;
 
   private:
+    Destination AfterAd() const override { return Destination::Scene(kind_.targetScene); }
+
     const Kind& kind_;
-    InterstitialSlot slot_;
 };
 
 }  // namespace game

@@ -32,7 +32,8 @@ void FirstCharacter::Describe(engine::Schema& schema) {
 void FirstCharacter::Select(int characterType) {
     auto storeChoice = [this, characterType] {
         services().store.SetInt(keys::kCharacterType, characterType);
-        services().store.Save();
+        // A failed save is logged; the changes stay and go with the next one.
+        static_cast<void>(services().store.Save());
     };
     StartSequence(ClosingTransition(
         *this, sceneClose, Destination::Scene(scenes::LevelScene(kFirstLevel)), storeChoice));

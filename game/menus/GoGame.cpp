@@ -16,11 +16,6 @@ void GoGame::Describe(engine::Schema& schema) {
     schema.Handler("Ad", [this] { Ad(); });
 }
 
-void GoGame::Awake() {
-    // The level is read when the ad closes, not when the button was tapped.
-    slot_.Start([this] { Destination::CurrentLevel().Go(scene()); });
-}
-
 bool GoGame::CharacterChosen() const {
     return services().store.HasKey(keys::kCharacterType);
 }
@@ -35,8 +30,8 @@ void GoGame::Ad() {
     if (!CharacterChosen()) {
         StartSequence(
             ClosingTransition(*this, sceneClose, Destination::Scene(scenes::kCharacterChoice)));
-    } else if (slot_.IsLoaded()) {
-        StartSequence(slot_.LoadAd(*this, gameButton, sceneClose));
+    } else if (slot().IsLoaded()) {
+        StartSequence(slot().LoadAd(*this, gameButton, sceneClose));
     } else {
         StartSequence(ClosingTransition(*this, sceneClose, Destination::CurrentLevel()));
     }

@@ -8,17 +8,15 @@
 #include "engine/scene/ObjectRef.hpp"
 #include "engine/ui/UiButton.hpp"
 #include "game/GameServices.hpp"
-#include "game/ads/InterstitialSlot.hpp"
+#include "game/menus/InterstitialCarrier.hpp"
 
 namespace game {
 
-class GoGame : public engine::Component {
+class GoGame : public InterstitialCarrier {
   public:
-    explicit GoGame(const GameServices& services) : slot_(services) {}
+    explicit GoGame(const GameServices& services) : InterstitialCarrier(services) {}
 
     void Describe(engine::Schema& schema) override;
-    void Awake() override;
-    void OnDestroy() override { slot_.End(); }
 
     void Game();
     void Ad();
@@ -27,9 +25,9 @@ class GoGame : public engine::Component {
     engine::ComponentRef<engine::Animator> sceneClose;
 
   private:
+    // The level is read when the ad closes, not when the button was tapped.
+    Destination AfterAd() const override { return Destination::CurrentLevel(); }
     bool CharacterChosen() const;
-
-    InterstitialSlot slot_;
 };
 
 }  // namespace game

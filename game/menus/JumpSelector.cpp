@@ -45,7 +45,8 @@ void JumpSelector::Store(int jumpType) {
     AudioManager::PlayIn(scene(), "ClickSound");
     Show(jumpType);
     services().store.SetInt(keys::kJumpType, jumpType);
-    services().store.Save();
+    // A failed save is logged; the changes stay and go with the next one.
+    static_cast<void>(services().store.Save());
 }
 
 void JumpSelector::Show(int jumpType) {

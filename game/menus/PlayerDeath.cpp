@@ -17,10 +17,8 @@ void PlayerDeath::Describe(engine::Schema& schema) {
     schema.Field("tryAgainCard", tryAgainCard, engine::Need::Optional);
 }
 
-void PlayerDeath::Awake() {
+void PlayerDeath::Start() {
     playerObject = CharacterController::FindIn(scene());
-    // The scene the player died in, whatever the saved level says.
-    slot_.Start([this] { Destination::CurrentScene().Go(scene()); });
 }
 
 // A hidden player still counts as present: only its removal (or its absence from the
@@ -33,7 +31,7 @@ void PlayerDeath::Update() {
 
 // Decided once: an ad that loads after this moment waits for another death.
 void PlayerDeath::BeginRestart() {
-    StartSequence(Restart(slot_.IsLoaded()));
+    StartSequence(Restart(slot().IsLoaded()));
 }
 
 engine::Sequence PlayerDeath::Restart(bool showAd) {
@@ -43,7 +41,7 @@ engine::Sequence PlayerDeath::Restart(bool showAd) {
     co_await engine::Wait{kClosing};
     if (tryAgainCard) tryAgainCard->SetActive(false);
     if (showAd) {
-        slot_.ShowInterstitialAd();
+        slot().ShowInterstitialAd();
     } else {
         Destination::CurrentScene().Go(scene());
     }

@@ -9,18 +9,16 @@
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "game/GameServices.hpp"
-#include "game/ads/InterstitialSlot.hpp"
+#include "game/menus/InterstitialCarrier.hpp"
 
 namespace game {
 
-class PlayerDeath : public engine::Component {
+class PlayerDeath : public InterstitialCarrier {
   public:
-    explicit PlayerDeath(const GameServices& services) : slot_(services) {}
+    explicit PlayerDeath(const GameServices& services) : InterstitialCarrier(services) {}
 
     void Describe(engine::Schema& schema) override;
-    void Awake() override;
     void Update() override;
-    void OnDestroy() override { slot_.End(); }
 
     bool restarting() const { return restarting_; }
 
@@ -30,6 +28,9 @@ class PlayerDeath : public engine::Component {
     engine::ObjectRef tryAgainCard;
 
   private:
+    void Start() override;
+    // The scene the player died in, whatever the saved level says.
+    Destination AfterAd() const override { return Destination::CurrentScene(); }
     void BeginRestart();
     // The screen closes; then the ad shows (the level reloads when it closes) or the level
     // reloads at once.
@@ -37,7 +38,6 @@ class PlayerDeath : public engine::Component {
 
     // The player's object, found by name at creation; empty once it has been removed.
     engine::ObjectRef playerObject;
-    InterstitialSlot slot_;
     bool restarting_ = false;
 };
 

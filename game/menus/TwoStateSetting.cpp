@@ -23,7 +23,8 @@ void TwoStateSetting::Store(int value) {
     AudioManager::PlayIn(scene(), "ClickSound");
     Show(value == 1);
     services().store.SetInt(kind_.key, value);
-    services().store.Save();
+    // A failed save is logged; the changes stay and go with the next one.
+    static_cast<void>(services().store.Save());
 }
 
 void TwoStateSetting::Show(bool showA) {

@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
-#include "game/state/SoundConditions.hpp"
+#include "game/sound/EffectSound.hpp"
 
 namespace game {
 

@@ -9,7 +9,6 @@
 #include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/platform/HouseAdPoster.hpp"
-#include "game/player/CharacterController.hpp"
 #include "game/state/Keys.hpp"
 
 namespace game {
@@ -25,11 +24,10 @@ void HouseAdCard::Describe(engine::Schema& schema) {
 
 namespace {
 
-// The character the player plays as, read as a level reads it: 1 is the boy, anything else
-// the girl; before a choice is stored, the one in play.
+// The character the player chose: 1 is the boy, anything else (no choice yet included) the
+// girl, as a level shows it.
 bool PlaysTheBoy(const engine::PreferenceStore& store) {
-    const bool chosen = store.HasKey(keys::kCharacterType);
-    return (chosen ? store.GetInt(keys::kCharacterType) : CharacterController::characterType) == 1;
+    return store.GetInt(keys::kCharacterType) == 1;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"
-#include "game/shop/ShopKind.hpp"
+#include "game/state/ShopKind.hpp"
 
 namespace game {
 

@@ -19,6 +19,7 @@
 #include "game/sound/AudioManager.hpp"
 #include "game/state/Keys.hpp"
 #include "game/state/SceneNumbers.hpp"
+#include "game/sound/EffectSound.hpp"
 #include "game/state/SoundConditions.hpp"
 
 namespace game {
@@ -416,7 +417,8 @@ engine::Sequence CharacterController::LoadNextLevel() {
     engine::PreferenceStore& store = services().store;
     for (const auto& [key, total] : BankedTotals()) store.SetInt(key, *total);
     store.SetInt(keys::kPlayerLevel, level);
-    store.Save();
+    // A failed save is logged; the changes stay and go with the next one.
+    static_cast<void>(store.Save());
     scene().LoadScene(scenes::LevelScene(level));
 }
 

@@ -26,7 +26,8 @@ void Checkpoint::OnTriggerEnter(engine::Collider& other) {
     store.SetFloat(keys::kCheckpointX, at.x);
     store.SetFloat(keys::kCheckpointY, at.y);
     store.SetInt(keys::kCheckpointLevel, CharacterController::level);
-    store.Save();
+    // A failed save is logged; the changes stay and go with the next one.
+    static_cast<void>(store.Save());
     ShowRaised(true);
 }
 

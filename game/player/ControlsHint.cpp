@@ -25,7 +25,7 @@ void ControlsHint::Update() {
     if (finished_) return;
     if (PlayerHasJumped()) {
         services().store.SetInt(keys::kControlsHintDone, 1);
-        services().store.Save();
+        static_cast<void>(services().store.Save());  // a failed save is warned of and shown on screen
         Finish();
         return;
     }

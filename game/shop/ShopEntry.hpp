@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/ObjectRef.hpp"
-#include "game/shop/ShopKind.hpp"
+#include "game/state/ShopKind.hpp"
 
 namespace game {
 

@@ -162,7 +162,7 @@ void ShopManager::Buy(const ShopEntry& entry, const ShopOffer& offer) {
     store.SetInt(entry.unequipKey, 1);
     store.SetInt(entry.kind->marker, 1);
     store.SetInt(entry.infoKey, 1);
-    store.Save();
+    static_cast<void>(store.Save());  // a failed save is warned of and shown on screen
 }
 
 // Too dear: the price says so without a word.
@@ -183,7 +183,7 @@ void ShopManager::Equip(const ShopEntry& entry) {
         store.SetInt(other.equipKey, 2);
         store.SetInt(other.unequipKey, 1);
     }
-    store.Save();
+    static_cast<void>(store.Save());  // a failed save is warned of and shown on screen
 }
 
 void ShopManager::Unequip(const ShopEntry& entry) {
@@ -193,7 +193,7 @@ void ShopManager::Unequip(const ShopEntry& entry) {
     engine::PreferenceStore& store = services().store;
     store.SetInt(entry.equipKey, 2);
     store.SetInt(entry.unequipKey, 1);
-    store.Save();
+    static_cast<void>(store.Save());  // a failed save is warned of and shown on screen
 }
 
 // The bears are visited in turn and the last one that notes "Bear" decides it; the key is
@@ -205,7 +205,7 @@ void ShopManager::Update() {
     for (const ShopEntry& entry : entries_) RefreshEntry(entry, bear);
     if (!bear) return;
     services().store.SetInt(keys::kBear, *bear);
-    services().store.Save();
+    static_cast<void>(services().store.Save());  // a failed save is warned of and shown on screen
 }
 
 // Each step decides on its own; an entry that is not owned keeps what it has.

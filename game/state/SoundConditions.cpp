@@ -1,9 +1,6 @@
 #include "game/state/SoundConditions.hpp"
 
-#include "engine/core/Services.hpp"
-#include "engine/scene/Scene.hpp"
 #include "engine/store/PreferenceStore.hpp"
-#include "game/sound/AudioManager.hpp"
 #include "game/state/Keys.hpp"
 
 namespace game {
@@ -14,10 +11,6 @@ bool OneOrMissing(const engine::PreferenceStore& store, const char* key) {
 
 bool SoundEffectsOn(const engine::PreferenceStore& store) {
     return OneOrMissing(store, keys::kGameSound);
-}
-
-void PlayEffectSound(engine::Scene& scene, const std::string& name) {
-    if (SoundEffectsOn(scene.services().store)) AudioManager::PlayIn(scene, name);
 }
 
 bool MusicOn(const engine::PreferenceStore& store) {

@@ -1,12 +1,10 @@
 #pragma once
-// The two conditions callers check before playing a sound, and the effect player that
-// checks the first; the sound registry itself never looks at the settings. Both rest on
-// the rule of every two-valued setting: the first value is 1 or a missing key.
-#include <string>
+// The two conditions callers check before playing a sound; the sound registry itself
+// never looks at the settings. Both rest on the rule of every two-valued setting: the
+// first value is 1 or a missing key.
 
 namespace engine {
 class PreferenceStore;
-class Scene;
 }  // namespace engine
 
 namespace game {
@@ -19,8 +17,6 @@ bool OneOrMissing(const engine::PreferenceStore& store, const char* key);
 // "GameSound" holds 1 or has never been stored: the settings screen shows a missing key
 // as on, so a missing key must sound as on too.
 bool SoundEffectsOn(const engine::PreferenceStore& store);
-// Plays the effect `name` through the scene's sound registry while effects are on.
-void PlayEffectSound(engine::Scene& scene, const std::string& name);
 
 // The level music plays while "GameMusic" holds 1 or has never been stored.
 bool MusicOn(const engine::PreferenceStore& store);

@@ -33,7 +33,7 @@ class Level1 : public ::testing::Test {
         game.store().SetInt(keys::kTotalCoins, kBankedCoins);
         game.store().SetInt(keys::kTotalDiamonds, kBankedDiamonds);
         game.store().SetInt(keys::kTotalHearts, bankedHearts);
-        game.store().Save();
+        EXPECT_TRUE(game.store().Save());
         game.Start(1);
         game.Script(script);
     }

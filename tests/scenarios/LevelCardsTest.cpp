@@ -21,7 +21,7 @@ class LevelCards : public ::testing::Test {
   protected:
     void Start(const std::string& script) {
         game.store().SetInt(keys::kTotalCoins, kBankedCoins);
-        game.store().Save();
+        ASSERT_TRUE(game.store().Save());
         game.Start(1);
         game.Script(script);
     }

@@ -60,7 +60,7 @@ TEST_F(Particles, ParticlesLeaveFromTheEffectsPlace) {
 }
 
 TEST_F(Particles, AOneShotFromATemplateRemovesItsObjectWhenDone) {
-    h.ProbeOf("Spawner").Call("Spawn");
+    EXPECT_TRUE(h.ProbeOf("Spawner").Call("Spawn"));
     auto& puff = h.Component<engine::ParticleEffect>("Puff");
     EXPECT_EQ(puff.particles().size(), 12u);
     engine::ObjectRef puffObject = h.scene().RefTo(h.Object("Puff"));

@@ -2,7 +2,6 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <future>
@@ -31,7 +30,7 @@ AudioClip SineClip(float seconds) {
 class MixerAudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", driver, 1);
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         library.Register("tone", [] { return SineClip(0.5f); });
         library.Register("blip", [] { return SineClip(0.02f); });
@@ -50,6 +49,7 @@ class MixerAudioTest : public ::testing::Test {
         return channel;
     }
 
+    const char* driver = "dummy";
     ClipLibrary library;
     MemoryLog log;
     std::unique_ptr<MixerAudio> audio;
@@ -74,17 +74,26 @@ TEST_F(MixerAudioTest, SecondPlayRestartsTheSameChannel) {
     EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
-TEST_F(MixerAudioTest, LoopingChannelOutlivesAOneShotOfTheSameClip) {
+// SDL's disk driver with no delay mixes as fast as it can, into nothing: a clip ends as soon
+// as its samples are mixed, whatever the clock says.
+class FlatOutMixerAudioTest : public MixerAudioTest {
+  protected:
+    void SetUp() override {
+        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+        setenv("SDL_DISKAUDIODELAY", "0", 1);
+        driver = "disk";
+        MixerAudioTest::SetUp();
+    }
+};
+
+TEST_F(FlatOutMixerAudioTest, LoopingChannelOutlivesAOneShotOfTheSameClip) {
     auto once = Channel("blip", false);
     auto looping = Channel("blip", true);
     audio->Play(once);
     audio->Play(looping);
-    // The dummy device plays in real time; a 20 ms clip ends long before this deadline.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (audio->IsPlaying(once) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_FALSE(audio->IsPlaying(once));
+    // The mixer thread ends the one-shot after its 20 ms of samples; ctest's time limit
+    // catches a one-shot that never ends.
+    while (audio->IsPlaying(once)) std::this_thread::yield();
     EXPECT_TRUE(audio->IsPlaying(looping));
 }
 

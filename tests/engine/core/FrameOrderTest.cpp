@@ -154,7 +154,9 @@ TEST(FrameOrder, AnObjectCreatedDuringAFrameIsCreatedAtOnceAndTicksFromTheNext) 
     ASSERT_TRUE(h.Load(test::kWorld));
     test::Probe& ball = h.ProbeOf("Ball");
     ball.onUpdate = [](test::Probe& p) {
-        if (p.frameTicks == 1) p.Call("Spawn");
+        if (p.frameTicks == 1) {
+            EXPECT_TRUE(p.Call("Spawn"));
+        }
     };
     h.journal.clear();
     h.Frames(1);

@@ -58,7 +58,7 @@ TEST_F(PausedWorld, ObjectsThatRunWhilePausedGoOnWithTheirOwnClock) {
     Probe& zone = h.ProbeOf("Zone");
     const int ticks = zone.frameTicks;
     h.scene().SetPaused(true);
-    zone.Call("Countdown");
+    ASSERT_TRUE(zone.Call("Countdown"));
     h.Frames(61);
     EXPECT_EQ(zone.frameTicks, ticks + 61);
     EXPECT_EQ(h.Count("zone: countdown 1"), 1);

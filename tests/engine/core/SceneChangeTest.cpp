@@ -28,7 +28,7 @@ TEST(SceneChange, EndsEveryComponentAndEverythingTheyHadPlanned) {
     ASSERT_TRUE(h.Load(test::kWorld));
     Probe& ball = h.ProbeOf("Ball");
     ball.logTicks = true;
-    ball.Call("Countdown");
+    EXPECT_TRUE(ball.Call("Countdown"));
     ball.Invoke("Ping", 0.5f);
     ball.InvokeRepeating("Jump", 0.0f, 0.1f);
     engine::ObjectRef oldZone = h.scene().RefTo(h.Object("Zone"));

@@ -1,10 +1,13 @@
 // Trigger areas tell both sides once when a collider enters and once when it leaves;
-// hiding either side ends the contact, and hidden objects hear nothing.
+// hiding or removing either side ends the contact, and hidden or removed objects hear
+// nothing. Events are told after the physics step, never inside it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "tests/engine/support/EngineHarness.hpp"
+#include "tests/support/CaseName.hpp"
 
 namespace {
 
@@ -77,13 +80,73 @@ TEST_F(Trigger, HidingTheZoneFromItsOwnEnterHandlerEndsTheContactOnce) {
                                        "runner: exit Zone"));
 }
 
-TEST_F(Trigger, AZoneRemovingItselfOnEnterIsSafe) {
+// The runner leaves a zone that goes away: it hears the leave at the zone's removal.
+TEST_F(Trigger, AZoneRemovingItselfOnEnterTellsTheVisitorItLeft) {
     // Like a pickup: it removes itself when the player touches it.
-    h.ProbeOf("Zone").onTriggerEnter = [](Probe& p) { p.Call("RemoveSelf"); };
+    h.ProbeOf("Zone").onTriggerEnter = [](Probe& p) { EXPECT_TRUE(p.Call("RemoveSelf")); };
     RunTo(10.0f);
-    EXPECT_THAT(h.journal,
-                ElementsAre("zone: enter Runner", "runner: enter Zone", "zone: destroy"));
+    EXPECT_THAT(h.journal, ElementsAre("zone: enter Runner", "runner: enter Zone",
+                                       "runner: exit Zone", "zone: destroy"));
     EXPECT_EQ(h.scene().Find("Zone"), nullptr);
+}
+
+// A ladder removed while the player is in it must not leave the player climbing air.
+struct RemovalCase {
+    const char* name;  // the object removed
+    const char* partnerHears;
+    const char* removedHears;
+};
+
+class TriggerRemoval : public Trigger, public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(TriggerRemoval, TellsTheOtherSideItLeftOnce) {
+    RunTo(6.0f);
+    h.journal.clear();
+    h.scene().Remove(h.Object(GetParam().name));
+    h.Frames(30);
+    EXPECT_THAT(h.journal, ElementsAre(GetParam().partnerHears, GetParam().removedHears));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, TriggerRemoval,
+    ::testing::Values(RemovalCase{"Zone", "runner: exit Zone", "zone: destroy"},
+                      RemovalCase{"Runner", "zone: exit Runner", "runner: destroy"}),
+    test::CaseName{});
+
+TEST_F(Trigger, AVisitorHiddenAndRemovedInOneFrameGivesOneLeave) {
+    RunTo(6.0f);
+    h.journal.clear();
+    h.Object("Runner").SetActive(false);
+    h.scene().Remove(h.Object("Runner"));
+    h.Frames(3);
+    EXPECT_THAT(h.journal, ElementsAre("runner: hidden", "zone: exit Runner", "runner: destroy"));
+}
+
+TEST_F(Trigger, BothSidesRemovedTogetherHearNothing) {
+    RunTo(6.0f);
+    h.journal.clear();
+    h.scene().Remove(h.Object("Runner"));
+    h.scene().Remove(h.Object("Zone"));
+    h.Frames(3);
+    EXPECT_EQ(h.Count("zone: exit Runner"), 0);
+    EXPECT_EQ(h.Count("runner: exit Zone"), 0);
+}
+
+TEST_F(Trigger, TheEndOfTheSceneTellsNoLeaves) {
+    RunTo(6.0f);
+    h.journal.clear();
+    h.scene().End();
+    EXPECT_EQ(h.Count("zone: exit Runner"), 0);
+    EXPECT_EQ(h.Count("runner: exit Zone"), 0);
+}
+
+// The step only collects; the engine delivers once the step is over.
+TEST_F(Trigger, TheStepCollectsEventsAndDeliveryTellsThem) {
+    runner->SetPosition({6.0f, runner->position().y});
+    h.scene().physics().Step(0.02f);
+    EXPECT_THAT(h.journal, IsEmpty());
+    h.scene().physics().DeliverTriggerEvents();
+    EXPECT_THAT(h.journal, ElementsAre("zone: enter Runner", "runner: enter Zone"));
 }
 
 TEST_F(Trigger, AZoneMovedOntoAVisitorAtRestFindsIt) {

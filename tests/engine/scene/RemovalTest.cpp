@@ -55,6 +55,21 @@ TEST(Removal, TakesEffectAtTheEndOfTheFrame) {
     EXPECT_EQ(h.Count("zone: destroy"), 1);
 }
 
+// Look-ups by name, by one component and by all of them agree: an object on its way out is
+// found by none of them, though it still exists until the end of the frame.
+TEST(Removal, AnObjectBeingRemovedIsFoundByNoLookUp) {
+    EngineHarness h;
+    ASSERT_TRUE(h.Load(test::kWorld));
+    Probe* ball = &h.ProbeOf("Ball");
+    ASSERT_EQ(h.scene().FindComponent<Probe>(), ball);  // the first probe of the scene
+    h.scene().Remove(h.Object("Ball"));
+    EXPECT_EQ(h.scene().Find("Ball"), nullptr);
+    EXPECT_NE(h.scene().FindComponent<Probe>(), ball);
+    const std::vector<Probe*> probes = h.scene().FindComponents<Probe>();
+    EXPECT_EQ(std::count(probes.begin(), probes.end(), ball), 0);
+    EXPECT_EQ(probes.front(), h.scene().FindComponent<Probe>());
+}
+
 TEST(Removal, TheRemovedObjectStillTicksInItsLastFrame) {
     EngineHarness h;
     ASSERT_TRUE(h.Load(test::kWorld));

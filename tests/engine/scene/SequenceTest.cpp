@@ -1,7 +1,9 @@
-// Timed sequences and delayed or repeated calls: when they run, and that they end with
-// their component.
+// Timed sequences and delayed or repeated calls: when they run, that they end with their
+// component, that a handle cancels one sequence alone, and that a failure ends only its own.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "tests/engine/support/EngineHarness.hpp"
 
@@ -25,7 +27,7 @@ TEST(Sequence, RunsAtOnceUpToItsFirstWait) {
     ASSERT_TRUE(h.Load(test::kWorld));
     Probe& ball = h.ProbeOf("Ball");
     h.journal.clear();
-    ball.Call("Countdown");
+    EXPECT_TRUE(ball.Call("Countdown"));
     EXPECT_THAT(h.journal, ElementsAre("ball: countdown 2"));
     EXPECT_EQ(ball.RunningSequences(), 1);
 }
@@ -175,7 +177,7 @@ TEST(Sequence, SequencesAndCallsEndWithTheirComponent) {
     EngineHarness h;
     ASSERT_TRUE(h.Load(test::kWorld));
     Probe& ball = h.ProbeOf("Ball");
-    ball.Call("Countdown");
+    EXPECT_TRUE(ball.Call("Countdown"));
     ball.Invoke("Ping", 1.5f);
     ball.InvokeRepeating("Jump", 0.5f, 0.5f);
     h.scene().Remove(h.Object("Ball"));
@@ -192,10 +194,107 @@ TEST(Sequence, AComponentRemovingItselfFromItsSequenceEndsTheSequence) {
     h.journal.clear();
     ball.StartSequence(ball.Steps({0.1f, 0.1f}));
     ball.onLateUpdate = [](Probe& p) {
-        if (p.RunningSequences() == 1 && p.lateTicks == 7) p.Call("RemoveSelf");
+        if (p.RunningSequences() == 1 && p.lateTicks == 7) {
+            EXPECT_TRUE(p.Call("RemoveSelf"));
+        }
     };
     h.Frames(30);
     EXPECT_THAT(h.JournalOf("ball"), ElementsAre("step 0", "step 1", "destroy"));
 }
+
+// Writes "<name>: cleaned up" when the sequence that holds it ends, however it ends.
+struct CleanUp {
+    std::vector<std::string>& journal;
+    std::string name;
+    ~CleanUp() { journal.push_back(name + ": cleaned up"); }
+};
+
+engine::Sequence Ticking(std::vector<std::string>& journal, std::string name) {
+    CleanUp cleanUp{journal, name};
+    for (int tick = 1;; ++tick) {
+        co_await engine::Wait{0.1f};
+        journal.push_back(name + ": tick " + std::to_string(tick));
+    }
+}
+
+engine::Sequence FailingAfter(float seconds, std::vector<std::string>& journal) {
+    CleanUp cleanUp{journal, "failing"};
+    if (seconds > 0) co_await engine::Wait{seconds};
+    throw std::runtime_error("the door is missing");
+}
+
+TEST(Sequence, AHandleCancelsItsSequenceAloneAndItsCleanUpRuns) {
+    EngineHarness h;
+    ASSERT_TRUE(h.Load(test::kWorld));
+    Probe& ball = h.ProbeOf("Ball");
+    h.journal.clear();
+    engine::SequenceHandle a = ball.StartSequence(Ticking(h.journal, "a"));
+    engine::SequenceHandle b = ball.StartSequence(Ticking(h.journal, "b"));
+    h.Frames(7);
+    a.Cancel();
+    EXPECT_FALSE(a.Running());
+    EXPECT_TRUE(b.Running());
+    EXPECT_EQ(h.journal.back(), "a: cleaned up");
+    h.Frames(12);
+    EXPECT_EQ(h.Count("a: tick 2"), 0);
+    EXPECT_EQ(h.Count("b: tick 2"), 1);
+    EXPECT_EQ(ball.RunningSequences(), 1);
+}
+
+TEST(Sequence, ASequenceCancellingItselfEndsAtItsNextWait) {
+    EngineHarness h;
+    ASSERT_TRUE(h.Load(test::kWorld));
+    Probe& ball = h.ProbeOf("Ball");
+    h.journal.clear();
+    engine::SequenceHandle self;
+    auto cancelsItself = [](engine::SequenceHandle& handle,
+                            std::vector<std::string>& journal) -> engine::Sequence {
+        CleanUp cleanUp{journal, "self"};
+        co_await engine::Wait{0.1f};
+        handle.Cancel();
+        journal.push_back("self: after the cancel");
+        co_await engine::Wait{0.1f};
+        journal.push_back("self: never");
+    };
+    self = ball.StartSequence(cancelsItself(self, h.journal));
+    h.Frames(30);
+    EXPECT_THAT(h.journal, ElementsAre("self: after the cancel", "self: cleaned up"));
+    EXPECT_FALSE(self.Running());
+}
+
+TEST(Sequence, AHandleOutlivingItsComponentDoesNothing) {
+    EngineHarness h;
+    ASSERT_TRUE(h.Load(test::kWorld));
+    Probe& ball = h.ProbeOf("Ball");
+    engine::SequenceHandle handle = ball.StartSequence(Ticking(h.journal, "a"));
+    h.scene().Remove(h.Object("Ball"));
+    h.Frames(1);
+    EXPECT_FALSE(handle.Running());
+    handle.Cancel();
+    EXPECT_FALSE(engine::SequenceHandle().Running());
+}
+
+class SequenceFailure : public ::testing::TestWithParam<float> {};
+
+// A failure is the one sequence's end, with its clean-up, and a logged error; the component,
+// its other sequences and the program go on.
+TEST_P(SequenceFailure, EndsThatSequenceWithALoggedError) {
+    EngineHarness h;
+    ASSERT_TRUE(h.Load(test::kWorld));
+    Probe& ball = h.ProbeOf("Ball");
+    h.journal.clear();
+    engine::SequenceHandle other = ball.StartSequence(Ticking(h.journal, "other"));
+    engine::SequenceHandle failing = ball.StartSequence(FailingAfter(GetParam(), h.journal));
+    h.Frames(30);
+    EXPECT_FALSE(failing.Running());
+    EXPECT_TRUE(other.Running());
+    EXPECT_EQ(h.Count("failing: cleaned up"), 1);
+    EXPECT_TRUE(
+        h.log.Contains(engine::LogLevel::Error,
+                       "a sequence of Probe on 'Ball' failed and ends: the door is missing"));
+    EXPECT_GT(ball.fixedTicks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeforeAndAfterAWait, SequenceFailure, ::testing::Values(0.0f, 0.2f));
 
 }  // namespace

@@ -2,7 +2,10 @@
 // unreadable files and backups, odd entries and failed saves. Kill-safety lives
 // in its own file.
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -12,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <thread>
 #include <tuple>
 
 #include "engine/core/MemoryLog.hpp"
@@ -644,28 +648,48 @@ bool FolderRejectsWrites(const TempFolder& folder) {
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
     const fs::path probe = folder / "probe";
     if (!std::ofstream(probe)) return true;
-    // Root writes anyway: this failure cannot be provoked here.
     fs::remove(probe);
     fs::permissions(folder.path(), fs::perms::owner_all);
     return false;
 }
 
+// Runs `body` on a thread that has given up the right to write where the permissions say
+// no (root's CAP_DAC_OVERRIDE), so that a read-only folder stops root as it stops anyone.
+// A thread's capabilities are its own: the rest of the test program keeps them.
+void WithoutOverridingPermissions(const std::function<void()>& body) {
+    std::thread([&body] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+        if (syscall(SYS_capget, &header, data) == 0) {
+            for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+                data[CAP_TO_INDEX(capability)].effective &= ~CAP_TO_MASK(capability);
+            }
+            syscall(SYS_capset, &header, data);
+        }
+        body();
+    }).join();
+}
+
 class StoreFailedSaveTest : public ::testing::TestWithParam<FailureCase> {
   protected:
+    void FailAndRetry(const FailureCase& failure);
+
     TempFolder folder_;
     MemoryLog log_;
 };
 
 TEST_P(StoreFailedSaveTest, KeepsTheOldFileAndTheChangesAndRetriesLater) {
-    const FailureCase& failure = GetParam();
+    WithoutOverridingPermissions([this] { FailAndRetry(GetParam()); });
+}
+
+void StoreFailedSaveTest::FailAndRetry(const FailureCase& failure) {
     const fs::path main = folder_ / PreferenceStore::kFileName;
     PreferenceStore store(folder_.path(), log_);
     store.SetInt("Coins", 1);
     ASSERT_TRUE(store.Save());
     const std::string oldText = folder_.Read(PreferenceStore::kFileName);
     if (!failure.provoke(folder_))
-        GTEST_SKIP() << "this failure cannot be provoked here (as root, or without "
-                        "/dev/full)";
+        GTEST_SKIP() << "this failure cannot be provoked here (without /dev/full)";
 
     store.SetInt("Coins", 2);
     EXPECT_FALSE(store.Save());

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/EngineComponents.hpp"
 #include "engine/audio/RecordingAudio.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneCatalog.hpp"

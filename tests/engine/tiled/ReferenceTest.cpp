@@ -69,7 +69,7 @@ TEST_F(Reference, CopiesCreatedWhileRunningFindTheirOwnPartsAndTheScenesObjects)
     EXPECT_EQ(second->GetComponent<Probe>()->partner.get(), second->FindChild("Lid"));
     EXPECT_EQ(second->FindChild("Lid")->children().size(), 1u);
 
-    h.ProbeOf("Ball").Call("Spawn");
+    EXPECT_TRUE(h.ProbeOf("Ball").Call("Spawn"));
     EXPECT_EQ(h.ProbeOf("Spark").partner.get(), &h.Object("Zone"));
 }
 

@@ -176,7 +176,7 @@ TEST_F(Buttons, TheJumpShortcutPressesJumpButtonsOnShow) {
 }
 
 TEST_F(Buttons, ATemplateWithAButtonIsCheckedWhenNamedAndWorksWhenMade) {
-    h.ProbeOf("Receiver").Call("Spawn");
+    EXPECT_TRUE(h.ProbeOf("Receiver").Call("Spawn"));
     engine::SceneObject& popup = h.Object("Popup");
     EXPECT_TRUE(popup.GetComponent<engine::UiButton>()->Click());
     EXPECT_EQ(popup.GetComponent<test::Probe>()->pings, 1);

@@ -35,7 +35,7 @@ TEST_P(SettingsDisplayTest, ShowsTheStoredValueAndWritesNothing) {
     const DisplayCase& c = GetParam();
     test::MenuHarness h;
     if (c.stored) h.store.SetInt(c.key, *c.stored);
-    h.store.Save();
+    EXPECT_TRUE(h.store.Save());
     ASSERT_TRUE(h.Open(game::scenes::kSettings));
     for (const char* object : c.objects) {
         const bool expected = std::find(c.expectedShown.begin(), c.expectedShown.end(),

@@ -35,7 +35,7 @@ class Deaths : public PlayerWorld {
         h.store.SetInt(keys::kTotalHearts, bankedHearts);
         h.store.SetInt(keys::kTotalCoins, 20);
         h.store.SetInt(keys::kTotalDiamonds, 5);
-        h.store.Save();
+        EXPECT_TRUE(h.store.Save());
         Load();
         C::gatheredHearts = gatheredHearts;
         C::totalHearts += gatheredHearts;

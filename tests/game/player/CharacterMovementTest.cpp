@@ -201,5 +201,17 @@ TEST_F(Ladder, LeavingItBringsGravityBackOnTheNextTick) {
     EXPECT_EQ(player().ActiveAnimator()->GetLayerWeight(2), 0.0f);
 }
 
+// A ladder that goes while the player is on it takes the climbing with it.
+TEST_F(Ladder, ALadderRemovedUnderThePlayerBringsGravityBack) {
+    Load();
+    PlaceAt(kBelowLadder);
+    Ticks(2);
+    ASSERT_TRUE(player().onLadder);
+    h.scene().Remove(*h.Find("Ladder"));
+    Ticks(2);
+    EXPECT_FALSE(player().onLadder);
+    EXPECT_EQ(body().gravityScale(), 2.0f);
+}
+
 }  // namespace
 }  // namespace game

@@ -107,7 +107,7 @@ class ShopHarness : public MenuHarness {
 
     // Opens the shop and runs its first frame, the first refresh.
     void OpenShop() {
-        store.Save();
+        EXPECT_TRUE(store.Save());
         ASSERT_TRUE(Open(game::scenes::kShop)) << engine->lastLoadError();
         Frames(1);
     }

@@ -9,7 +9,7 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/audio/RecordingAudio.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneCatalog.hpp"

@@ -33,7 +33,7 @@ class PausedLevel : public ::testing::Test {
         game.store().SetInt(keys::kTotalCoins, kBankedCoins);
         game.store().SetInt(keys::kTotalHearts, kBankedHearts);
         game.store().SetInt(keys::kPlayerLevel, 1);
-        game.store().Save();
+        ASSERT_TRUE(game.store().Save());
         game.Start(1);
         game.Script("0.2 axis 1 0\n");
         game.RunUntil(3.5);

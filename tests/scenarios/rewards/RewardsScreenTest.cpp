@@ -173,8 +173,8 @@ TEST(RewardsScreen, AVideoThatNeverLoadsLeavesLoading) {
 TEST(RewardsScreen, OneVideoPaysOneRewardWhenTwoSlotsAskTogether) {
     Screen s;
     s.Open();
-    s.Controller().Call("GetMoreCoins");
-    s.Controller().Call("GetMoreDiamonds");  // before any video has loaded
+    ASSERT_TRUE(s.Controller().Call("GetMoreCoins"));
+    ASSERT_TRUE(s.Controller().Call("GetMoreDiamonds"));  // before any video has loaded
     EXPECT_EQ(s.Controller().pendingSlot(), 0);
     EXPECT_EQ(s.TextOn("coinsButton"), "Loading");
     EXPECT_EQ(s.TextOn("diamondsButton"), "Watch");

@@ -1,4 +1,4 @@
-#include "game/shop/ShopKind.hpp"
+#include "game/state/ShopKind.hpp"
 
 #include "game/state/Keys.hpp"
 

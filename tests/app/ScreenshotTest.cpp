@@ -11,7 +11,7 @@
 #include "app/GameFont.hpp"
 #include "engine/core/MemoryLog.hpp"
 #include "engine/render/Painter.hpp"
-#include "engine/render/SceneRenderer.hpp"
+#include "engine/runtime/SceneRenderer.hpp"
 #include "tests/engine/support/EngineHarness.hpp"
 #include "tests/support/TempFolder.hpp"
 

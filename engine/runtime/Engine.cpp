@@ -1,4 +1,4 @@
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 
 #include <algorithm>
 
@@ -19,15 +19,18 @@ Engine::Engine(Services& services, const ComponentFactory& factory, AssetLibrary
 
 Engine::~Engine() {
     if (scene_) scene_->End();
+    scene_.reset();
 }
 
 bool Engine::LoadScene(int sceneNumber) {
     const auto file = catalog_.FileFor(sceneNumber);
+    // The world is declared first, so that a scene that fails to build goes before it.
+    auto nextPhysics = std::make_unique<PhysicsWorld>();
     std::unique_ptr<Scene> next;
     try {
         if (!file) throw LoadError("there is no scene number " + std::to_string(sceneNumber));
         auto description = assets_.Scene(*file);
-        next = std::make_unique<Scene>(sceneNumber, services_, *this);
+        next = std::make_unique<Scene>(sceneNumber, services_, *this, *nextPhysics);
         next->SetBackground(description->background);
         builder_.BuildScene(*next, *description);
     } catch (const LoadError& error) {
@@ -38,6 +41,7 @@ bool Engine::LoadScene(int sceneNumber) {
     }
     if (scene_) scene_->End();
     scene_.reset();
+    physics_ = std::move(nextPhysics);
     scene_ = std::move(next);
     router_.Reset();
     accumulator_ = 0.0;
@@ -68,6 +72,7 @@ void Engine::RunPhysics(float frameSeconds) {
     while (accumulator_ + 1e-7 >= kFixedStepSeconds) {
         scene_->RunFixedUpdate();
         physics.Step(kFixedStepSeconds);
+        physics.DeliverTriggerEvents();
         accumulator_ = std::max(0.0, accumulator_ - kFixedStepSeconds);
     }
     physics.Interpolate(static_cast<float>(std::min(1.0, accumulator_ / kFixedStepSeconds)));
@@ -86,7 +91,8 @@ void Engine::RunFrame(float frameSeconds) {
     if (pendingLoad_) {
         const int next = *pendingLoad_;
         pendingLoad_.reset();
-        LoadScene(next);
+        // One that cannot be loaded leaves the current scene running; the error is logged.
+        static_cast<void>(LoadScene(next));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "engine/anim/AnimationSet.hpp"
+#include "engine/tiled/AnimationSet.hpp"
 
 #include <algorithm>
 
@@ -36,8 +36,16 @@ float AnimationClip::Length() const {
 
 namespace {
 
+// In the order of the enums they are read into.
 const char* const kTrackNames[] = {"alpha", "x", "y", "scaleX", "scaleY", "scale"};
 const char* const kOperators[] = {">", ">=", "<", "<=", "=="};
+
+// The index of `name` in `names`, or -1.
+template <std::size_t N>
+int IndexOf(const char* const (&names)[N], const std::string& name) {
+    const auto found = std::find(std::begin(names), std::end(names), name);
+    return found == std::end(names) ? -1 : static_cast<int>(found - std::begin(names));
+}
 
 AnimationClip ReadClip(const json& data, const std::string& where, int tileCount) {
     AnimationClip clip;
@@ -53,10 +61,9 @@ AnimationClip ReadClip(const json& data, const std::string& where, int tileCount
         clip.frames.push_back(frame.get<int>());
     }
     for (const auto& [property, keys] : json_fields::ObjectOf(data, "tracks").items()) {
-        if (std::find(std::begin(kTrackNames), std::end(kTrackNames), property) == std::end(kTrackNames)) {
-            throw LoadError(where + ": unknown track '" + property + "'");
-        }
-        AnimationClip::Track track{property, {}};
+        const int index = IndexOf(kTrackNames, property);
+        if (index < 0) throw LoadError(where + ": unknown track '" + property + "'");
+        AnimationClip::Track track{static_cast<AnimationClip::Track::Property>(index), {}};
         for (const json& key : keys) track.keys.emplace_back(key.at(0).get<float>(), key.at(1).get<float>());
         std::sort(track.keys.begin(), track.keys.end());
         clip.tracks.push_back(std::move(track));
@@ -68,10 +75,10 @@ AnimationClip ReadClip(const json& data, const std::string& where, int tileCount
 AnimationCondition ReadCondition(const json& data, const std::string& where) {
     AnimationCondition condition;
     condition.parameter = data.at(0).get<std::string>();
-    condition.op = data.at(1).get<std::string>();
-    if (std::find(std::begin(kOperators), std::end(kOperators), condition.op) == std::end(kOperators)) {
-        throw LoadError(where + ": unknown operator '" + condition.op + "'");
-    }
+    const std::string op = data.at(1).get<std::string>();
+    const int index = IndexOf(kOperators, op);
+    if (index < 0) throw LoadError(where + ": unknown operator '" + op + "'");
+    condition.op = static_cast<AnimationCondition::Operator>(index);
     if (data.at(2).is_boolean()) {
         condition.compareBool = true;
         condition.boolean = data.at(2).get<bool>();

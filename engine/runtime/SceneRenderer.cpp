@@ -1,4 +1,4 @@
-#include "engine/render/SceneRenderer.hpp"
+#include "engine/runtime/SceneRenderer.hpp"
 
 #include <algorithm>
 #include <cmath>

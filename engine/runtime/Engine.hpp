@@ -10,13 +10,14 @@
 
 #include "engine/core/Services.hpp"
 #include "engine/scene/Scene.hpp"
-#include "engine/tiled/SceneBuilder.hpp"
+#include "engine/runtime/SceneBuilder.hpp"
 #include "engine/ui/PointerRouter.hpp"
 
 namespace engine {
 
 class ComponentFactory;
 class AssetLibrary;
+class PhysicsWorld;
 class SceneCatalog;
 
 class Engine : public SceneHost {
@@ -31,7 +32,7 @@ class Engine : public SceneHost {
 
     // Loads a scene at once, ending the current one; on failure the current scene stays
     // and the error is logged and kept.
-    bool LoadScene(int sceneNumber);
+    [[nodiscard]] bool LoadScene(int sceneNumber);
     void RunFrame(float frameSeconds);
 
     Scene* scene() const { return scene_.get(); }
@@ -51,6 +52,8 @@ class Engine : public SceneHost {
     const SceneCatalog& catalog_;
     SceneBuilder builder_;
     PointerRouter router_;
+    // The scene's physics world, declared first so that it outlives the scene.
+    std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Scene> scene_;
     std::optional<int> pendingLoad_;
     bool quit_ = false;

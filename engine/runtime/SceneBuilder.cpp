@@ -1,4 +1,4 @@
-#include "engine/tiled/SceneBuilder.hpp"
+#include "engine/runtime/SceneBuilder.hpp"
 
 #include "engine/physics/LayerTable.hpp"
 #include "engine/render/TileLayer.hpp"
@@ -53,7 +53,7 @@ void SceneBuilder::AddComponents(SceneObject* object, const ObjectBlueprint& blu
         if (auto* tiles = dynamic_cast<TileLayer*>(component.get()))
             tiles->SetTiles(componentBlueprint.tiles);
         if (object) {
-            object->AddComponent(std::move(component), componentBlueprint.type);
+            object->AddComponent(std::move(component), factory_.CurrentName(componentBlueprint.type));
         } else if (std::string problem = component->CheckFields(); !problem.empty()) {
             throw LoadError(blueprint.Where() + ", " + componentBlueprint.type + ": " + problem);
         }

@@ -1,3 +1,5 @@
+#include "engine/runtime/EngineComponents.hpp"
+
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/ParticleEffect.hpp"
 #include "engine/physics/Collider.hpp"

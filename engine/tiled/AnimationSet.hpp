@@ -16,7 +16,9 @@ class AssetLibrary;
 
 struct AnimationClip {
     struct Track {
-        std::string property;  // "alpha", "x", "y", "scaleX", "scaleY", "scale"
+        // Read from the file's names "alpha", "x", "y", "scaleX", "scaleY", "scale".
+        enum class Property { Alpha, X, Y, ScaleX, ScaleY, Scale };
+        Property property;
         std::vector<std::pair<float, float>> keys;  // (time in seconds, value)
         float ValueAt(float time) const;
     };
@@ -29,8 +31,10 @@ struct AnimationClip {
 };
 
 struct AnimationCondition {
+    // Read from the file's ">", ">=", "<", "<=", "==".
+    enum class Operator { Greater, GreaterOrEqual, Less, LessOrEqual, Equal };
     std::string parameter;
-    std::string op;  // ">", ">=", "<", "<=", "=="
+    Operator op = Operator::Equal;
     bool compareBool = false;
     float number = 0.0f;
     bool boolean = false;
