@@ -54,6 +54,7 @@ class GameSession {
     engine::Input& input() { return input_; }
     engine::AssetLibrary& assets() { return assets_; }
     engine::Services& services() { return services_; }
+    const game::GameSceneCatalog& catalog() const { return catalog_; }
     double time() const { return time_; }
 
     // The scene number, the shared game state, every key with its value, the keys that
