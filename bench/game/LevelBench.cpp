@@ -1,6 +1,6 @@
-// Level 1 frame costs: one frame of the game without drawing (physics and every
-// component), the same level crowded with 500 extra coins and 100 extra skeletons, and
-// drawing one frame with the software renderer at 1280×720.
+// Level frame costs: one frame of the game without drawing (physics and every
+// component), the same level crowded with 500 extra coins and 100 extra skeletons, loading
+// level 50 (made when it loads), and drawing one frame with the software renderer at 1280×720.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -14,6 +14,7 @@
 #include "engine/render/Painter.hpp"
 #include "engine/render/SceneRenderer.hpp"
 #include "engine/scene/Scene.hpp"
+#include "game/state/SceneNumbers.hpp"
 
 namespace {
 
@@ -69,6 +70,18 @@ void BM_CrowdedLevelFrame(benchmark::State& state) {
     state.SetLabel(std::to_string(level.scene().objects().size()) + " objects");
 }
 BENCHMARK(BM_CrowdedLevelFrame)->Unit(benchmark::kMicrosecond);
+
+// Loading level 50's scene: the level is made from its number when the scene loads.
+void BM_LoadLevel50Scene(benchmark::State& state) {
+    engine::MemoryLog log;
+    app::SessionSettings settings;
+    settings.assetDir = LEAPLING_ASSET_DIR;
+    app::HeadlessGame game(settings, log);
+    game.Start(game::scenes::LevelScene(50));
+    for (auto _ : state) game.session().engine().LoadScene(game::scenes::LevelScene(50));
+    state.SetLabel(std::to_string(game.session().engine().scene()->objects().size()) + " objects");
+}
+BENCHMARK(BM_LoadLevel50Scene)->Unit(benchmark::kMillisecond);
 
 void BM_DrawLevel1Software1280x720(benchmark::State& state) {
     TTF_Init();

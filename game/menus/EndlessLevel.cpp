@@ -21,8 +21,8 @@ namespace {
 
 constexpr float kTile = engine::AssetLibrary::kPixelsPerUnit;
 // How the levels grow: more pieces and harder ones, up to these.
-constexpr int kFirstPieceCount = 10;
-constexpr int kMostPieces = 20;
+constexpr int kFirstPieceCount = 16;
+constexpr int kMostPieces = 26;
 constexpr int kHardestPiece = 5;
 constexpr int kLevelsPerStep = 4;
 constexpr int kMostFlatBetween = 3;

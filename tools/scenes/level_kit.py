@@ -58,8 +58,11 @@ class Layout:
         self.height = len(rows)
 
     def at(self, c, r):
-        if not (0 <= r < self.height and 0 <= c < self.width):
+        """The character at a cell; beyond either end the end columns run on, so that the
+        ground of pieces set side by side joins without an edge."""
+        if not 0 <= r < self.height:
             return " "
+        c = min(max(c, 0), self.width - 1)
         ch = self.rows[r][c]
         return " " if r == 0 and ch == ROUTE_MARK else ch
 
@@ -81,7 +84,7 @@ class Layout:
             while c < self.width:
                 if self.at(c, r) == char:
                     start = c
-                    while self.at(c + 1, r) == char:
+                    while c + 1 < self.width and self.at(c + 1, r) == char:
                         c += 1
                     found.append((start, c, r))
                 c += 1
