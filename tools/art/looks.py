@@ -33,15 +33,17 @@ def is_warm(h, s):
 
 
 def forest(colour):
-    """Deep greens, dark soil, a sea-green sky."""
+    """Deep blue-greens, dark soil, a misty sea-green sky over dark green mountains."""
     h, l, s = hls(colour)
     if is_green(h, s):
-        return hexed(h + 0.04, l * 0.78, s * 0.9)
+        return hexed(h + 0.07, l * 0.62, min(1.0, s * 1.05))
     if is_warm(h, s):
-        return hexed(h - 0.01, l * 0.8, s * 0.85)
+        return hexed(h - 0.01, l * 0.72, s * 0.8)
     if is_blue(h, s):
-        return hexed(h - 0.08, l * 0.95, s * 0.6)
-    return hexed(h, l * 0.9, s)
+        if l > 0.75:
+            return hexed(0.2, l * 0.95, 0.45)  # sunlit haze low in the sky
+        return hexed(0.42, l * 0.8, s * 0.55)
+    return hexed(0.42, l * 0.85, s * 0.3 + 0.05)
 
 
 def desert(colour):
