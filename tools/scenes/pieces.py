@@ -32,8 +32,7 @@ PIECES = {
 ### ##
 ### ##"""),
     "checkpoint": (0, "", """
-   h
-  K  f
+  K hf
 ######
 ######"""),
     "step": (1, "  j     ", """
@@ -96,6 +95,14 @@ PIECES = {
       f
 ##########
 ##########"""),
+    # The diamond is the reward for the jump from the top step over to the ledge; a player
+    # who walks on drops down and passes under the ledge.
+    "diamond_ledge": (2, "  j j j      ", """
+       cdc
+     BB ===
+   BBBB     t
+#############
+#############"""),
     "pit_run": (4, " j  j  j  ", """
   c  d  c
  c cc cc c
