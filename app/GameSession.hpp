@@ -67,6 +67,7 @@ class GameSession {
     engine::AssetLibrary& assets() { return assets_; }
     engine::Services& services() { return services_; }
     game::LocalGameServices& gameServicesPackage() { return package_; }
+    const game::GameSceneCatalog& catalog() const { return catalog_; }
     double time() const { return time_; }
 
     // The scene number, the shared game state, every key with its value, the keys that

@@ -1,8 +1,8 @@
-// Level 1 frame costs: one frame of the game without drawing (physics and every
-// component), the same level crowded with 500 extra coins and 100 extra skeletons, and
-// drawing one frame of level 1 and of the main menu with the software renderer at
-// 1280×720, as the window draws it: onto a surface in the X window's RGB888 format, with
-// linear scaling.
+// Level frame costs: one frame of the game without drawing (physics and every
+// component), the same level crowded with 500 extra coins and 100 extra skeletons, loading
+// level 50 (made when it loads), and drawing one frame of level 1 and of the main menu with
+// the software renderer at 1280×720, as the window draws it: onto a surface in the X
+// window's RGB888 format, with linear scaling.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -19,6 +19,7 @@
 #include "engine/render/Painter.hpp"
 #include "engine/runtime/SceneRenderer.hpp"
 #include "engine/scene/Scene.hpp"
+#include "game/state/SceneNumbers.hpp"
 
 namespace {
 
@@ -98,6 +99,23 @@ void BM_CrowdedLevelFrame(benchmark::State& state) {
     state.SetLabel(std::to_string(level.scene().objects().size()) + " objects");
 }
 BENCHMARK(BM_CrowdedLevelFrame)->Unit(benchmark::kMicrosecond);
+
+// Loading level 50's scene: the level is made from its number when the scene loads.
+void BM_LoadLevel50Scene(benchmark::State& state) {
+    engine::MemoryLog log;
+    app::SessionSettings settings;
+    settings.assetDir = LEAPLING_ASSET_DIR;
+    app::HeadlessGame game(settings, log);
+    game.Start(game::scenes::LevelScene(50));
+    for (auto _ : state) {
+        if (!game.session().engine().LoadScene(game::scenes::LevelScene(50))) {
+            state.SkipWithError("level 50 did not load");
+            return;
+        }
+    }
+    state.SetLabel(std::to_string(game.session().engine().scene()->objects().size()) + " objects");
+}
+BENCHMARK(BM_LoadLevel50Scene)->Unit(benchmark::kMillisecond);
 
 // Draws `frames` of the scene as the game's window does in software, each frame presented.
 void DrawSoftware(benchmark::State& state, int sceneNumber) {

@@ -29,7 +29,8 @@ bool Engine::LoadScene(int sceneNumber) {
     std::unique_ptr<Scene> next;
     try {
         if (!file) throw LoadError("there is no scene number " + std::to_string(sceneNumber));
-        auto description = assets_.Scene(*file);
+        const auto made = catalog_.MadeMap(sceneNumber, assets_);
+        auto description = made ? assets_.SceneFromMap(*file, *made) : assets_.Scene(*file);
         next = std::make_unique<Scene>(sceneNumber, services_, *this, *nextPhysics);
         next->SetBackground(description->background);
         builder_.BuildScene(*next, *description);

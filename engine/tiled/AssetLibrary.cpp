@@ -84,6 +84,12 @@ std::shared_ptr<const SceneDescription> AssetLibrary::Scene(const std::filesyste
     return scenes_.emplace(key, scene).first->second;
 }
 
+std::shared_ptr<const SceneDescription> AssetLibrary::SceneFromMap(
+    const std::filesystem::path& file, const nlohmann::json& map) {
+    return std::make_shared<SceneDescription>(
+        TiledMapReader(*this, file.lexically_normal()).Read(map));
+}
+
 std::shared_ptr<const ObjectBlueprint> AssetLibrary::Template(const std::filesystem::path& file,
                                                               bool ui) {
     const auto key = std::make_pair(file.lexically_normal(), ui);

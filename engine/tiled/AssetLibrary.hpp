@@ -37,6 +37,9 @@ class AssetLibrary {
     std::string Display(const std::filesystem::path& path) const;
 
     std::shared_ptr<const SceneDescription> Scene(const std::filesystem::path& file);
+    // A scene from a map made in memory, read as if it were `file` (not kept).
+    std::shared_ptr<const SceneDescription> SceneFromMap(const std::filesystem::path& file,
+                                                         const nlohmann::json& map);
     // A template's object tree, centred on the origin, in world units — or, for `ui`, in
     // canvas pixels, to be created in a scene's user interface.
     std::shared_ptr<const ObjectBlueprint> Template(const std::filesystem::path& file,

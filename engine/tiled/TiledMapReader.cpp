@@ -55,7 +55,10 @@ void TiledMapReader::CheckMap(const json& map) const {
 }
 
 SceneDescription TiledMapReader::Read() {
-    const json& map = assets_.Json(file_);
+    return Read(assets_.Json(file_));
+}
+
+SceneDescription TiledMapReader::Read(const json& map) {
     try {
         return ReadMap(map);
     } catch (const json::exception& error) {

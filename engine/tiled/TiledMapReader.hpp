@@ -16,6 +16,8 @@ class TiledMapReader {
 public:
     TiledMapReader(AssetLibrary& assets, std::filesystem::path file);
     SceneDescription Read();
+    // A map already in memory, read as if it were the file.
+    SceneDescription Read(const nlohmann::json& map);
 
 private:
     SceneDescription ReadMap(const nlohmann::json& map);

@@ -2,9 +2,20 @@
 
 #include <map>
 
+#include "engine/tiled/AssetLibrary.hpp"
+#include "game/menus/EndlessLevel.hpp"
+#include "game/menus/RouteMarks.hpp"
 #include "game/state/SceneNumbers.hpp"
 
 namespace game {
+
+namespace {
+
+bool IsMadeLevel(int level) {
+    return level >= EndlessLevel::kFirstLevel;
+}
+
+}  // namespace
 
 std::optional<std::filesystem::path> GameSceneCatalog::FileFor(int sceneNumber) const {
     static const std::map<int, const char*> screens = {
@@ -18,10 +29,22 @@ std::optional<std::filesystem::path> GameSceneCatalog::FileFor(int sceneNumber) 
         return assets_ / screen->second;
     const int level = scenes::LevelOfScene(sceneNumber);
     if (level == 0) return std::nullopt;
-    const auto own = assets_ / "scenes" / ("level_" + std::to_string(level) + ".tmj");
-    std::error_code unreadable;
-    if (std::filesystem::exists(own, unreadable)) return own;
-    return assets_ / "scenes" / "level_1.tmj";
+    if (IsMadeLevel(level)) return EndlessLevel::File(assets_);
+    return assets_ / "scenes" / ("level_" + std::to_string(level) + ".tmj");
+}
+
+std::optional<nlohmann::json> GameSceneCatalog::MadeMap(int sceneNumber,
+                                                        engine::AssetLibrary& assets) const {
+    const int level = scenes::LevelOfScene(sceneNumber);
+    if (!IsMadeLevel(level)) return std::nullopt;
+    return EndlessLevel::Make(level, assets).map;
+}
+
+std::vector<float> GameSceneCatalog::RouteFor(int sceneNumber, engine::AssetLibrary& assets) const {
+    const int level = scenes::LevelOfScene(sceneNumber);
+    if (level == 0) return {};
+    if (IsMadeLevel(level)) return EndlessLevel::Make(level, assets).route;
+    return RouteMarks(assets.Json(*FileFor(sceneNumber)));
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // Level 1 played for real, headless: the scripted route from the start to the flag, a
-// death on the spikes after the checkpoint with and without a heart, and the same input
+// death on the spikes after the checkpoint (where the heart picked up just before brings
+// the player back), a fall into the pit before it (the level restarts), and the same input
 // giving the same game twice.
 #include <gtest/gtest.h>
 
@@ -17,14 +18,19 @@ using test::ScenarioGame;
 constexpr int kBankedCoins = 10;
 constexpr int kBankedDiamonds = 2;
 // What the scripted route picks up on its way.
-constexpr int kRouteCoins = 36;
-constexpr int kRouteDiamonds = 3;
+constexpr int kRouteCoins = 27;
+constexpr int kRouteDiamonds = 2;
 constexpr int kRouteHearts = 1;
 constexpr float kCheckpointX = 46.5f;
 
-// The route up to the skeleton's platform, then straight on into the spikes.
+// The route up onto the bricks after the checkpoint, then off them into the spikes.
 std::string RouteIntoTheSpikes() {
-    return test::Level1RouteBefore(13.0);
+    return test::Level1RouteBefore(15.0);
+}
+
+// The route up to the pit before the checkpoint, then down into it.
+std::string RouteIntoThePit() {
+    return test::Level1RouteBefore(10.0);
 }
 
 class Level1 : public ::testing::Test {
@@ -56,19 +62,23 @@ TEST_F(Level1, TheScriptedRouteReachesTheFlagAndBanksItsPickups) {
     EXPECT_EQ(C::gatheredCoins, 0);  // the new level's player starts afresh
 }
 
-TEST_F(Level1, SpikesAfterTheCheckpointCostOneHeart) {
-    Start(1, RouteIntoTheSpikes());
-    ASSERT_TRUE(game.RunUntil([] { return C::totalHearts == 0; }, 25.0));
+// A new player's first death there: the heart above the bricks brings her back to the
+// checkpoint instead of restarting the level.
+TEST_F(Level1, AFirstDeathOnTheSpikesAfterTheCheckpointSpendsTheHeartPickedUpThere) {
+    Start(0, RouteIntoTheSpikes());
+    ASSERT_TRUE(game.RunUntil([] { return C::gatheredHearts == 1; }, 25.0));
+    const int picked = game.audio().PlayCount("HeartSound");
+    ASSERT_TRUE(game.RunUntil([] { return C::gatheredHearts == 0; }, 25.0));
     EXPECT_TRUE(PlayerAlive());
     EXPECT_NEAR(game.Find("Character")->position().x, kCheckpointX, 0.1f);
     EXPECT_EQ(game.store().GetInt(keys::kCheckpointLevel), 1);
-    EXPECT_EQ(game.store().GetInt(keys::kTotalHearts), 0);
-    EXPECT_EQ(game.audio().PlayCount("HeartSound"), 1);
+    EXPECT_EQ(C::totalHearts, 0);
+    EXPECT_EQ(game.audio().PlayCount("HeartSound"), picked + 1);  // the respawn
     EXPECT_EQ(game.audio().StopCount("GameMusic"), 0);  // no final death
 }
 
-TEST_F(Level1, SpikesWithoutAHeartEndTheAttemptAndTheLevelRestarts) {
-    Start(0, RouteIntoTheSpikes());
+TEST_F(Level1, APitWithoutAHeartEndsTheAttemptAndTheLevelRestarts) {
+    Start(0, RouteIntoThePit());
     ASSERT_TRUE(game.RunUntil([this] { return !PlayerAlive(); }, 25.0));
     const double died = game.time();
     const int gathered = C::gatheredCoins;

@@ -34,7 +34,7 @@ class LevelCards : public ::testing::Test {
 };
 
 TEST_F(LevelCards, AFinalDeathShowsTryAgainOverTheCurtainWithTheCountersHeld) {
-    Start(test::Level1RouteBefore(13.0));  // on into the spikes, without a heart
+    Start(test::Level1RouteBefore(10.0));  // down into the pit before the checkpoint
     ASSERT_TRUE(game.RunUntil([this] { return game.Find("Character") == nullptr; }, 25.0));
     const double died = game.time();
     const std::string coinsShown = std::to_string(kBankedCoins + C::gatheredCoins);
@@ -64,12 +64,12 @@ TEST_F(LevelCards, TheFlagShowsLevelCompleteWithWhatTheRunBanks) {
     EXPECT_FALSE(Shown("PauseButton"));
     game.RunUntil([this] { return game.sceneNumber() == 2; }, game.time() + 2.95);
     EXPECT_EQ(game.sceneNumber(), 1);  // the level's exit keeps its three seconds
-    EXPECT_EQ(Text("LevelCompleteCoins"), "+36");
-    EXPECT_EQ(Text("LevelCompleteDiamonds"), "+3");
+    EXPECT_EQ(Text("LevelCompleteCoins"), "+27");
+    EXPECT_EQ(Text("LevelCompleteDiamonds"), "+2");
     EXPECT_EQ(Text("LevelCompleteHearts"), "+1");
     game.Seconds(0.1);
     EXPECT_EQ(game.sceneNumber(), 2);
-    EXPECT_EQ(game.store().GetInt(keys::kTotalCoins), kBankedCoins + 36);
+    EXPECT_EQ(game.store().GetInt(keys::kTotalCoins), kBankedCoins + 27);
 }
 
 }  // namespace

@@ -53,9 +53,9 @@ TEST(SilentMoments, ACheckpointRaisedAnewSendsUpABurstOnce) {
 
 TEST(SilentMoments, AHeartSpentOnARespawnDropsFromTheCounter) {
     ScenarioGame game;
-    game.store().SetInt(keys::kTotalHearts, 1);
     game.Start(1);
-    game.Script(test::Level1RouteBefore(13.0));  // on into the spikes after the checkpoint
+    // On into the spikes after the checkpoint, with the heart picked up just before them.
+    game.Script(test::Level1RouteBefore(15.0));
     auto shown = [&game] { return game.Find("HeartLossCueShown")->activeInHierarchy(); };
     game.RunUntil(5.0);
     EXPECT_FALSE(shown());

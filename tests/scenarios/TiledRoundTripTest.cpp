@@ -64,7 +64,7 @@ TEST_F(TiledRoundTrip, Level1SavedByTiledPlaysTheSame) {
         ScenarioGame game(assets);
         game.Start(1);
         game.Script(route);
-        game.RunUntil(42.0);
+        game.RunUntil(45.0);
         nlohmann::json dump = game.session().StateDump();
         return nlohmann::json{{"scene", dump["scene"]},
                               {"store", dump["store"]},

@@ -15,6 +15,7 @@ import characters  # noqa: E402
 import check  # noqa: E402
 import enemies  # noqa: E402
 import items  # noqa: E402
+import looks  # noqa: E402
 import mock  # noqa: E402
 import particles  # noqa: E402
 import pickups  # noqa: E402
@@ -35,6 +36,7 @@ GROUPS = {
     "terrain": terrain.build,
     "particles": particles.build,
     "backdrop": backdrop.build,
+    "looks": looks.build,
     "ui": ui.build,
     "screens": screens.build,
     "reviews": reviews.build,

@@ -41,23 +41,24 @@ def write_tileset(png_rel, fw, fh, columns, count):
     })
 
 
-def sheet(png_rel, fw, fh, frames, columns=None):
+def sheet(png_rel, fw, fh, frames, columns=None, recolor=None):
     """Render frames (each a function doc -> elements) into one grid image
-    plus its tileset. A frame cannot spill into its neighbours."""
+    plus its tileset. A frame cannot spill into its neighbours. `recolor` maps
+    every colour of the drawing (the looks of the levels)."""
     columns = columns or len(frames)
     rows = (len(frames) + columns - 1) // columns
     doc = svg.Doc(fw * columns, fh * rows)
     for index, frame in enumerate(frames):
         x, y = (index % columns) * fw, (index // columns) * fh
         doc.add(svg.cell(x, y, fw, fh, svg.flatten([frame(doc)])))
-    svg.render(doc, asset_path(png_rel))
+    svg.render(doc, asset_path(png_rel), recolor)
     write_tileset(png_rel, fw, fh, columns, len(frames))
     return asset_path(png_rel)
 
 
-def single(png_rel, width, height, draw):
+def single(png_rel, width, height, draw, recolor=None):
     """A one-frame image: still gets a one-tile tileset so Tiled can place it."""
-    return sheet(png_rel, width, height, [draw], 1)
+    return sheet(png_rel, width, height, [draw], 1, recolor)
 
 
 def picture(png_rel, width, height, draw):

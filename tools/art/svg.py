@@ -8,6 +8,7 @@ deterministic: ids come from a counter and numbers are rounded.
 import base64
 import math
 import os
+import re
 import subprocess
 import tempfile
 
@@ -323,13 +324,16 @@ def embed_png(path_, x, y, w, h, **a):
               href=f"data:image/png;base64,{data}", **a)
 
 
-def render(doc, out_path):
-    """Render a Doc to a PNG of exactly its pixel size."""
+def render(doc, out_path, recolor=None):
+    """Render a Doc to a PNG of exactly its pixel size; `recolor` maps every #rrggbb colour."""
     os.makedirs(os.path.dirname(out_path), exist_ok=True)
+    text = doc.svg()
+    if recolor:
+        text = re.sub(r"#[0-9a-fA-F]{6}\b", lambda m: recolor(m.group(0)), text)
     with tempfile.TemporaryDirectory(prefix="leapling-art-") as tmp:
         svg_path = os.path.join(tmp, "art.svg")
         with open(svg_path, "w", encoding="utf-8") as handle:
-            handle.write(doc.svg())
+            handle.write(text)
         subprocess.run(["rsvg-convert", "-w", str(doc.pixels[0]), "-h", str(doc.pixels[1]),
                         "-f", "png", "-o", out_path, svg_path], check=True)
 

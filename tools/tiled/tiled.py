@@ -7,8 +7,11 @@ and edit in Tiled. Conventions:
   * an object's class (Tiled 1.8 "type") is its tag;
   * object layers with the property ui=true are laid out on the 1280x720 canvas.
 """
+import hashlib
 import json
 import os
+import re
+import sys
 
 TILE = 128
 
@@ -153,3 +156,67 @@ def template_object(name="", w=0, h=0, cls="", props=None, gid=None, visible=Tru
     if props:
         o["properties"] = props
     return o
+
+
+# ---------------------------------------------------------------- generated files
+
+STAMP_PLACEHOLDER = "0" * 16
+STAMP_RE = re.compile(r'"generatedStamp",\s*"type":\s*"string",\s*"value":\s*"([0-9a-f]{16})"')
+
+
+class HandEdited(Exception):
+    pass
+
+
+def _stamped_text(m, path, script):
+    """The map's file text, carrying a stamp: the script that wrote it and a hash of the text,
+    so a later run can tell a file it wrote from one edited since (in Tiled, say)."""
+    m.properties = [p for p in m.properties if p["name"] not in ("generatedBy", "generatedStamp")]
+    m.properties += [prop("generatedBy", script), prop("generatedStamp", STAMP_PLACEHOLDER)]
+    text = json.dumps(m.to_json(path), indent=1) + "\n"
+    digest = hashlib.sha256(text.encode("utf-8")).hexdigest()[:16]
+    return text.replace(f'"value": "{STAMP_PLACEHOLDER}"', f'"value": "{digest}"', 1)
+
+
+def _untouched(text):
+    """True when the text is exactly as a script stamped it."""
+    found = STAMP_RE.search(text)
+    if not found:
+        return False
+    blank = text[:found.start(1)] + STAMP_PLACEHOLDER + text[found.end(1):]
+    return hashlib.sha256(blank.encode("utf-8")).hexdigest()[:16] == found.group(1)
+
+
+def save_generated(m, path, script, force=False, check=False):
+    """Writes a generated map. A file that was edited since it was written (its stamp no
+    longer matches) is left alone unless `force`; with `check`, nothing is written and the
+    answer is whether the file already holds what the script makes."""
+    text = _stamped_text(m, path, script)
+    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+    if check:
+        return old == text
+    if old is not None and old != text and not _untouched(old) and not force:
+        raise HandEdited(f"{os.path.relpath(path)} was edited since {script} wrote it; "
+                         "keep the edits (the map is now the source) or run with --force")
+    if old != text:
+        os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+    return True
+
+
+def generated_main(maps, script, argv):
+    """The command line of a script that writes generated maps: `maps` is a list of
+    (path, function making the map). --force overwrites edited files; --check only
+    compares, and fails when a file differs from what the script makes."""
+    force, check = "--force" in argv, "--check" in argv
+    failed = []
+    for path, make in maps:
+        try:
+            if not save_generated(make(), path, script, force=force, check=check):
+                failed.append(f"{os.path.relpath(path)} differs from what {script} makes")
+        except HandEdited as refusal:
+            failed.append(str(refusal))
+    for problem in failed:
+        print(problem, file=sys.stderr)
+    return 1 if failed else 0

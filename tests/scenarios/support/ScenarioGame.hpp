@@ -50,6 +50,7 @@ class ScenarioGame {
                 run.clockStart) {}
 
     app::GameSession& session() { return game_.session(); }
+    app::HeadlessGame& headless() { return game_; }
     engine::RecordingAudio& audio() { return game_.audio(); }
     engine::PreferenceStore& store() { return session().store(); }
     engine::Scene& scene() { return *session().engine().scene(); }

@@ -1,0 +1,195 @@
+"""Writes the pieces that levels from 14 on are made of (assets/scenes/piece_*.tmj), the frame
+maps they are set into (one per look), and the catalogue the game chooses them from
+(assets/config/endless_pieces.json).
+
+python3 tools/scenes/pieces.py [--force] [--check]
+
+A piece is a short stretch of level, drawn with level_kit.py's characters, that starts and
+ends on the ground, with the route's jump marks on top. Its difficulty (1 to 5) says from
+which level on the game may choose it. The authored levels 2 to 13 are laid out from the
+same pieces (tools/scenes/levels.py), so every piece is also played in a level of its own.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from level_kit import ASSETS, LOOKS, drawn, joined, level_map, piece_map  # noqa: E402
+from tiled import generated_main, prop  # noqa: E402
+
+FOLDER = os.path.join(ASSETS, "scenes")
+SCRIPT = "tools/scenes/pieces.py"
+
+# name: (difficulty, marks, drawing)
+PIECES = {
+    "flat": (0, " ", """
+#
+#"""),
+    "gap": (1, "  j   ", """
+   c
+  c c
+      t
+### ##
+### ##"""),
+    "checkpoint": (0, "", """
+  K hf
+######
+######"""),
+    "step": (1, "  j     ", """
+   ccc
+   BBB  u
+########
+########"""),
+    "stairs": (2, "  j j     ", """
+     cc
+     BB
+   BBBB  t
+##########
+##########"""),
+    "spiked_block": (2, "  j  j     ", """
+   cc  cc
+   BBB^  g
+###########
+###########"""),
+    "stepping_stone": (2, " j  j   ", """
+  c  c
+ c c c c
+ r
+## ## ##
+## ## ##"""),
+    "ladder": (3, "         ", """
+   ccc
+  HBBB
+  HBBB
+  HBBB
+  HBBB
+  HBBB   s
+#########
+#########"""),
+    "bird": (1, "          ", """
+=        =
+    b
+
+
+  c c c
+ f     n
+##########
+##########"""),
+    "spike_pair": (3, " j   j   ", """
+ c c c c
+         h
+##^###^###
+##########"""),
+    "zombie_bridge": (3, "", """
+     cccc
+     Z
+   ======
+
+       h  m
+############
+############"""),
+    "skeleton_bridge": (2, "", """
+    cc  cc
+    S
+  =======
+      f
+##########
+##########"""),
+    # The diamond is the reward for the jump from the top step over to the ledge; a player
+    # who walks on drops down and passes under the ledge.
+    "diamond_ledge": (2, "  j j j      ", """
+       cdc
+     BB ===
+   BBBB     t
+#############
+#############"""),
+    "pit_run": (4, " j  j  j  ", """
+  c  d  c
+ c cc cc c
+## ## ## ##
+## ## ## ##"""),
+    "spiked_stairs": (5, "  j j  j     ", """
+     ccc c
+     BBB  c
+   BBBBB^   h
+#############
+#############"""),
+}
+
+START = drawn("", """
+BBBBB
+BBBBB
+BBBBB
+BBBBB
+BBBBB
+BBBBB
+BBBBB
+BBBBB s  P  >
+#############
+#############""")
+FINISH = drawn("", """
+       BBBBB
+       BBBBB
+       BBBBB
+       BBBBB
+       BBBBB
+       BBBBB
+       BBBBB
+  gF n BBBBB
+############
+############""")
+
+
+def piece_rows(name):
+    _, marks, body = PIECES[name]
+    return drawn(marks, body)
+
+
+def frame(look):
+    m = level_map(joined(START, FINISH), look)
+    m.properties.append(prop("pieceSeam", len(START[0])))
+    return m
+
+
+def catalogue():
+    return {
+        "frames": [f"endless_frame_{look}.tmj" for look in LOOKS],
+        "opener": "piece_gap.tmj",
+        "checkpoint": "piece_checkpoint.tmj",
+        "flat": "piece_flat.tmj",
+        "pieces": [{"file": f"piece_{name}.tmj", "difficulty": difficulty}
+                   for name, (difficulty, _, _) in PIECES.items() if difficulty > 0],
+    }
+
+
+def write_catalogue(check):
+    path = os.path.join(ASSETS, "config", "endless_pieces.json")
+    text = json.dumps(catalogue(), indent=1) + "\n"
+    old = open(path).read() if os.path.exists(path) else None
+    if check:
+        return old == text
+    if old != text:
+        os.makedirs(FOLDER, exist_ok=True)
+        with open(path, "w") as f:
+            f.write(text)
+    return True
+
+
+def maps():
+    made = [(os.path.join(FOLDER, f"piece_{name}.tmj"), lambda name=name: piece_map(piece_rows(name)))
+            for name in PIECES]
+    made += [(os.path.join(FOLDER, f"endless_frame_{look}.tmj"), lambda look=look: frame(look))
+             for look in LOOKS]
+    return made
+
+
+def main(argv):
+    status = generated_main(maps(), SCRIPT, argv)
+    if not write_catalogue("--check" in argv):
+        print("assets/config/endless_pieces.json differs from what the script makes", file=sys.stderr)
+        status = 1
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
