@@ -6,11 +6,11 @@
 namespace app {
 
 class DesktopPlatform : public engine::Platform {
-public:
+  public:
     explicit DesktopPlatform(engine::Log& log) : log_(log) {}
     bool OpenLink(const std::string& address) override;
 
-private:
+  private:
     engine::Log& log_;
 };
 

@@ -44,8 +44,7 @@ GameSession::GameSession(const SessionSettings& settings, engine::Log& log,
     game::CharacterController::ResetSharedState();
     game::CharacterController::LoadBankedState(store_, log_);
     engine_ = std::make_unique<engine::Engine>(services_, factory_, assets_, catalog_);
-    ads_.SetStage([this] { return engine_->scene(); }, assets_,
-                  assets_.root() / "templates");
+    ads_.SetStage([this] { return engine_->scene(); }, assets_, assets_.root() / "templates");
     StageToasts();
 }
 

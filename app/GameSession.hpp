@@ -9,7 +9,6 @@
 
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/core/CollapsingLog.hpp"
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SeededRandom.hpp"
 #include "engine/core/Services.hpp"
@@ -17,6 +16,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/physics/LayerTable.hpp"
 #include "engine/platform/Platform.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/ComponentFactory.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "engine/tiled/AssetLibrary.hpp"

@@ -17,7 +17,7 @@ class Input;
 namespace app {
 
 class ScriptedInput {
-public:
+  public:
     struct Action {
         double time;
         enum class Kind { Axis, Jump, Tap } kind;
@@ -27,14 +27,15 @@ public:
     };
 
     // Parses the script; on a bad line fills `error` with "file:line: what is wrong".
-    static ScriptedInput Parse(const std::string& text, const std::string& fileName, std::string& error);
+    static ScriptedInput Parse(const std::string& text, const std::string& fileName,
+                               std::string& error);
 
     // Hands every action due by `time` to the input, once.
     void Apply(double time, engine::Input& input);
     bool Finished() const { return next_ >= actions_.size(); }
     const std::vector<Action>& actions() const { return actions_; }
 
-private:
+  private:
     std::vector<Action> actions_;
     std::size_t next_ = 0;
 };

@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/runtime/EngineComponents.hpp"
-#include "engine/runtime/Engine.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/runtime/EngineComponents.hpp"
 #include "engine/scene/ComponentFactory.hpp"
 #include "engine/tiled/AssetLibrary.hpp"
 #include "game/GameSetup.hpp"

@@ -67,11 +67,16 @@ bool Animator::Holds(const AnimationCondition& c) const {
     const float v = GetFloat(c.parameter);
     using Operator = AnimationCondition::Operator;
     switch (c.op) {
-        case Operator::Greater: return v > c.number;
-        case Operator::GreaterOrEqual: return v >= c.number;
-        case Operator::Less: return v < c.number;
-        case Operator::LessOrEqual: return v <= c.number;
-        case Operator::Equal: break;
+        case Operator::Greater:
+            return v > c.number;
+        case Operator::GreaterOrEqual:
+            return v >= c.number;
+        case Operator::Less:
+            return v < c.number;
+        case Operator::LessOrEqual:
+            return v <= c.number;
+        case Operator::Equal:
+            break;
     }
     return v == c.number;
 }
@@ -131,10 +136,18 @@ void Animator::Show(int layer) {
                 if (sprite_) sprite_->SetAlpha(value);
                 if (image_) image_->SetAlpha(value);
                 break;
-            case Property::X: position.x = restPosition_.x + value; break;
-            case Property::Y: position.y = restPosition_.y + value; break;
-            case Property::ScaleX: scale.x = restScale_.x * value; break;
-            case Property::ScaleY: scale.y = restScale_.y * value; break;
+            case Property::X:
+                position.x = restPosition_.x + value;
+                break;
+            case Property::Y:
+                position.y = restPosition_.y + value;
+                break;
+            case Property::ScaleX:
+                scale.x = restScale_.x * value;
+                break;
+            case Property::ScaleY:
+                scale.y = restScale_.y * value;
+                break;
             case Property::Scale:
                 scale = {restScale_.x * value, restScale_.y * value, restScale_.z};
                 break;

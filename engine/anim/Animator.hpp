@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/tiled/AnimationSet.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/tiled/AnimationSet.hpp"
 
 namespace engine {
 

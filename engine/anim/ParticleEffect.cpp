@@ -45,7 +45,8 @@ void ParticleEffect::Awake() {
 }
 
 float ParticleEffect::Random01() {
-    return static_cast<float>(random_() - random_.min()) / static_cast<float>(random_.max() - random_.min());
+    return static_cast<float>(random_() - random_.min()) /
+           static_cast<float>(random_.max() - random_.min());
 }
 
 void ParticleEffect::Play() {
@@ -56,7 +57,9 @@ void ParticleEffect::Play() {
     Emit(burst_);
 }
 
-void ParticleEffect::Stop() { playing_ = false; }
+void ParticleEffect::Stop() {
+    playing_ = false;
+}
 
 Color ParticleEffect::ColorAt(float t) const {
     auto mix = [t](unsigned char a, unsigned char b) {

@@ -13,7 +13,7 @@
 namespace engine {
 
 class ParticleEffect : public Component {
-public:
+  public:
     struct Particle {
         Vec2 position;
         Vec2 velocity;
@@ -39,7 +39,7 @@ public:
     Color ColorAt(float lifeFraction) const;
     int sortingOrder() const { return sortingOrder_; }
 
-private:
+  private:
     void Emit(int count);
     float Random01();
 

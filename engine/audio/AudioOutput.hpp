@@ -6,7 +6,7 @@
 namespace engine {
 
 class AudioOutput {
-public:
+  public:
     using Channel = int;
 
     virtual ~AudioOutput() = default;

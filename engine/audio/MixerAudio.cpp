@@ -2,14 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "engine/audio/ClipLibrary.hpp"
 #include "engine/core/Log.hpp"
@@ -83,7 +82,8 @@ void MixerAudio::OpenDevice() {
             problem = std::string("cannot start SDL audio: ") + SDL_GetError();
         } else {
             audioInitialized_ = true;
-            if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kDeviceBufferFrames) != 0) {
+            if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kDeviceBufferFrames) !=
+                0) {
                 problem = std::string("no sound device: ") + Mix_GetError();
             }
         }

@@ -26,7 +26,9 @@ struct Vec3 {
     friend bool operator==(Vec3 a, Vec3 b) = default;
 };
 
-inline float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
+inline float Distance(Vec2 a, Vec2 b) {
+    return (a - b).Length();
+}
 
 // Moves `from` toward `to` by at most `maxStep`, never past `to`.
 inline Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
@@ -42,7 +44,9 @@ inline float Clamp(float value, float min, float max) {
     return value;
 }
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 struct Color {
     unsigned char r = 255;

@@ -2,16 +2,15 @@
 // Which file holds which scene number; the game decides. A scene may also be made when it
 // loads: then the catalogue hands over its map, in the form of a Tiled map file.
 #include <filesystem>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace engine {
 
 class AssetLibrary;
 
 class SceneCatalog {
-public:
+  public:
     virtual ~SceneCatalog() = default;
     // The scene's file; for a made scene, the file its map's references are read from.
     virtual std::optional<std::filesystem::path> FileFor(int sceneNumber) const = 0;

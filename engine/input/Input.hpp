@@ -18,7 +18,7 @@ struct PointerEvent {
 };
 
 class Input {
-public:
+  public:
     static constexpr std::int64_t kMousePointer = -1;
 
     void SetScreenSize(int width, int height) {
@@ -58,7 +58,7 @@ public:
     void NoteTouch() { touchShown_ = true; }
     void NoteKeysOrPad() { touchShown_ = false; }
 
-private:
+  private:
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
     std::vector<PointerEvent> pointers_;

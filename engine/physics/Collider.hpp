@@ -2,10 +2,10 @@
 // A 2D collider: a solid shape or a trigger area on its object's physics layer. It joins
 // the body of a RigidBody on the same object, or else gets a body of its own that
 // follows its object's transform (moved scenery, patrolling enemies, pickups).
+#include <box2d/box2d.h>
+
 #include <string>
 #include <vector>
-
-#include <box2d/box2d.h>
 
 #include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
@@ -15,7 +15,7 @@ namespace engine {
 class PhysicsWorld;
 
 class Collider : public Component {
-public:
+  public:
     enum class Shape { Box, Circle, Capsule };
 
     ~Collider() override;
@@ -36,13 +36,13 @@ public:
     // The RigidBody it joined is going away together with its fixtures.
     void ForgetSharedBody();
 
-private:
+  private:
     void CreateFixtures(b2Body* body, Vec2 offset);
     Vec2 WorldCenter() const;
 
     Shape shape_ = Shape::Box;
     bool trigger_ = false;
-    float width_ = 0.0f;   // 0: the object's size
+    float width_ = 0.0f;  // 0: the object's size
     float height_ = 0.0f;
     float offsetX_ = 0.0f;
     float offsetY_ = 0.0f;

@@ -1,6 +1,6 @@
 #pragma once
-// The physics layer names of a game (at most 16, Box2D's category bits), fixed at start-up. Scene files name
-// layers and layer masks by these names, so a misspelt layer is a load error.
+// The physics layer names of a game (at most 16, Box2D's category bits), fixed at start-up. Scene
+// files name layers and layer masks by these names, so a misspelt layer is a load error.
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@
 namespace engine {
 
 class LayerTable {
-public:
+  public:
     explicit LayerTable(std::vector<std::string> names);
 
     std::optional<int> Find(const std::string& name) const;
@@ -19,7 +19,7 @@ public:
     // "Ground, Dirt" or "Ground|Dirt" → mask; an unknown name fills `unknown`.
     std::optional<LayerMask> ParseMask(const std::string& text, std::string& unknown) const;
 
-private:
+  private:
     std::vector<std::string> names_;
 };
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Math.hpp"
 #include "engine/core/LayerMask.hpp"
+#include "engine/core/Math.hpp"
 
 namespace engine {
 

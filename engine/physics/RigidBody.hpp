@@ -1,9 +1,9 @@
 #pragma once
 // A Box2D body for its scene object: velocity, position and gravity scale. Its object
 // follows the body; moving the object by hand moves the body with it.
-#include <string>
-
 #include <box2d/box2d.h>
+
+#include <string>
 
 #include "engine/core/Math.hpp"
 #include "engine/scene/BodyLink.hpp"
@@ -12,7 +12,7 @@
 namespace engine {
 
 class RigidBody : public Component, public BodyLink {
-public:
+  public:
     enum class Type { Dynamic, Kinematic, Static };
 
     ~RigidBody() override;
@@ -36,7 +36,7 @@ public:
     void MoveObjectBetweenPoses(float alpha);
     void MoveObjectToPose();
 
-private:
+  private:
     b2BodyType Box2DType() const;
 
     Type type_ = Type::Dynamic;

@@ -7,7 +7,7 @@ namespace engine {
 class Log;
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
     // Opens an http or https address in the browser; returns false when refused.
     virtual bool OpenLink(const std::string& address) = 0;

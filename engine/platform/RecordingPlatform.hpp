@@ -10,7 +10,7 @@
 namespace engine {
 
 class RecordingPlatform : public Platform {
-public:
+  public:
     explicit RecordingPlatform(Log& log) : log_(log) {}
 
     bool OpenLink(const std::string& address) override {
@@ -22,7 +22,7 @@ public:
 
     std::vector<std::string> opened;
 
-private:
+  private:
     Log& log_;
 };
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Backdrop : public Component {
-public:
+  public:
     void Describe(Schema& schema) override;
     std::string CheckFields() const override;
 
@@ -18,7 +18,7 @@ public:
     float opacity() const { return opacity_; }
     float scale() const { return scale_; }
 
-private:
+  private:
     FilePath image_;
     float parallaxX_ = 1.0f;
     float parallaxY_ = 1.0f;

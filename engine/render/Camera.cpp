@@ -9,6 +9,8 @@ void Camera::Describe(Schema& schema) {
     schema.Field("background", background_);
 }
 
-std::string Camera::CheckFields() const { return size_ > 0 ? "" : "size must be above 0"; }
+std::string Camera::CheckFields() const {
+    return size_ > 0 ? "" : "size must be above 0";
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Camera : public Component {
-public:
+  public:
     void Describe(Schema& schema) override;
     std::string CheckFields() const override;
 
@@ -16,7 +16,7 @@ public:
     // Fully transparent (the default) means: use the scene's background.
     Color background() const { return background_; }
 
-private:
+  private:
     float size_ = 5.0f;
     Color background_{0, 0, 0, 0};
 };

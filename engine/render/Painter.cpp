@@ -108,10 +108,10 @@ void Painter::Preload(const std::vector<std::string>& files) {
             decoded[i] = Decode(missing[i]);
     };
     const unsigned threads =
-        kThreadsAvailable
-            ? std::min<unsigned>({kMostDecodeThreads, std::max(1u, std::thread::hardware_concurrency()),
-                                  static_cast<unsigned>(missing.size())})
-            : 1u;
+        kThreadsAvailable ? std::min<unsigned>({kMostDecodeThreads,
+                                                std::max(1u, std::thread::hardware_concurrency()),
+                                                static_cast<unsigned>(missing.size())})
+                          : 1u;
     std::vector<std::future<void>> workers;
     for (unsigned i = 1; i < threads; ++i) workers.push_back(std::async(std::launch::async, work));
     work();

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Sprite : public Component {
-public:
+  public:
     void Describe(Schema& schema) override;
     std::string CheckFields() const override;
 
@@ -26,7 +26,7 @@ public:
     void SetAlpha(float alpha) { alpha_ = alpha; }
     int sortingOrder() const { return sortingOrder_; }
 
-private:
+  private:
     std::shared_ptr<const Tileset> tileset_;
     FilePath image_;
     int frame_ = 0;

@@ -1,9 +1,9 @@
 #pragma once
 // A tile layer of a scene map: draws its tiles and, on a physics layer, becomes solid
 // ground made of as few boxes as the tiles allow.
-#include <memory>
-
 #include <box2d/box2d.h>
+
+#include <memory>
 
 #include "engine/scene/Component.hpp"
 #include "engine/tiled/SceneDescription.hpp"
@@ -11,7 +11,7 @@
 namespace engine {
 
 class TileLayer : public Component {
-public:
+  public:
     ~TileLayer() override;
 
     void SetTiles(std::shared_ptr<const TileLayerData> tiles) { tiles_ = std::move(tiles); }
@@ -27,7 +27,7 @@ public:
     // neighbouring rows together, so the player slides over no seams.
     static std::vector<Box> MergeSolidTiles(const TileLayerData& tiles);
 
-private:
+  private:
     std::shared_ptr<const TileLayerData> tiles_;
     b2Body* body_ = nullptr;
 };

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/core/Services.hpp"
-#include "engine/scene/Scene.hpp"
 #include "engine/runtime/SceneBuilder.hpp"
+#include "engine/scene/Scene.hpp"
 #include "engine/ui/PointerRouter.hpp"
 
 namespace engine {

@@ -53,7 +53,8 @@ void SceneBuilder::AddComponents(SceneObject* object, const ObjectBlueprint& blu
         if (auto* tiles = dynamic_cast<TileLayer*>(component.get()))
             tiles->SetTiles(componentBlueprint.tiles);
         if (object) {
-            object->AddComponent(std::move(component), factory_.CurrentName(componentBlueprint.type));
+            object->AddComponent(std::move(component),
+                                 factory_.CurrentName(componentBlueprint.type));
         } else if (std::string problem = component->CheckFields(); !problem.empty()) {
             throw LoadError(blueprint.Where() + ", " + componentBlueprint.type + ": " + problem);
         }

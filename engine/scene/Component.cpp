@@ -12,7 +12,7 @@ namespace {
 
 // Walks Describe() keeping only the handlers.
 class HandlerCollector : public Schema {
-public:
+  public:
     explicit HandlerCollector(std::map<std::string, std::function<void()>, std::less<>>& out)
         : out_(out) {}
     void Field(const char*, float&) override {}
@@ -30,11 +30,11 @@ public:
         out_[name] = std::move(handler);
     }
 
-protected:
+  protected:
     void ComponentField(const char*, const std::string&, Need, ComponentBinder) override {}
     void EnumField(const char*, int&, const EnumType&) override {}
 
-private:
+  private:
     std::map<std::string, std::function<void()>, std::less<>>& out_;
 };
 
@@ -42,11 +42,17 @@ private:
 
 void Component::Describe(Schema&) {}
 
-Scene& Component::scene() const { return object_->scene(); }
+Scene& Component::scene() const {
+    return object_->scene();
+}
 
-Services& Component::services() const { return scene().services(); }
+Services& Component::services() const {
+    return scene().services();
+}
 
-float Component::DeltaTime() const { return scene().deltaTime(); }
+float Component::DeltaTime() const {
+    return scene().deltaTime();
+}
 
 SequenceHandle Component::StartSequence(Sequence sequence) {
     auto started = std::make_shared<Sequence>(std::move(sequence));
@@ -112,9 +118,8 @@ void Component::CancelInvoke(std::string_view handler) {
 }
 
 bool Component::IsInvoking(std::string_view handler) const {
-    return std::any_of(invocations_.begin(), invocations_.end(), [&](const Invocation& i) {
-        return !i.cancelled && i.handler == handler;
-    });
+    return std::any_of(invocations_.begin(), invocations_.end(),
+                       [&](const Invocation& i) { return !i.cancelled && i.handler == handler; });
 }
 
 void Component::RunDueInvocations(double now) {

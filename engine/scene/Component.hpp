@@ -20,7 +20,7 @@ class Collider;
 struct Services;
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -77,10 +77,10 @@ public:
     bool live() const { return live_; }
     void SetLive(bool live) { live_ = live; }
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class SceneObject;
 
     struct Invocation {

@@ -1,6 +1,7 @@
 #pragma once
 // One loaded scene: its objects in creation order, its clock and the frame phases the
-// engine drives. Its physics world belongs to the engine and outlives it. Removal of objects takes effect at the end of a frame.
+// engine drives. Its physics world belongs to the engine and outlives it. Removal of objects takes
+// effect at the end of a frame.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -54,7 +54,7 @@ class Schema {
 
     // An enumerated option of `type`.
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Field(const char* name, E& value, const EnumType& type) {
         int index = static_cast<int>(value);
         EnumField(name, index, type);

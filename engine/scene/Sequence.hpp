@@ -4,11 +4,12 @@
 // after the wait has passed. A sequence belongs to its component and dies with it; the
 // handle StartSequence gives cancels it alone. An exception thrown inside a sequence ends
 // that sequence (its component logs it), not the program.
-#include "engine/core/Coroutine.hpp"
 #include <exception>
 #include <memory>
 #include <string>
 #include <utility>
+
+#include "engine/core/Coroutine.hpp"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ struct Wait {
 };
 
 class Sequence {
-public:
+  public:
     struct promise_type {
         const double* clock = nullptr;  // the scene's time, set when the sequence starts
         const long* frameCounter = nullptr;
@@ -99,7 +100,7 @@ public:
         }
     }
 
-private:
+  private:
     void Destroy() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -112,7 +113,7 @@ private:
 // A started sequence as its starter holds it. It may outlive the sequence and its
 // component: then it reads as not running and cancelling does nothing.
 class SequenceHandle {
-public:
+  public:
     SequenceHandle() = default;
     explicit SequenceHandle(std::weak_ptr<Sequence> sequence) : sequence_(std::move(sequence)) {}
 
@@ -124,7 +125,7 @@ public:
         if (const auto sequence = sequence_.lock()) sequence->Cancel();
     }
 
-private:
+  private:
     std::weak_ptr<Sequence> sequence_;
 };
 

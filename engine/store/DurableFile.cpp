@@ -190,8 +190,7 @@ void DurableFile::FollowLink() {
     const fs::path resolved = fs::canonical(path_, error);
     if (error) return;
     target_ = resolved;
-    log_.Info(wording_.label + ": " + path_.string() + " is a link; saving to " +
-              target_.string());
+    log_.Info(wording_.label + ": " + path_.string() + " is a link; saving to " + target_.string());
 }
 
 bool DurableFile::LoadBackup(const Reader& read) {
@@ -278,8 +277,7 @@ void DurableFile::WriteFailed(const std::string& reason, const std::string& warn
 
 void DurableFile::WriteSucceeded() {
     if (!writeProblem_.empty()) {
-        log_.Info(wording_.label + ": saving works again; " + target_.string() +
-                  " is up to date");
+        log_.Info(wording_.label + ": saving works again; " + target_.string() + " is up to date");
     }
     writeProblem_.clear();
 }

@@ -91,7 +91,8 @@ float FloatFromDecimal(double number) {
     const char* end = WriteDecimal(text, text + sizeof text, number);
     float value = 0.0f;
     // Only numbers below the smallest float fail here; they round to it or to zero.
-    if (!ReadDecimal(std::string_view(text, static_cast<std::size_t>(end - text)), value)) return static_cast<float>(number);
+    if (!ReadDecimal(std::string_view(text, static_cast<std::size_t>(end - text)), value))
+        return static_cast<float>(number);
     return value;
 }
 

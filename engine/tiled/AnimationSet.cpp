@@ -1,7 +1,6 @@
 #include "engine/tiled/AnimationSet.hpp"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.hpp"
@@ -64,7 +63,8 @@ AnimationClip ReadClip(const json& data, const std::string& where, int tileCount
         const int index = IndexOf(kTrackNames, property);
         if (index < 0) throw LoadError(where + ": unknown track '" + property + "'");
         AnimationClip::Track track{static_cast<AnimationClip::Track::Property>(index), {}};
-        for (const json& key : keys) track.keys.emplace_back(key.at(0).get<float>(), key.at(1).get<float>());
+        for (const json& key : keys)
+            track.keys.emplace_back(key.at(0).get<float>(), key.at(1).get<float>());
         std::sort(track.keys.begin(), track.keys.end());
         clip.tracks.push_back(std::move(track));
     }
@@ -94,7 +94,8 @@ AnimationLayer ReadLayer(const json& data, const AnimationSet& set, const std::s
     for (const json& stateData : data.at("states")) {
         AnimationState state;
         state.clip = stateData.at("clip").get<std::string>();
-        if (!set.clips.count(state.clip)) throw LoadError(where + ": no clip named '" + state.clip + "'");
+        if (!set.clips.count(state.clip))
+            throw LoadError(where + ": no clip named '" + state.clip + "'");
         state.trigger = stateData.value("trigger", "");
         for (const json& condition : json_fields::ArrayOf(stateData, "when")) {
             state.when.push_back(ReadCondition(condition, where));
@@ -113,13 +114,16 @@ AnimationSet ReadAnimationSet(AssetLibrary& assets, const std::filesystem::path&
     set.source = assets.Display(file);
     try {
         if (data.contains("tileset")) {
-            set.tileset = assets.TilesetFile(AssetLibrary::Resolve(file, data.at("tileset").get<std::string>()));
+            set.tileset = assets.TilesetFile(
+                AssetLibrary::Resolve(file, data.at("tileset").get<std::string>()));
         }
         const int tileCount = set.tileset ? set.tileset->tileCount : 0;
         for (const auto& [name, clip] : data.at("clips").items()) {
-            set.clips.emplace(name, ReadClip(clip, set.source + ", clip '" + name + "'", tileCount));
+            set.clips.emplace(name,
+                              ReadClip(clip, set.source + ", clip '" + name + "'", tileCount));
         }
-        for (const json& layer : data.at("layers")) set.layers.push_back(ReadLayer(layer, set, set.source));
+        for (const json& layer : data.at("layers"))
+            set.layers.push_back(ReadLayer(layer, set, set.source));
     } catch (const json::exception& error) {
         throw LoadError(set.source + ": not a usable animation file (" + error.what() + ")");
     }

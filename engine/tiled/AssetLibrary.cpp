@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/tiled/AnimationSet.hpp"
 #include "engine/core/JsonNesting.hpp"
 #include "engine/core/Printable.hpp"
+#include "engine/tiled/AnimationSet.hpp"
 #include "engine/tiled/JsonFields.hpp"
 #include "engine/tiled/LoadError.hpp"
 #include "engine/tiled/TiledMapReader.hpp"

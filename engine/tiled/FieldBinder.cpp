@@ -3,8 +3,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "engine/tiled/AnimationSet.hpp"
 #include "engine/physics/LayerTable.hpp"
+#include "engine/tiled/AnimationSet.hpp"
 #include "engine/tiled/AssetLibrary.hpp"
 #include "engine/tiled/LoadError.hpp"
 #include "engine/tiled/TiledColor.hpp"

@@ -7,7 +7,7 @@
 namespace engine {
 
 class LoadError : public std::runtime_error {
-public:
+  public:
     explicit LoadError(const std::string& message) : std::runtime_error(message) {}
 };
 

@@ -2,9 +2,8 @@
 // Reads a Tiled map (.tmj) into a scene description: tile layers (with the layer their
 // colliders go on), image layers as backdrops, and object layers, in drawing order.
 #include <filesystem>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/tiled/SceneDescription.hpp"
 
@@ -13,13 +12,13 @@ namespace engine {
 class AssetLibrary;
 
 class TiledMapReader {
-public:
+  public:
     TiledMapReader(AssetLibrary& assets, std::filesystem::path file);
     SceneDescription Read();
     // A map already in memory, read as if it were the file.
     SceneDescription Read(const nlohmann::json& map);
 
-private:
+  private:
     SceneDescription ReadMap(const nlohmann::json& map);
     void CheckMap(const nlohmann::json& map) const;
     void ReadLayers(const nlohmann::json& layers, SceneDescription& scene);

@@ -22,7 +22,7 @@ std::string ColorText(Color c) {
 // Records each field as a Tiled class member with its C++ default, and the enumerated
 // options' types, which Tiled offers as lists.
 class MemberRecorder : public Schema {
-public:
+  public:
     explicit MemberRecorder(std::map<std::string, std::vector<std::string>>& enums)
         : enums_(enums) {}
 
@@ -38,11 +38,15 @@ public:
     void Field(const char* name, ObjectRef&, Need) override { Add(name, "string", ""); }
     void Field(const char* name, TemplateRef&, Need) override { Add(name, "file", ""); }
     void Field(const char* name, FilePath&, Need) override { Add(name, "file", ""); }
-    void Field(const char* name, std::shared_ptr<const Tileset>&) override { Add(name, "file", ""); }
-    void Field(const char* name, std::shared_ptr<const AnimationSet>&) override { Add(name, "file", ""); }
+    void Field(const char* name, std::shared_ptr<const Tileset>&) override {
+        Add(name, "file", "");
+    }
+    void Field(const char* name, std::shared_ptr<const AnimationSet>&) override {
+        Add(name, "file", "");
+    }
     void Handler(const char*, std::function<void()>) override {}
 
-protected:
+  protected:
     void ComponentField(const char* name, const std::string&, Need, ComponentBinder) override {
         Add(name, "string", "");
     }
@@ -55,7 +59,7 @@ protected:
                            {"value", std::string(type.values[index])}});
     }
 
-private:
+  private:
     void Add(const char* name, const char* type, json value) {
         members.push_back({{"name", name}, {"type", type}, {"value", value}});
     }
@@ -89,9 +93,9 @@ json TiledProject(const ComponentFactory& factory) {
                          {"values", values},
                          {"valuesAsFlags", false}});
     }
-    return {{"automappingRulesFile", ""}, {"commands", json::array()},
+    return {{"automappingRulesFile", ""},     {"commands", json::array()},
             {"extensionsPath", "extensions"}, {"folders", json::array({"."})},
-            {"objectTypesFile", ""}, {"propertyTypes", types}};
+            {"objectTypesFile", ""},          {"propertyTypes", types}};
 }
 
 }  // namespace engine

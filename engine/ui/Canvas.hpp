@@ -9,8 +9,8 @@ struct Canvas {
     static constexpr float kReferenceWidth = 1280.0f;
     static constexpr float kReferenceHeight = 720.0f;
 
-    Vec2 size;     // canvas units
-    float scale;   // screen pixels per canvas unit
+    Vec2 size;    // canvas units
+    float scale;  // screen pixels per canvas unit
 
     static Canvas ForScreen(int width, int height) {
         const float h = height > 0 ? static_cast<float>(height) : 1.0f;

@@ -45,7 +45,8 @@ void PointerRouter::Route(Scene& scene, Input& input, Log& log) {
     RouteTaps(scene, input, log);
 }
 
-void PointerRouter::RouteDown(Scene& scene, std::int64_t pointer, Vec2 point, const Canvas& canvas) {
+void PointerRouter::RouteDown(Scene& scene, std::int64_t pointer, Vec2 point,
+                              const Canvas& canvas) {
     const auto& objects = scene.objects();
     // Later objects are drawn on top, so they are asked first.
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {

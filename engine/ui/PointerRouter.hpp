@@ -6,7 +6,6 @@
 #include <map>
 
 #include "engine/core/Math.hpp"
-
 #include "engine/scene/ObjectRef.hpp"
 
 namespace engine {
@@ -17,12 +16,12 @@ class Log;
 class PointerTarget;
 
 class PointerRouter {
-public:
+  public:
     void Route(Scene& scene, Input& input, Log& log);
     // A new scene forgets the pointers held by the old one.
     void Reset() { captured_.clear(); }
 
-private:
+  private:
     struct Capture {
         ObjectRef object;
         PointerTarget* target;

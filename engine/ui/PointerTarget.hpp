@@ -9,7 +9,7 @@
 namespace engine {
 
 class PointerTarget {
-public:
+  public:
     virtual ~PointerTarget() = default;
     virtual bool WantsPointer(Vec2 canvasPoint, const Canvas& canvas) const = 0;
     virtual void PointerDown(std::int64_t pointer, Vec2 canvasPoint, const Canvas& canvas) = 0;

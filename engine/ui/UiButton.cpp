@@ -36,7 +36,8 @@ std::string UiButton::CheckFields() const {
     Component* receiver = Receiver();
     const std::string handler = onClick_.substr(dot + 1);
     if (!receiver) return "onClick: the target has no component " + onClick_.substr(0, dot);
-    if (!receiver->HasHandler(handler)) return "onClick: " + receiver->typeName() + " has no handler " + handler;
+    if (!receiver->HasHandler(handler))
+        return "onClick: " + receiver->typeName() + " has no handler " + handler;
     return "";
 }
 

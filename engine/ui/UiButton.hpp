@@ -12,7 +12,7 @@
 namespace engine {
 
 class UiButton : public Component, public PointerTarget {
-public:
+  public:
     void Describe(Schema& schema) override;
     std::string CheckFields() const override;
     void OnActiveChanged(bool active) override;
@@ -33,7 +33,7 @@ public:
     void PointerMove(std::int64_t pointer, Vec2 point, const Canvas& canvas) override;
     void PointerUp(std::int64_t pointer, Vec2 point, const Canvas& canvas) override;
 
-private:
+  private:
     Component* Receiver() const;
     bool Inside(Vec2 point, const Canvas& canvas) const;
 

@@ -11,9 +11,9 @@ namespace engine {
 namespace {
 const std::map<std::string, Vec2>& Anchors() {
     static const std::map<std::string, Vec2> anchors = {
-        {"top-left", {0, 0}},      {"top", {0.5f, 0}},        {"top-right", {1, 0}},
-        {"left", {0, 0.5f}},       {"center", {0.5f, 0.5f}},  {"right", {1, 0.5f}},
-        {"bottom-left", {0, 1}},   {"bottom", {0.5f, 1}},     {"bottom-right", {1, 1}},
+        {"top-left", {0, 0}},      {"top", {0.5f, 0}},       {"top-right", {1, 0}},
+        {"left", {0, 0.5f}},       {"center", {0.5f, 0.5f}}, {"right", {1, 0.5f}},
+        {"bottom-left", {0, 1}},   {"bottom", {0.5f, 1}},    {"bottom-right", {1, 1}},
         {"stretch", {0.5f, 0.5f}},
     };
     return anchors;
@@ -38,7 +38,9 @@ std::string UiElement::CheckFields() const {
     return Anchors().count(anchor_) ? "" : "unknown anchor '" + anchor_ + "'";
 }
 
-Vec2 UiElement::AnchorPoint() const { return Anchors().at(anchor_); }
+Vec2 UiElement::AnchorPoint() const {
+    return Anchors().at(anchor_);
+}
 
 Vec2 UiElement::Center(const Canvas& canvas) const {
     const SceneObject* parent = object().parent();
@@ -49,7 +51,8 @@ Vec2 UiElement::Center(const Canvas& canvas) const {
         return parentElement->Center(canvas) + Vec2{local.x * scale.x, local.y * scale.y};
     }
     const Vec2 anchor = AnchorPoint();
-    const Vec2 referencePoint{anchor.x * Canvas::kReferenceWidth, anchor.y * Canvas::kReferenceHeight};
+    const Vec2 referencePoint{anchor.x * Canvas::kReferenceWidth,
+                              anchor.y * Canvas::kReferenceHeight};
     const Vec2 screenPoint{anchor.x * canvas.size.x, anchor.y * canvas.size.y};
     return screenPoint + (local - referencePoint);
 }

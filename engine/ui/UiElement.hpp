@@ -11,7 +11,7 @@
 namespace engine {
 
 class UiElement : public Component {
-public:
+  public:
     struct Rect {
         float x, y, w, h;  // top-left corner and size, canvas units
         bool Contains(Vec2 p, float margin = 0.0f) const {
@@ -28,7 +28,7 @@ public:
     // Controls for touch only: not drawn while a keyboard or a gamepad is in use.
     bool touchControl() const { return touchControl_; }
 
-private:
+  private:
     Vec2 AnchorPoint() const;
     Vec2 Center(const Canvas& canvas) const;
 

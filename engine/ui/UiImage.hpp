@@ -13,7 +13,7 @@ namespace engine {
 struct Tileset;
 
 class UiImage : public Component {
-public:
+  public:
     void Describe(Schema& schema) override;
     std::string CheckFields() const override;
 
@@ -27,7 +27,7 @@ public:
     bool preserveAspect() const { return preserveAspect_; }
     float cornerRadius() const { return cornerRadius_; }
 
-private:
+  private:
     FilePath image_;
     std::shared_ptr<const Tileset> tileset_;
     int frame_ = 0;

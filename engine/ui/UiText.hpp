@@ -8,7 +8,7 @@
 namespace engine {
 
 class UiText : public Component {
-public:
+  public:
     void Describe(Schema& schema) override;
     std::string CheckFields() const override;
 
@@ -20,7 +20,7 @@ public:
     float outline() const { return outline_; }
     Color outlineColor() const { return outlineColor_; }
 
-private:
+  private:
     std::string text_;
     float fontSize_ = 36.0f;
     Color color_{255, 255, 255, 255};

@@ -17,9 +17,9 @@
 #include "game/player/CharacterItems.hpp"
 #include "game/player/LevelCompleteCard.hpp"
 #include "game/sound/AudioManager.hpp"
+#include "game/sound/EffectSound.hpp"
 #include "game/state/Keys.hpp"
 #include "game/state/SceneNumbers.hpp"
-#include "game/sound/EffectSound.hpp"
 #include "game/state/SoundConditions.hpp"
 
 namespace game {

@@ -25,7 +25,8 @@ void ControlsHint::Update() {
     if (finished_) return;
     if (PlayerHasJumped()) {
         services().store.SetInt(keys::kControlsHintDone, 1);
-        static_cast<void>(services().store.Save());  // a failed save is warned of and shown on screen
+        static_cast<void>(
+            services().store.Save());  // a failed save is warned of and shown on screen
         Finish();
         return;
     }

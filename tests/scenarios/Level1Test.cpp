@@ -74,7 +74,7 @@ TEST_F(Level1, AFirstDeathOnTheSpikesAfterTheCheckpointSpendsTheHeartPickedUpThe
     EXPECT_EQ(game.store().GetInt(keys::kCheckpointLevel), 1);
     EXPECT_EQ(C::totalHearts, 0);
     EXPECT_EQ(game.audio().PlayCount("HeartSound"), picked + 1);  // the respawn
-    EXPECT_EQ(game.audio().StopCount("GameMusic"), 0);  // no final death
+    EXPECT_EQ(game.audio().StopCount("GameMusic"), 0);            // no final death
 }
 
 TEST_F(Level1, APitWithoutAHeartEndsTheAttemptAndTheLevelRestarts) {

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "tests/engine/support/EngineHarness.hpp"
-#include "tests/support/TempFolder.hpp"
 #include "tests/support/CaseName.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 

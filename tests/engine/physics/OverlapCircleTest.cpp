@@ -4,8 +4,8 @@
 
 #include "engine/physics/PhysicsWorld.hpp"
 #include "tests/engine/support/EngineHarness.hpp"
-#include "tests/support/TempFolder.hpp"
 #include "tests/support/CaseName.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 

@@ -68,9 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{{0, 180, 0}, {1, 3}, {-1, 0}}, TurnCase{{0, 360, 0}, {3, 3}, {1, 0}},
                       TurnCase{{0, -180, 90}, {2, 2}, {0, -1}},
                       // 1e12° (as a float, 999999995904°) is 144° past whole turns.
-                      TurnCase{{0, 0, 1e12f},
-                               {1.19098301f, 3.58778525f},
-                               {-0.80901699f, 0.58778525f}}));
+                      TurnCase{
+                          {0, 0, 1e12f}, {1.19098301f, 3.58778525f}, {-0.80901699f, 0.58778525f}}));
 
 TEST_F(Transform, AMirrorTurnIsExact) {
     parent->SetLocalRotation({0, -180, 0});

@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/EngineComponents.hpp"
 #include "engine/audio/RecordingAudio.hpp"
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneCatalog.hpp"
@@ -19,6 +17,8 @@
 #include "engine/input/Input.hpp"
 #include "engine/physics/LayerTable.hpp"
 #include "engine/platform/RecordingPlatform.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/runtime/EngineComponents.hpp"
 #include "engine/scene/ComponentFactory.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "engine/tiled/AssetLibrary.hpp"

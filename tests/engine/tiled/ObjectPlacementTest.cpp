@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "tests/engine/support/EngineHarness.hpp"
-#include "tests/support/TempFolder.hpp"
 #include "tests/support/CaseName.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 

@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
     Names, ScriptedTap,
     ::testing::Values(
         TapCase{"Go", 1, 0, nullptr}, TapCase{"Instant", 1, 0, nullptr},
-        TapCase{"Twin", 0, 1, nullptr},  // of two, the one on show
+        TapCase{"Twin", 0, 1, nullptr},     // of two, the one on show
         TapCase{"Triplet", 0, 1, nullptr},  // past a shown namesake that is no button
         TapCase{"Secret", 0, 0, "tap on 'Secret': the button is hidden or not interactable"},
         TapCase{"Off", 0, 0, "tap on 'Off': the button is hidden or not interactable"},

@@ -9,7 +9,6 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/audio/RecordingAudio.hpp"
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneCatalog.hpp"
@@ -17,6 +16,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/physics/LayerTable.hpp"
 #include "engine/platform/RecordingPlatform.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/scene/ComponentFactory.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/store/PreferenceStore.hpp"
@@ -59,8 +59,7 @@ class GameHarness : public SilentServices {
         game::RegisterGameComponents(factory, gameServices);
         engine = std::make_unique<engine::Engine>(services, factory, library, catalog);
         if (adLoadSeconds) {
-            ads.SetStage([this] { return engine->scene(); }, library,
-                         GameAssets() / "templates");
+            ads.SetStage([this] { return engine->scene(); }, library, GameAssets() / "templates");
         }
     }
 
