@@ -11,8 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/HeadlessGame.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Printable.hpp"
+#include "game/state/SceneNumbers.hpp"
 
 namespace fuzz {
 
@@ -86,6 +88,18 @@ inline fs::path ReplaceAsset(const std::string& relative, const std::uint8_t* da
     fs::remove(file, ignored);
     WriteFile(file, data, size);
     return file;
+}
+
+// The real game on the assets copy, loading level 1 and playing a few frames of it when it
+// loads: whatever the fuzzed file, it must end in a scene or a load error, never a crash.
+inline void PlayLevelOneBriefly() {
+    QuietLog log(false);
+    app::SessionSettings settings;
+    settings.assetDir = AssetsCopy();
+    app::HeadlessGame game(settings, log);
+    if (game.Start(game::scenes::LevelScene(1))) {
+        for (int frame = 0; frame < 3; ++frame) game.Frame(1.0f / 60.0f);
+    }
 }
 
 }  // namespace fuzz

@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/HeadlessGame.hpp"
 #include "fuzz/FuzzSupport.hpp"
-#include "game/state/SceneNumbers.hpp"
 
 namespace {
 
@@ -24,12 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     static_cast<void>(levelWritten);
     fuzz::ReplaceAsset("templates/fuzzed.tx", data, size);
-    fuzz::QuietLog log(false);
-    app::SessionSettings settings;
-    settings.assetDir = fuzz::AssetsCopy();
-    app::HeadlessGame game(settings, log);
-    if (game.Start(game::scenes::LevelScene(1))) {
-        for (int frame = 0; frame < 3; ++frame) game.Frame(1.0f / 60.0f);
-    }
+    fuzz::PlayLevelOneBriefly();
     return 0;
 }
