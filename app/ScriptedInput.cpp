@@ -1,10 +1,10 @@
 #include "app/ScriptedInput.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/DecimalText.hpp"
 #include "engine/core/Printable.hpp"
 #include "engine/input/Input.hpp"
 
@@ -28,9 +28,7 @@ std::string Quoted(const std::string& word) {
 
 // A whole word as a number: "0x10" is no time followed by a command "x10".
 bool ParseNumber(const std::string& word, double& number) {
-    const char* end = word.data() + word.size();
-    const auto [last, error] = std::from_chars(word.data(), end, number);
-    return error == std::errc() && last == end && std::isfinite(number);
+    return engine::ReadDecimal(word, number) && std::isfinite(number);
 }
 
 bool ParseAxis(const std::string& word, float& axis) {

@@ -102,12 +102,12 @@ try {
   page.on("console", (message) => { if (process.env.LEAPLING_WEB_VERBOSE) console.log("page:", message.text()); });
   page.on("pageerror", (error) => console.log("page error:", error.message));
   await page.goto(url);
-  await waitFor(page, "the main menu runs", (s) => s.scene === 0 && s.time > 1.5);
+  await waitFor(page, "the main menu runs", (s) => s.scene === 0 && s.time > 2.5);
   await page.screenshot({ path: join(root, "screenshot-menu-2532x1170.png") });
   await tap(page, "GameButton");
   await waitFor(page, "the character choice opens", (s) => s.scene === 16 && s.time > 1.5);
   await tap(page, "BoyButton");
-  await waitFor(page, "level 1 starts", (s) => s.scene === 1 && s.time > 1.5);
+  await waitFor(page, "level 1 starts", (s) => s.scene === 1 && s.time > 2.5);
   await waitFor(page, "the choice is written to the browser's storage",
                 (s) => s.store.CharacterType === 1 && s.savesWrittenBack > 0);
   await page.screenshot({ path: join(root, "screenshot-level1-2532x1170.png") });
