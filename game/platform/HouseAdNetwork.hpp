@@ -72,6 +72,7 @@ class HouseAdNetwork : public AdSdk {
   private:
     friend class HouseInterstitial;
     friend class HouseBanner;
+    friend class HouseCardOnStage;
     friend class HouseRewardedVideo;
     struct QueuedEvent {
         std::uint64_t ad;

@@ -1,8 +1,6 @@
 #include "game/platform/HouseInterstitial.hpp"
 
 #include "engine/core/Log.hpp"
-#include "engine/scene/Scene.hpp"
-#include "game/platform/HouseAdCard.hpp"
 #include "game/platform/HouseAdNetwork.hpp"
 
 namespace game {
@@ -23,24 +21,19 @@ void HouseInterstitial::LoadAd(const AdRequest&) {
 
 void HouseInterstitial::Show() {
     if (state_ != State::Loaded) return;
-    HouseAdCard* card = network_.PutCardOnStage(HouseAdNetwork::Card::Interstitial);
-    if (!card) {
+    if (!card_.PutUp(network_, HouseAdNetwork::Card::Interstitial, [this] { CardClosed(); })) {
         // Nowhere to show it: closed at once, so that whoever waits on it goes on.
         state_ = State::Closed;
         network_.Queue(serial_, OnAdClosed);
         return;
     }
-    card_ = card;
-    cardObject_ = card->scene().RefTo(card->object());
-    card->OnClosed([this] { CardClosed(); });
     state_ = State::Showing;
-    shownTime_ = network_.time();
     network_.Queue(serial_, OnAdOpening);
 }
 
 void HouseInterstitial::Destroy() {
     if (state_ == State::Destroyed) return;
-    TakeCardDown();
+    card_.TakeDown();
     state_ = State::Destroyed;
     network_.Forget(serial_);
 }
@@ -50,11 +43,11 @@ void HouseInterstitial::Advance(double now) {
         state_ = State::Loaded;
         network_.Queue(serial_, OnAdLoaded);
     } else if (state_ == State::Showing &&
-               now - shownTime_ + 1e-9 >= network_.closeFallbackSeconds()) {
+               now - card_.shownTime() + 1e-9 >= network_.closeFallbackSeconds()) {
         network_.log_.Warning("house ads: the ad for " + unitId_ + " was not closed within " +
                               std::to_string(static_cast<int>(network_.closeFallbackSeconds())) +
                               " s; treating it as closed");
-        TakeCardDown();
+        card_.TakeDown();
         state_ = State::Closed;
         network_.Queue(serial_, OnAdClosed);
     }
@@ -62,18 +55,9 @@ void HouseInterstitial::Advance(double now) {
 
 void HouseInterstitial::CardClosed() {
     if (state_ != State::Showing) return;
-    card_ = nullptr;
+    card_.Forget();
     state_ = State::Closed;
     network_.Queue(serial_, OnAdClosed);
-}
-
-void HouseInterstitial::TakeCardDown() {
-    if (card_ && cardObject_) {
-        card_->OnClosed(nullptr);
-        card_->Dismiss();
-    }
-    card_ = nullptr;
-    cardObject_ = {};
 }
 
 }  // namespace game

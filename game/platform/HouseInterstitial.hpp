@@ -6,14 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene/ObjectRef.hpp"
 #include "game/platform/HouseAdUnit.hpp"
+#include "game/platform/HouseCardOnStage.hpp"
 #include "game/platform/InterstitialAd.hpp"
 
 namespace game {
 
 class HouseAdNetwork;
-class HouseAdCard;
 
 class HouseInterstitial : public InterstitialAd, public HouseAdUnit {
   public:
@@ -34,16 +33,13 @@ class HouseInterstitial : public InterstitialAd, public HouseAdUnit {
     enum class State { Created, Loading, Loaded, Showing, Closed, Destroyed };
 
     void CardClosed();
-    void TakeCardDown();
 
     HouseAdNetwork& network_;
     std::uint64_t serial_;
     std::string unitId_;
     State state_ = State::Created;
     std::optional<double> loadTime_;
-    double shownTime_ = 0.0;
-    engine::ObjectRef cardObject_;
-    HouseAdCard* card_ = nullptr;
+    HouseCardOnStage card_;
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/Log.hpp"
-#include "engine/scene/Scene.hpp"
 #include "game/platform/HouseAdCard.hpp"
 #include "game/platform/HouseAdNetwork.hpp"
 
@@ -31,21 +30,16 @@ void HouseRewardedVideo::LoadAd(const AdRequest&, const std::string& unitId) {
 
 void HouseRewardedVideo::Show() {
     if (state_ != State::Loaded) return;
-    HouseAdCard* card = network_.PutCardOnStage(HouseAdNetwork::Card::RewardedVideo);
-    if (!card) {
+    if (!card_.PutUp(network_, HouseAdNetwork::Card::RewardedVideo, [this] { CardClosed(); })) {
         // Nowhere to play it: closed at once, unwatched, so that whoever waits goes on.
         state_ = State::Idle;
         network_.Queue(serial_, OnAdClosed);
         return;
     }
-    card_ = card;
-    cardObject_ = card->scene().RefTo(card->object());
-    card->OnClosed([this] { CardClosed(); });
     state_ = State::Showing;
-    shownTime_ = network_.time();
     rewarded_ = false;
     network_.Queue(serial_, OnAdOpening);
-    AdvanceShow(shownTime_);
+    AdvanceShow(card_.shownTime());
 }
 
 void HouseRewardedVideo::Advance(double now) {
@@ -58,12 +52,12 @@ void HouseRewardedVideo::Advance(double now) {
 }
 
 void HouseRewardedVideo::AdvanceShow(double now) {
-    HouseAdCard* card = Card();
+    HouseAdCard* card = card_.card();
     if (!card) {  // its scene has gone
         Close();
         return;
     }
-    const double played = now - shownTime_ + 1e-9;
+    const double played = now - card_.shownTime() + 1e-9;
     const double length = network_.rewardedVideoSeconds();
     if (!rewarded_ && played >= length) {
         rewarded_ = true;
@@ -85,24 +79,14 @@ void HouseRewardedVideo::AdvanceShow(double now) {
 
 void HouseRewardedVideo::CardClosed() {
     if (state_ != State::Showing) return;
-    card_ = nullptr;
-    cardObject_ = {};
+    card_.Forget();
     Close();
 }
 
 void HouseRewardedVideo::Close() {
-    if (HouseAdCard* card = Card()) {
-        card->OnClosed(nullptr);
-        card->Dismiss();
-    }
-    card_ = nullptr;
-    cardObject_ = {};
+    card_.TakeDown();
     state_ = State::Idle;
     network_.Queue(serial_, OnAdClosed);
-}
-
-HouseAdCard* HouseRewardedVideo::Card() const {
-    return cardObject_ ? card_ : nullptr;
 }
 
 }  // namespace game

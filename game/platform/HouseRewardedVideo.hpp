@@ -8,14 +8,13 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene/ObjectRef.hpp"
 #include "game/platform/HouseAdUnit.hpp"
+#include "game/platform/HouseCardOnStage.hpp"
 #include "game/platform/RewardedVideo.hpp"
 
 namespace game {
 
 class HouseAdNetwork;
-class HouseAdCard;
 
 class HouseRewardedVideo : public RewardedVideo, public HouseAdUnit {
   public:
@@ -37,17 +36,14 @@ class HouseRewardedVideo : public RewardedVideo, public HouseAdUnit {
     void CardClosed();
     // The show ends: the card goes (if it is still up) and the closed event follows.
     void Close();
-    HouseAdCard* Card() const;
 
     HouseAdNetwork& network_;
     std::uint64_t serial_;
     std::string unitId_;
     State state_ = State::Idle;
     std::optional<double> loadTime_;
-    double shownTime_ = 0.0;
     bool rewarded_ = false;
-    engine::ObjectRef cardObject_;
-    HouseAdCard* card_ = nullptr;
+    HouseCardOnStage card_;
 };
 
 }  // namespace game
