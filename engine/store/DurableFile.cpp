@@ -108,10 +108,19 @@ bool FlushFolder(const fs::path& folder, std::string& reason) {
     return flushed;
 }
 
+// The backup beside a file, and the temporary file a save writes first.
+fs::path BackupOf(const fs::path& file) {
+    return file.string() + ".bak";
+}
+
+fs::path TempOf(const fs::path& file) {
+    return file.string() + ".tmp";
+}
+
 // A second name for `main` under `backup`, replacing the old backup in one step; where the
 // file system has no hard links, a durable copy instead. Leaves `reason` empty on success.
 void KeepAsBackup(const fs::path& main, const fs::path& backup, std::string& reason) {
-    const fs::path fresh = backup.string() + ".tmp";
+    const fs::path fresh = TempOf(backup);
     std::error_code ignored;
     fs::remove(fresh, ignored);
     if (::link(main.c_str(), fresh.c_str()) != 0) {
@@ -151,14 +160,6 @@ fs::path UnusedAsideName(const fs::path& path) {
 DurableFile::DurableFile(std::filesystem::path path, Wording wording, Log& log)
     : path_(std::move(path)), target_(path_), wording_(std::move(wording)), log_(log) {}
 
-fs::path DurableFile::backupPath() const {
-    return path_.string() + ".bak";
-}
-
-fs::path DurableFile::tempPath() const {
-    return path_.string() + ".tmp";
-}
-
 bool DurableFile::Load(const Reader& read) {
     std::error_code error;
     if (NameTaken(path_, error)) {
@@ -173,7 +174,7 @@ bool DurableFile::Load(const Reader& read) {
     if (error) {
         log_.Warning(wording_.label + ": could not look for " + path_.string() + ": " +
                      error.message() + "; starting with " + wording_.fresh);
-    } else if (fs::exists(backupPath(), error)) {
+    } else if (fs::exists(BackupOf(path_), error)) {
         log_.Warning(wording_.label + ": " + path_.string() +
                      " is missing (an earlier save was cut off)");
         return LoadBackup(read);
@@ -194,7 +195,7 @@ void DurableFile::FollowLink() {
 }
 
 bool DurableFile::LoadBackup(const Reader& read) {
-    const fs::path backup = backupPath();
+    const fs::path backup = BackupOf(path_);
     std::error_code error;
     if (!NameTaken(backup, error)) {
         log_.Warning(wording_.label + ": there is no backup " + backup.string() +
@@ -239,14 +240,14 @@ void DurableFile::MoveAside(const fs::path& from, const std::string& problem) {
 // over the old one in one step, so the file is there, old or new, at every instant.
 bool DurableFile::Write(const std::string& text) {
     const fs::path folder = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
-    const fs::path temp = target_.string() + ".tmp";
+    const fs::path temp = TempOf(target_);
     std::string reason;
     if (!WriteToDisk(temp, text, reason)) {
         WriteFailed(reason, SaveFailure(temp, reason));
         return false;
     }
     std::error_code error;
-    if (NameTaken(target_, error)) KeepAsBackup(target_, target_.string() + ".bak", reason);
+    if (NameTaken(target_, error)) KeepAsBackup(target_, BackupOf(target_), reason);
     if (reason.empty()) {
         fs::rename(temp, target_, error);
         if (error) reason = error.message();

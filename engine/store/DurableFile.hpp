@@ -41,8 +41,6 @@ class DurableFile {
     const std::string& writeProblem() const { return writeProblem_; }
 
     const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path backupPath() const;
-    std::filesystem::path tempPath() const;
 
   private:
     bool LoadBackup(const Reader& read);
