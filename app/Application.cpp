@@ -1,8 +1,6 @@
 #include "app/Application.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <cmath>
 #include <cstdio>
@@ -19,6 +17,7 @@
 #include "app/SaveFolder.hpp"
 #include "app/Screenshot.hpp"
 #include "app/ScriptedInput.hpp"
+#include "app/SdlLibraries.hpp"
 #include "app/WindowLoop.hpp"
 #include "engine/audio/ClipLibrary.hpp"
 #include "engine/audio/MixerAudio.hpp"
@@ -93,21 +92,6 @@ long HeadlessFrames(const Options& options) {
     constexpr long kMostFrames = std::numeric_limits<long>::max();
     return frames < static_cast<double>(kMostFrames) ? static_cast<long>(frames) : kMostFrames;
 }
-
-// SDL's libraries for the run; the video part only for a window.
-struct SdlLibraries {
-    explicit SdlLibraries(bool window) {
-        ok = SDL_Init(window ? SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS : 0) == 0;
-        IMG_Init(IMG_INIT_PNG);
-        TTF_Init();
-    }
-    ~SdlLibraries() {
-        TTF_Quit();
-        IMG_Quit();
-        SDL_Quit();
-    }
-    bool ok = false;
-};
 
 void RunFrames(HeadlessGame& game, const Options& options) {
     const long frames = HeadlessFrames(options);

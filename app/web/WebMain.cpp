@@ -1,10 +1,7 @@
 // The game in a browser. The save folder lives in the browser's IndexedDB: it is read
 // back before the game starts and written back after every save, so a closed tab loses at
-// most the save in flight. The browser owns the loop and calls one frame at a time.
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-#include <emscripten.h>
+// most the save in flight. The browser owns the loop and calls one frame at a time.#include
+// <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <filesystem>
@@ -15,6 +12,7 @@
 #include "app/DesktopPlatform.hpp"
 #include "app/GameFont.hpp"
 #include "app/GameSession.hpp"
+#include "app/SdlLibraries.hpp"
 #include "app/WindowLoop.hpp"
 #include "app/web/WebSaveFolder.hpp"
 #include "engine/audio/ClipLibrary.hpp"
@@ -43,6 +41,7 @@ struct WebGame {
         return settings;
     }
 
+    app::SdlLibraries sdl{true};  // first: everything after it uses SDL
     engine::StderrLog log;
     engine::ClipLibrary clips = [] {
         engine::ClipLibrary library;
@@ -84,9 +83,6 @@ extern "C" {
 
 // Called by the page once the save folder is back from IndexedDB.
 EMSCRIPTEN_KEEPALIVE void leapling_start() {
-    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
-    IMG_Init(IMG_INIT_PNG);
-    TTF_Init();
     running = new WebGame();
     double width = 1280.0, height = 720.0;
     emscripten_get_element_css_size("#canvas", &width, &height);
