@@ -26,7 +26,7 @@
 #include "engine/core/SystemWallClock.hpp"
 #include "engine/scene/ComponentFactory.hpp"
 #include "engine/tiled/TiledProjectWriter.hpp"
-#include "game/GameServices.hpp"
+#include "game/GameContext.hpp"
 #include "game/GameSetup.hpp"
 #include "game/platform/HouseAdNetwork.hpp"
 #include "game/platform/LocalGameServices.hpp"
@@ -142,7 +142,7 @@ int WriteTiledProject(const std::string& file) {
     game::HouseAdNetwork ads({std::nullopt}, log);
     const engine::ManualWallClock clock(0);
     game::LocalGameServices package(std::nullopt, clock, log);
-    const game::GameServices services{ads, {}, package, {}};
+    const game::GameContext services{ads, {}, package, {}};
     engine::ComponentFactory factory;
     game::RegisterGameComponents(factory, services);
     std::ofstream out(file);

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's platform: links open in the system browser through SDL, never a shell.
 #include "engine/core/Log.hpp"
-#include "engine/platform/Platform.hpp"
+#include "engine/device/Platform.hpp"
 
 namespace app {
 

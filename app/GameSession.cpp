@@ -35,12 +35,12 @@ GameSession::GameSession(const SessionSettings& settings, engine::Log& log,
       assets_(settings.assetDir),
       ads_({settings.adLoadSeconds}, log_),
       package_(settings.storeDir, clock, log_),
-      gameServices_{
+      gameContext_{
           ads_, game::AdIdentifiers::FromFile(assets_.root() / "config" / "ads.json", log_),
           package_,
           game::ServicesIdentifiers::FromFile(assets_.root() / "config" / "services.json", log_)},
       catalog_(assets_.root()) {
-    game::RegisterGameComponents(factory_, gameServices_);
+    game::RegisterGameComponents(factory_, gameContext_);
     game::CharacterController::ResetSharedState();
     game::CharacterController::LoadBankedState(store_, log_);
     engine_ = std::make_unique<engine::Engine>(services_, factory_, assets_, catalog_);
@@ -52,8 +52,8 @@ GameSession::GameSession(const SessionSettings& settings, engine::Log& log,
 void GameSession::StageToasts() {
     std::map<std::string, game::LocalGameServices::Listing> listings;
     for (const game::Achievement& achievement : game::Achievements()) {
-        listings[gameServices_.servicesIds.AchievementId(achievement.name)] = {achievement.title,
-                                                                               achievement.name};
+        listings[gameContext_.servicesIds.AchievementId(achievement.name)] = {achievement.title,
+                                                                              achievement.name};
     }
     package_.SetStage([this] { return engine_->scene(); }, assets_,
                       assets_.root() / "templates" / "achievement_toast.tx", std::move(listings));

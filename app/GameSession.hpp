@@ -9,19 +9,19 @@
 
 #include "engine/audio/AudioOutput.hpp"
 #include "engine/core/CollapsingLog.hpp"
+#include "engine/core/EngineServices.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/SeededRandom.hpp"
-#include "engine/core/Services.hpp"
 #include "engine/core/WallClock.hpp"
+#include "engine/device/Platform.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/LayerTable.hpp"
-#include "engine/platform/Platform.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/ComponentFactory.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "engine/tiled/AssetLibrary.hpp"
-#include "game/GameServices.hpp"
-#include "game/menus/GameSceneCatalog.hpp"
+#include "game/GameContext.hpp"
+#include "game/levels/GameSceneCatalog.hpp"
 #include "game/platform/HouseAdNetwork.hpp"
 #include "game/platform/LocalGameServices.hpp"
 
@@ -65,7 +65,7 @@ class GameSession {
     engine::PreferenceStore& store() { return store_; }
     engine::Input& input() { return input_; }
     engine::AssetLibrary& assets() { return assets_; }
-    engine::Services& services() { return services_; }
+    engine::EngineServices& services() { return services_; }
     game::LocalGameServices& gameServicesPackage() { return package_; }
     const game::GameSceneCatalog& catalog() const { return catalog_; }
     double time() const { return time_; }
@@ -86,11 +86,11 @@ class GameSession {
     engine::Input input_;
     engine::SeededRandom random_;
     engine::LayerTable layers_;
-    engine::Services services_;
+    engine::EngineServices services_;
     engine::AssetLibrary assets_;
     game::HouseAdNetwork ads_;
     game::LocalGameServices package_;
-    game::GameServices gameServices_;
+    game::GameContext gameContext_;
     engine::ComponentFactory factory_;
     game::GameSceneCatalog catalog_;
     std::unique_ptr<engine::Engine> engine_;

@@ -9,7 +9,7 @@
 #include "app/ScriptedInput.hpp"
 #include "engine/audio/RecordingAudio.hpp"
 #include "engine/core/ManualWallClock.hpp"
-#include "engine/platform/RecordingPlatform.hpp"
+#include "engine/device/RecordingPlatform.hpp"
 
 namespace app {
 

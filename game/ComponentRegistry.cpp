@@ -10,13 +10,14 @@
 
 #include "engine/runtime/EngineComponents.hpp"
 #include "engine/scene/ComponentFactory.hpp"
-#include "game/GameServices.hpp"
+#include "game/GameContext.hpp"
 #include "game/GameSetup.hpp"
 #include "game/actors/BirdMovement.hpp"
 #include "game/actors/ButterflyMovement.hpp"
 #include "game/actors/WalkingEnemy.hpp"
 #include "game/ads/AdController.hpp"
 #include "game/ads/ChestController.hpp"
+#include "game/controls/OnScreenJoystick.hpp"
 #include "game/menus/AdTransition.hpp"
 #include "game/menus/ControlsPreview.hpp"
 #include "game/menus/FirstCharacter.hpp"
@@ -33,7 +34,6 @@
 #include "game/platform/AchievementToast.hpp"
 #include "game/platform/HouseAdCard.hpp"
 #include "game/platform/HouseAdPoster.hpp"
-#include "game/platform/OnScreenJoystick.hpp"
 #include "game/player/CameraFollow.hpp"
 #include "game/player/CameraShake.hpp"
 #include "game/player/CharacterController.hpp"
@@ -126,7 +126,7 @@ void RegisterActors(engine::ComponentFactory& factory) {
     factory.Register<BirdMovement>("BirdMovement");
 }
 
-void RegisterMenus(engine::ComponentFactory& factory, const GameServices& services) {
+void RegisterMenus(engine::ComponentFactory& factory, const GameContext& services) {
     // Entries, not structured bindings: clang 14 cannot capture a binding.
     for (const auto& entry : kAdTransitions) {
         const AdTransition::Kind& kind = entry.second;
@@ -163,7 +163,7 @@ void RegisterShop(engine::ComponentFactory& factory) {
     }
 }
 
-void RegisterAds(engine::ComponentFactory& factory, const GameServices& services) {
+void RegisterAds(engine::ComponentFactory& factory, const GameContext& services) {
     factory.Register<HouseAdCard>("HouseAdCard");
     factory.Register<HouseAdPoster>("HouseAdPoster");
     factory.Register("AdController",
@@ -171,7 +171,7 @@ void RegisterAds(engine::ComponentFactory& factory, const GameServices& services
     factory.Register<ChestController>("ChestController");
 }
 
-void RegisterServices(engine::ComponentFactory& factory, const GameServices& services) {
+void RegisterServices(engine::ComponentFactory& factory, const GameContext& services) {
     factory.Register("Services", [&services] { return std::make_unique<Services>(services); });
     factory.Register("AchievementsPanel",
                      [&services] { return std::make_unique<AchievementsPanel>(services); });
@@ -184,7 +184,7 @@ void RegisterPlatform(engine::ComponentFactory& factory) {
 
 }  // namespace
 
-void RegisterGameComponents(engine::ComponentFactory& factory, const GameServices& services) {
+void RegisterGameComponents(engine::ComponentFactory& factory, const GameContext& services) {
     engine::RegisterEngineComponents(factory);
     RegisterSound(factory);
     RegisterPlayer(factory);

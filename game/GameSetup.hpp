@@ -12,12 +12,12 @@ class ClipLibrary;
 
 namespace game {
 
-struct GameServices;
+struct GameContext;
 
 // The physics layers scene files may name, in order.
 std::vector<std::string> PhysicsLayers();
 // The components keep `services`, which must outlive the factory and what it makes.
-void RegisterGameComponents(engine::ComponentFactory& factory, const GameServices& services);
+void RegisterGameComponents(engine::ComponentFactory& factory, const GameContext& services);
 // The shared game state, for state dumps.
 nlohmann::json SharedStateJson();
 

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-Engine::Engine(Services& services, const ComponentFactory& factory, AssetLibrary& assets,
+Engine::Engine(EngineServices& services, const ComponentFactory& factory, AssetLibrary& assets,
                const SceneCatalog& catalog)
     : services_(services),
       assets_(assets),

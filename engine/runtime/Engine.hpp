@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Services.hpp"
+#include "engine/core/EngineServices.hpp"
 #include "engine/runtime/SceneBuilder.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/PointerRouter.hpp"
@@ -26,7 +26,7 @@ class Engine : public SceneHost {
     // A longer frame is cut to this, so a stall never makes the game spiral.
     static constexpr float kMaxFrameSeconds = 0.25f;
 
-    Engine(Services& services, const ComponentFactory& factory, AssetLibrary& assets,
+    Engine(EngineServices& services, const ComponentFactory& factory, AssetLibrary& assets,
            const SceneCatalog& catalog);
     ~Engine() override;
 
@@ -47,7 +47,7 @@ class Engine : public SceneHost {
   private:
     void RunPhysics(float frameSeconds);
 
-    Services& services_;
+    EngineServices& services_;
     AssetLibrary& assets_;
     const SceneCatalog& catalog_;
     SceneBuilder builder_;

@@ -46,7 +46,7 @@ Scene& Component::scene() const {
     return object_->scene();
 }
 
-Services& Component::services() const {
+EngineServices& Component::services() const {
     return scene().services();
 }
 

@@ -17,7 +17,7 @@ class SceneObject;
 class Scene;
 class Schema;
 class Collider;
-struct Services;
+struct EngineServices;
 
 class Component {
   public:
@@ -48,7 +48,7 @@ class Component {
     SceneObject& object() const { return *object_; }
     bool hasObject() const { return object_ != nullptr; }
     Scene& scene() const;
-    Services& services() const;
+    EngineServices& services() const;
     // The name this component was registered under ("SkeletonController").
     const std::string& typeName() const { return typeName_; }
 

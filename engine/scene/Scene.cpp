@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Scene::Scene(int number, Services& services, SceneHost& host, PhysicsWorld& physics)
+Scene::Scene(int number, EngineServices& services, SceneHost& host, PhysicsWorld& physics)
     : number_(number), services_(services), host_(host), physics_(physics) {}
 
 Scene::~Scene() {

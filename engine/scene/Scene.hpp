@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Services.hpp"
+#include "engine/core/EngineServices.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "engine/scene/SceneHost.hpp"
 #include "engine/scene/SceneObject.hpp"
@@ -19,13 +19,13 @@ struct ObjectBlueprint;
 
 class Scene {
   public:
-    Scene(int number, Services& services, SceneHost& host, PhysicsWorld& physics);
+    Scene(int number, EngineServices& services, SceneHost& host, PhysicsWorld& physics);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     int number() const { return number_; }
-    Services& services() const { return services_; }
+    EngineServices& services() const { return services_; }
     PhysicsWorld& physics() { return physics_; }
     // The scene's clock; it stands while the scene is paused.
     double time() const { return time_; }
@@ -118,7 +118,7 @@ class Scene {
     static void EndComponents(SceneObject& object);
 
     int number_;
-    Services& services_;
+    EngineServices& services_;
     SceneHost& host_;
     PhysicsWorld& physics_;
     std::vector<std::shared_ptr<SceneObject>> objects_;

@@ -19,7 +19,7 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/ui/UiButton.hpp"
-#include "game/GameServices.hpp"
+#include "game/GameContext.hpp"
 #include "game/ads/InterstitialSlot.hpp"
 #include "game/platform/BannerView.hpp"
 #include "game/platform/RewardedVideo.hpp"
@@ -30,7 +30,7 @@ class AdController : public engine::Component {
   public:
     static constexpr int kSlots = 3;  // 0 coins, 1 diamonds, 2 hearts; named 1 to 3
 
-    explicit AdController(const GameServices& services)
+    explicit AdController(const GameContext& services)
         : adInterstitial(services), game_(services) {}
 
     void Describe(engine::Schema& schema) override;
@@ -89,7 +89,7 @@ class AdController : public engine::Component {
     void Unsubscribe(const Subscriptions& set);
 
     // The game's services outlive every screen.
-    const GameServices& game_;
+    const GameContext& game_;
     // Every set of handlers a slot has on the shared video, oldest first.
     std::array<std::vector<Subscriptions>, kSlots> subscriptions_;
     std::optional<int> pendingSlot_;

@@ -13,14 +13,14 @@
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "engine/ui/UiButton.hpp"
-#include "game/GameServices.hpp"
+#include "game/GameContext.hpp"
 #include "game/platform/InterstitialAd.hpp"
 
 namespace game {
 
 class InterstitialSlot {
   public:
-    explicit InterstitialSlot(const GameServices& services) : services_(services) {}
+    explicit InterstitialSlot(const GameContext& services) : services_(services) {}
     ~InterstitialSlot() { End(); }
     InterstitialSlot(const InterstitialSlot&) = delete;
     InterstitialSlot& operator=(const InterstitialSlot&) = delete;
@@ -46,7 +46,7 @@ class InterstitialSlot {
     void Unsubscribe();
 
     // The game's services outlive every screen and so every slot.
-    const GameServices& services_;
+    const GameContext& services_;
     std::unique_ptr<InterstitialAd> adInterstitial_;
     std::optional<AdEvent::Token> closedSubscription_;
     std::function<void()> onClosed_;

@@ -10,7 +10,7 @@
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "engine/ui/UiButton.hpp"
-#include "game/GameServices.hpp"
+#include "game/GameContext.hpp"
 #include "game/menus/InterstitialCarrier.hpp"
 
 namespace game {
@@ -23,7 +23,7 @@ class AdTransition : public InterstitialCarrier {
         int targetScene;
     };
 
-    AdTransition(const Kind& kind, const GameServices& services)
+    AdTransition(const Kind& kind, const GameContext& services)
         : InterstitialCarrier(services), kind_(kind) {}
 
     void Describe(engine::Schema& schema) override;

@@ -7,14 +7,14 @@
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "engine/ui/UiButton.hpp"
-#include "game/GameServices.hpp"
+#include "game/GameContext.hpp"
 #include "game/menus/InterstitialCarrier.hpp"
 
 namespace game {
 
 class GoGame : public InterstitialCarrier {
   public:
-    explicit GoGame(const GameServices& services) : InterstitialCarrier(services) {}
+    explicit GoGame(const GameContext& services) : InterstitialCarrier(services) {}
 
     void Describe(engine::Schema& schema) override;
 

@@ -4,7 +4,7 @@
 // leads to the carrier's `AfterAd()`, read at that moment. Carriers add their own creation
 // step in `Start()` and say nothing of the slot's life.
 #include "engine/scene/Component.hpp"
-#include "game/GameServices.hpp"
+#include "game/GameContext.hpp"
 #include "game/ads/InterstitialSlot.hpp"
 #include "game/menus/Destination.hpp"
 
@@ -19,7 +19,7 @@ class InterstitialCarrier : public engine::Component {
     void OnDestroy() final { slot_.End(); }
 
   protected:
-    explicit InterstitialCarrier(const GameServices& services) : slot_(services) {}
+    explicit InterstitialCarrier(const GameContext& services) : slot_(services) {}
 
     virtual Destination AfterAd() const = 0;
     virtual void Start() {}

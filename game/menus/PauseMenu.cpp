@@ -1,7 +1,7 @@
 #include "game/menus/PauseMenu.hpp"
 
 #include "engine/audio/AudioOutput.hpp"
-#include "engine/core/Services.hpp"
+#include "engine/core/EngineServices.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"

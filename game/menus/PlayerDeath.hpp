@@ -8,14 +8,14 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
-#include "game/GameServices.hpp"
+#include "game/GameContext.hpp"
 #include "game/menus/InterstitialCarrier.hpp"
 
 namespace game {
 
 class PlayerDeath : public InterstitialCarrier {
   public:
-    explicit PlayerDeath(const GameServices& services) : InterstitialCarrier(services) {}
+    explicit PlayerDeath(const GameContext& services) : InterstitialCarrier(services) {}
 
     void Describe(engine::Schema& schema) override;
     void Update() override;

@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"
-#include "game/platform/OnScreenJoystick.hpp"
+#include "game/controls/OnScreenJoystick.hpp"
 #include "game/player/CameraShake.hpp"
 #include "game/player/CharacterItems.hpp"
 #include "game/player/LevelCompleteCard.hpp"

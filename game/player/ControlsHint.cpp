@@ -1,6 +1,6 @@
 #include "game/player/ControlsHint.hpp"
 
-#include "engine/core/Services.hpp"
+#include "engine/core/EngineServices.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Schema.hpp"

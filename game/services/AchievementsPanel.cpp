@@ -4,7 +4,7 @@
 #include "engine/scene/Schema.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
-#include "game/GameServices.hpp"
+#include "game/GameContext.hpp"
 #include "game/platform/ClockDate.hpp"
 #include "game/platform/GameServicesPackage.hpp"
 #include "game/services/Achievements.hpp"

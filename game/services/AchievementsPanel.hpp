@@ -10,12 +10,12 @@
 
 namespace game {
 
-struct GameServices;
+struct GameContext;
 struct Achievement;
 
 class AchievementsPanel : public engine::Component {
   public:
-    explicit AchievementsPanel(const GameServices& game) : game_(game) {}
+    explicit AchievementsPanel(const GameContext& game) : game_(game) {}
 
     void Describe(engine::Schema& schema) override;
     std::string CheckFields() const override;
@@ -37,7 +37,7 @@ class AchievementsPanel : public engine::Component {
     void ShowRow(const engine::SceneObject& row, const Achievement& achievement);
     std::string BestLevelText() const;
 
-    const GameServices& game_;
+    const GameContext& game_;
 };
 
 }  // namespace game

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "engine/core/EngineServices.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Services.hpp"
-#include "game/GameServices.hpp"
+#include "game/GameContext.hpp"
 #include "game/player/CharacterController.hpp"
 #include "game/services/Achievements.hpp"
 

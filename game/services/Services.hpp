@@ -8,11 +8,11 @@
 
 namespace game {
 
-struct GameServices;
+struct GameContext;
 
 class Services : public engine::Component {
   public:
-    explicit Services(const GameServices& game) : game_(game) {}
+    explicit Services(const GameContext& game) : game_(game) {}
 
     void Awake() override;
     void Update() override;
@@ -20,7 +20,7 @@ class Services : public engine::Component {
     void OnInitializationComplete();
 
   private:
-    const GameServices& game_;
+    const GameContext& game_;
     // The subscription of the handler, kept so that a scene change before the package
     // completes cannot leave it calling a component that is gone.
     GameServicesPackage::Token subscription_ = 0;

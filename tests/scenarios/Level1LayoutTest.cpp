@@ -15,7 +15,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiElement.hpp"
-#include "game/platform/OnScreenJoystick.hpp"
+#include "game/controls/OnScreenJoystick.hpp"
 #include "game/player/CharacterController.hpp"
 #include "game/state/Keys.hpp"
 #include "tests/scenarios/support/Level1Route.hpp"

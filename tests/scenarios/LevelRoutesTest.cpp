@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/RouteRunner.hpp"
-#include "game/menus/EndlessLevel.hpp"
+#include "game/levels/EndlessLevel.hpp"
 #include "game/state/Keys.hpp"
 #include "game/state/SceneNumbers.hpp"
 #include "tests/scenarios/support/ScenarioGame.hpp"

@@ -24,7 +24,7 @@ struct RewardsScreen : test::MenuHarness {
 
 TEST(RewardChests, AWaitOutsideZeroToThirtyDaysIsRefusedByName) {
     test::GameHarness h;
-    game::AdController controller(h.gameServices);
+    game::AdController controller(h.gameContext);
     EXPECT_EQ(controller.CheckFields(), "");
     const float bad[] = {-1.0f, std::nanf(""), std::numeric_limits<float>::infinity(), 3.0e9f};
     for (float wait : bad) {

@@ -124,7 +124,7 @@ TEST(AdIdentifiers, AMissingFileIsAWarning) {
 TEST(AdIdentifiers, AMalformedIdentifierMeansThePlainWay) {
     test::MenuHarness h(0.0);
     ConfigFile file(With("interstitial", R"("ca-app-pub-1111-3333")"));
-    h.gameServices.adIds = game::AdIdentifiers::FromFile(file.path(), h.log);
+    h.gameContext.adIds = game::AdIdentifiers::FromFile(file.path(), h.log);
     EXPECT_TRUE(h.log.Contains(engine::LogLevel::Warning, "\"interstitial\""));
     h.store.SetInt(game::keys::kCharacterType, 1);
     ASSERT_TRUE(h.Open(game::scenes::kMainMenu));

@@ -68,9 +68,9 @@ class ServicesTest : public testing::Test {
             harness.Load(game::scenes::kMainMenu, test::GameAssets() / "scenes" / "main_menu.tmj"));
     }
     std::string Id(const std::string& name) const {
-        return harness.gameServices.servicesIds.AchievementId(name);
+        return harness.gameContext.servicesIds.AchievementId(name);
     }
-    std::string Leaderboard() const { return harness.gameServices.servicesIds.levelLeaderboard; }
+    std::string Leaderboard() const { return harness.gameContext.servicesIds.levelLeaderboard; }
     // The calls and warnings of `frames` frames after creation.
     Calls FrameCalls(int frames) {
         package.calls.clear();

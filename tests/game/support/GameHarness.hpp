@@ -13,15 +13,15 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/SceneCatalog.hpp"
 #include "engine/core/WallClock.hpp"
+#include "engine/device/RecordingPlatform.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/LayerTable.hpp"
-#include "engine/platform/RecordingPlatform.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/scene/ComponentFactory.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "engine/tiled/AssetLibrary.hpp"
-#include "game/GameServices.hpp"
+#include "game/GameContext.hpp"
 #include "game/GameSetup.hpp"
 #include "game/platform/HouseAdNetwork.hpp"
 #include "game/platform/LocalGameServices.hpp"
@@ -50,13 +50,13 @@ class GameHarness : public SilentServices {
           library(assets),
           ads({adLoadSeconds}, log),
           localServices(std::nullopt, clock, log),
-          gameServices{
+          gameContext{
               adSdk ? *adSdk : ads,
               game::AdIdentifiers::FromFile(GameAssets() / "config" / "ads.json", log),
               package ? *package : localServices,
               game::ServicesIdentifiers::FromFile(GameAssets() / "config" / "services.json", log)} {
         game::CharacterController::ResetSharedState();
-        game::RegisterGameComponents(factory, gameServices);
+        game::RegisterGameComponents(factory, gameContext);
         engine = std::make_unique<engine::Engine>(services, factory, library, catalog);
         if (adLoadSeconds) {
             ads.SetStage([this] { return engine->scene(); }, library, GameAssets() / "templates");
@@ -114,7 +114,7 @@ class GameHarness : public SilentServices {
     engine::AssetLibrary library;
     game::HouseAdNetwork ads;
     game::LocalGameServices localServices;
-    game::GameServices gameServices;
+    game::GameContext gameContext;
     engine::ComponentFactory factory;
     TableCatalog catalog;
     std::unique_ptr<engine::Engine> engine;

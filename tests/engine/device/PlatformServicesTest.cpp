@@ -10,7 +10,7 @@
 #include "engine/core/SeededRandom.hpp"
 #include "engine/core/SystemWallClock.hpp"
 #include "engine/core/WallClock.hpp"
-#include "engine/platform/RecordingPlatform.hpp"
+#include "engine/device/RecordingPlatform.hpp"
 
 namespace {
 

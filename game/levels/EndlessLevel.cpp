@@ -1,4 +1,4 @@
-#include "game/menus/EndlessLevel.hpp"
+#include "game/levels/EndlessLevel.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "engine/tiled/AssetLibrary.hpp"
 #include "engine/tiled/JsonFields.hpp"
 #include "engine/tiled/LoadError.hpp"
-#include "game/menus/RouteMarks.hpp"
+#include "game/levels/RouteMarks.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/platform/OnScreenJoystick.hpp"
+#include "game/controls/OnScreenJoystick.hpp"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
-#include "engine/platform/Platform.hpp"
+#include "engine/device/Platform.hpp"
 
 namespace engine {
 

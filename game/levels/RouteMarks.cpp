@@ -1,4 +1,4 @@
-#include "game/menus/RouteMarks.hpp"
+#include "game/levels/RouteMarks.hpp"
 
 #include <algorithm>
 

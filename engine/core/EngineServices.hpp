@@ -12,7 +12,7 @@ class Platform;
 class Input;
 class LayerTable;
 
-struct Services {
+struct EngineServices {
     Log& log;
     PreferenceStore& store;
     AudioOutput& audio;

@@ -10,7 +10,7 @@ namespace game {
 class AdSdk;
 class GameServicesPackage;
 
-struct GameServices {
+struct GameContext {
     AdSdk& ads;
     AdIdentifiers adIds;
     GameServicesPackage& package;

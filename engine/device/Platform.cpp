@@ -1,4 +1,4 @@
-#include "engine/platform/Platform.hpp"
+#include "engine/device/Platform.hpp"
 
 #include <algorithm>
 #include <cctype>

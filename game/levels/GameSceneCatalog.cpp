@@ -1,10 +1,10 @@
-#include "game/menus/GameSceneCatalog.hpp"
+#include "game/levels/GameSceneCatalog.hpp"
 
 #include <map>
 
 #include "engine/tiled/AssetLibrary.hpp"
-#include "game/menus/EndlessLevel.hpp"
-#include "game/menus/RouteMarks.hpp"
+#include "game/levels/EndlessLevel.hpp"
+#include "game/levels/RouteMarks.hpp"
 #include "game/state/SceneNumbers.hpp"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiElement.hpp"
-#include "game/platform/OnScreenJoystick.hpp"
+#include "game/controls/OnScreenJoystick.hpp"
 #include "tests/game/player/PlayerWorld.hpp"
 #include "tests/support/CaseName.hpp"
 

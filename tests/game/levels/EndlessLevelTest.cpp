@@ -10,8 +10,8 @@
 
 #include "engine/tiled/AssetLibrary.hpp"
 #include "engine/tiled/LoadError.hpp"
-#include "game/menus/EndlessLevel.hpp"
-#include "game/menus/GameSceneCatalog.hpp"
+#include "game/levels/EndlessLevel.hpp"
+#include "game/levels/GameSceneCatalog.hpp"
 #include "game/state/SceneNumbers.hpp"
 #include "tests/game/support/GameHarness.hpp"
 #include "tests/support/TempFolder.hpp"
