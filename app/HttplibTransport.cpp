@@ -16,6 +16,7 @@ HttplibTransport::HttplibTransport(const std::string& url)
     client_->set_read_timeout(kReplySeconds, 0);
     client_->set_write_timeout(kReplySeconds, 0);
     client_->set_keep_alive(true);
+    client_->set_tcp_nodelay(true);
     worker_ = std::thread([this] { Work(); });
 }
 

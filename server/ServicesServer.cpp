@@ -38,6 +38,8 @@ ServicesServer::ServicesServer(ServicesApi& api, std::size_t threads)
     : api_(api), http_(std::make_unique<httplib::Server>()) {
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     http_->set_payload_max_length(kMaxBodyBytes);
+    // Replies are small: sent at once, not held back for more (Nagle).
+    http_->set_tcp_nodelay(true);
     http_->set_read_timeout(5, 0);
     http_->set_write_timeout(5, 0);
     http_->set_error_handler([](const httplib::Request&, httplib::Response& response) {

@@ -7,7 +7,9 @@
 #include <functional>
 #include <thread>
 
+#include "engine/ui/UiText.hpp"
 #include "game/platform/LocalGameServices.hpp"
+#include "game/platform/OnlineSync.hpp"
 #include "game/state/Keys.hpp"
 #include "game/state/SceneNumbers.hpp"
 #include "tests/scenarios/support/ScenarioGame.hpp"
@@ -16,6 +18,7 @@
 
 namespace {
 
+using game::OnlineSync;
 using test::ScenarioGame;
 using test::ServicesHarness;
 
@@ -94,6 +97,39 @@ TEST_F(OnlineServices, WithTheServerDownTheUnlockIsKeptAndArrivesWhenItIsBack) {
     ASSERT_TRUE(SyncUntil(*game, [&] { return game->session().gameServicesPackage().AllSent(); }));
     EXPECT_TRUE(ServerHasLevel5());
     EXPECT_EQ(server.Board(10).body["entries"][0]["score"], 5);
+}
+
+std::string TextOf(ScenarioGame& game, const std::string& name) {
+    engine::SceneObject* object = game.Find(name);
+    return object ? object->GetComponent<engine::UiText>()->text() : "<no " + name + ">";
+}
+
+TEST_F(OnlineServices, TheTrophyPanelShowsTheTopTenAndThePlayersRankOrOffline) {
+    for (const auto& [name, score] : {std::pair{"Mia", 12}, {"Leo", 3}}) {
+        server.Submit(server.Register(name), score);
+    }
+    auto game = Game();
+    game->Start(game::scenes::kMainMenu);  // which submits the level of a new game: 1
+    game->Tap("AchievementsButton", 0.2);
+    game->Tap("AchievementsToggle", 0.2);
+    EXPECT_EQ(TextOf(*game, "AchievementsTitle"), "Leaderboard");
+    ASSERT_TRUE(SyncUntil(*game, [&] {
+        return TextOf(*game, "LeaderboardStatus") == "You: #3 with level 1";
+    })) << TextOf(*game, "LeaderboardStatus");
+    EXPECT_EQ(TextOf(*game, "LeaderboardRow1Name"), "#1  Mia");
+    EXPECT_EQ(TextOf(*game, "LeaderboardRow1Score"), "Level 12");
+    EXPECT_EQ(TextOf(*game, "LeaderboardRow2Score"), "Level 3");
+    EXPECT_EQ(TextOf(*game, "LeaderboardRow3Score"), "Level 1");
+    EXPECT_EQ(TextOf(*game, "LeaderboardRow4Name"), "");
+
+    server.Stop();
+    game->Seconds(OnlineSync::kRankingSeconds + 1.0);
+    ASSERT_TRUE(SyncUntil(
+        *game, [&] { return TextOf(*game, "LeaderboardStatus") == "Leaderboard offline"; }));
+    EXPECT_EQ(TextOf(*game, "LeaderboardRow1Name"), "");
+    game->Tap("AchievementsToggle", 0.2);
+    EXPECT_EQ(TextOf(*game, "AchievementsTitle"), "Achievements");
+    EXPECT_TRUE(game->Find("AchievementLevel5")->activeInHierarchy());
 }
 
 }  // namespace

@@ -117,7 +117,9 @@ def achievements_panel(s):
     the best level on the leaderboard. It keeps taps off the menu below while it is open."""
     s.box("Achievements", PANEL_CX, PANEL_CY, 10, 10,
           comp("AchievementsPanel", panel="AchievementsOverlay", rows="AchievementRows",
-               bestLevel="AchievementsBestLevel"), anchor="center")
+               bestLevel="AchievementsBestLevel", title="AchievementsTitle",
+               leaderboard="LeaderboardPage", leaderboardRows="LeaderboardRows",
+               leaderboardStatus="LeaderboardStatus"), anchor="center")
     s.box("AchievementsOverlay", 640, 360, 1280, 720, comp("UiImage", color="#b31d2a3a"),
           comp("UiButton"), anchor="stretch", visible=False)
     s.picture("AchievementsCard", image("panel"), PANEL_CX, PANEL_CY, PANEL_W, PANEL_H,
@@ -136,6 +138,32 @@ def achievements_panel(s):
               parent="AchievementsOverlay")
     s.text("AchievementsBestLevel", "Best level: none yet", PANEL_CX + 20, 626, 340, 50, 32,
            color=GOLD, parent="AchievementsOverlay")
+
+
+LEADERBOARD_TOP, LEADERBOARD_STEP = 166, 38
+
+
+def leaderboard_page(s):
+    """The other page of the panel: the online leaderboard's top ten, each place with its
+    rank, name and level, and the player's own rank under them (or that it is offline)."""
+    s.round_button("AchievementsToggle", "icon_level", PANEL_CX - PANEL_W / 2 + 52, 96, 84,
+                   "AchievementsPanel.Toggle", target="Achievements", parent="AchievementsOverlay")
+    s.box("LeaderboardPage", PANEL_CX, PANEL_CY, 10, 10, parent="AchievementsOverlay",
+          visible=False)
+    s.box("LeaderboardRows", PANEL_CX, PANEL_CY, 10, 10, parent="LeaderboardPage")
+    left = PANEL_CX - PANEL_W / 2
+    for place in range(10):
+        row = "LeaderboardRow%d" % (place + 1)
+        y = LEADERBOARD_TOP + place * LEADERBOARD_STEP
+        s.box(row, PANEL_CX, y, PANEL_W - 80, LEADERBOARD_STEP - 4, parent="LeaderboardRows")
+        s.panel(row + "Band", PANEL_CX, y, PANEL_W - 90, LEADERBOARD_STEP - 4,
+                "#40e8c98f" if place % 2 == 0 else "#00000000", 14, parent=row)
+        s.text(row + "Name", "", left + 330, y - 2, 520, 34, 28, color=BROWN, align="left",
+               parent=row)
+        s.text(row + "Score", "", left + 700, y - 2, 240, 34, 28, color=BROWN, align="right",
+               parent=row)
+    s.text("LeaderboardStatus", "Leaderboard offline", PANEL_CX, 566, 700, 40, 30,
+           color="#ff9c7a52", parent="LeaderboardPage")
 
 
 PROGRESS = (279, 680, 510, 60)  # centre x, centre y, width, height: bottom left, on the grass
@@ -174,6 +202,8 @@ def main():
     achievements_button(s)
     achievements_panel(s)
     progress(s)
+    # Last, so that the objects made before it keep their numbers.
+    leaderboard_page(s)
     s.finish("main_menu.tmj")
 
 
