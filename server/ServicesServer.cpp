@@ -42,6 +42,12 @@ ServicesServer::ServicesServer(ServicesApi& api, std::size_t threads)
     http_->set_tcp_nodelay(true);
     http_->set_read_timeout(5, 0);
     http_->set_write_timeout(5, 0);
+    // The browser build calls from its own page's origin. Tokens travel in a header, never
+    // in cookies, so any origin may ask.
+    http_->set_default_headers({{"Access-Control-Allow-Origin", "*"},
+                                {"Access-Control-Allow-Headers", "Authorization, Content-Type"},
+                                {"Access-Control-Allow-Methods", "GET, POST, PUT"},
+                                {"Access-Control-Max-Age", "86400"}});
     http_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (response.body.empty()) Send(response, LibraryRefusal(response.status));
     });
@@ -57,6 +63,7 @@ ServicesServer::~ServicesServer() = default;
 void ServicesServer::Route() {
     using Request = const httplib::Request&;
     using Response = httplib::Response&;
+    http_->Options(R"(/v1/.*)", [](Request, Response response) { response.status = 204; });
     http_->Get("/v1/health", [](Request, Response response) {
         Send(response, {200, R"({"status":"ok"})"});
     });

@@ -55,9 +55,9 @@ bool Act(Player& player, httplib::Client& client, const LoadSettings& settings) 
     const int kind = player.step++ % 4;
     if (kind <= 1) {
         const std::int64_t score = player.score + 1;
-        const auto result = client.Post(("/v1/leaderboards/" + settings.leaderboard + "/scores").c_str(),
-                                        Bearer(player.token), json{{"score", score}}.dump(),
-                                        "application/json");
+        const auto result =
+            client.Post(("/v1/leaderboards/" + settings.leaderboard + "/scores").c_str(),
+                        Bearer(player.token), json{{"score", score}}.dump(), "application/json");
         if (Ok(result)) player.score = score;
         return Ok(result);
     }
@@ -66,7 +66,8 @@ bool Act(Player& player, httplib::Client& client, const LoadSettings& settings) 
                              Bearer(player.token)));
     }
     const std::string& achievement =
-        settings.achievements[static_cast<std::size_t>(player.step / 4) % settings.achievements.size()];
+        settings
+            .achievements[static_cast<std::size_t>(player.step / 4) % settings.achievements.size()];
     const auto result = client.Post("/v1/players/me/achievements", Bearer(player.token),
                                     json{{"achievement", achievement}}.dump(), "application/json");
     if (Ok(result)) player.unlocked.insert(achievement);
@@ -79,7 +80,8 @@ void Register(std::vector<Player>& players, Clients& clients) {
         player.instance = i % clients.all.size();
         for (std::size_t attempt = 0; attempt < 2 * clients.all.size() && player.token.empty();
              ++attempt) {
-            const auto result = clients.all[player.instance]->Post("/v1/players", "{}", "application/json");
+            const auto result =
+                clients.all[player.instance]->Post("/v1/players", "{}", "application/json");
             if (Ok(result)) {
                 player.token = json::parse(result->body, nullptr, false).value("token", "");
             } else {
@@ -93,8 +95,8 @@ void Register(std::vector<Player>& players, Clients& clients) {
 long LostWrites(const Player& player, Clients& clients, const LoadSettings& settings) {
     for (std::size_t i = 0; i < clients.all.size(); ++i) {
         httplib::Client& client = *clients.all[(player.instance + i) % clients.all.size()];
-        const auto board = client.Get(("/v1/leaderboards/" + settings.leaderboard + "?top=1").c_str(),
-                                      Bearer(player.token));
+        const auto board = client.Get(
+            ("/v1/leaderboards/" + settings.leaderboard + "?top=1").c_str(), Bearer(player.token));
         const auto unlocks = client.Get("/v1/players/me/achievements", Bearer(player.token));
         if (!Ok(board) || !Ok(unlocks)) continue;
         const json own = json::parse(board->body, nullptr, false).value("own", json());
@@ -122,10 +124,13 @@ double Percentile(std::vector<double>& sorted, double fraction) {
 std::string LoadSettings::Problem() const {
     if (urls.empty()) return "no instance to load";
     for (const std::string& url : urls) {
-        if (!url.starts_with(kLocal)) return "'" + url + "' is not on 127.0.0.1 (" + kLocal + "PORT)";
+        if (!url.starts_with(kLocal))
+            return "'" + url + "' is not on 127.0.0.1 (" + kLocal + "PORT)";
     }
-    if (players < 1 || players > kMostPlayers) return "players must be 1 to " + std::to_string(kMostPlayers);
-    if (!(seconds > 0.0 && seconds <= kLongestSeconds)) return "seconds must be above 0 and at most 600";
+    if (players < 1 || players > kMostPlayers)
+        return "players must be 1 to " + std::to_string(kMostPlayers);
+    if (!(seconds > 0.0 && seconds <= kLongestSeconds))
+        return "seconds must be above 0 and at most 600";
     if (threads < 1 || threads > kMostThreads) return "threads must be 1 to 256";
     if (leaderboard.empty() || achievements.empty()) return "no leaderboard or achievements to use";
     return "";
@@ -138,7 +143,8 @@ LoadFigures RunLoad(const LoadSettings& settings) {
         Register(players, clients);
     }
     const auto start = Clock::now();
-    const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(settings.seconds));
+    const auto end = start + std::chrono::duration_cast<Clock::duration>(
+                                 std::chrono::duration<double>(settings.seconds));
     std::mutex mutex;
     std::vector<double> latencies;
     std::atomic<long> failures = 0;
@@ -154,7 +160,9 @@ LoadFigures RunLoad(const LoadSettings& settings) {
                     if (player.token.empty()) continue;
                     const auto before = Clock::now();
                     if (Act(player, *clients.all[player.instance], settings)) {
-                        mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - before).count());
+                        mine.push_back(
+                            std::chrono::duration<double, std::milli>(Clock::now() - before)
+                                .count());
                     } else {
                         ++failures;
                         player.instance = (player.instance + 1) % clients.all.size();
@@ -180,7 +188,8 @@ LoadFigures RunLoad(const LoadSettings& settings) {
     figures.p99Ms = Percentile(latencies, 0.99);
     Clients clients(settings.urls);
     for (const Player& player : players) {
-        figures.acknowledgedWrites += static_cast<long>(player.unlocked.size()) + (player.score > 0 ? 1 : 0);
+        figures.acknowledgedWrites +=
+            static_cast<long>(player.unlocked.size()) + (player.score > 0 ? 1 : 0);
         figures.lostWrites += LostWrites(player, clients, settings);
     }
     return figures;
