@@ -12,6 +12,14 @@ namespace {
 
 using json = nlohmann::json;
 
+bool IsPlainFieldName(const std::string& key) {
+    constexpr std::size_t kLongest = 32;
+    return !key.empty() && key.size() <= kLongest &&
+           std::all_of(key.begin(), key.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+           });
+}
+
 Refusal Refuse(std::string field, std::string message) {
     return {400, std::move(field), std::move(message)};
 }
@@ -27,7 +35,10 @@ std::variant<json, Refusal> ReadObject(const std::string& body, const std::set<s
     if (document.is_discarded()) return Refuse("body", "is not valid JSON");
     if (!document.is_object()) return Refuse("body", "is not a JSON object");
     for (const auto& [key, value] : document.items()) {
-        if (!known.contains(key)) return Refuse(key, "is not a field of this request");
+        if (known.contains(key)) continue;
+        // A name fit to be echoed is named; any other is the body's fault.
+        if (IsPlainFieldName(key)) return Refuse(key, "is not a field of this request");
+        return Refuse("body", "holds a field that is not of this request");
     }
     return document;
 }

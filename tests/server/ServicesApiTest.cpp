@@ -144,6 +144,8 @@ const Refused kRefusals[] = {
      std::string(R"({"score": )") + kHighestLevel + "1}", 400, "score"},
     {"ScoreHuge", "POST", kScores, R"({"score": 18446744073709551615})", 400, "score"},
     {"UnknownField", "POST", kScores, R"({"score": 5, "admin": true})", 400, "admin"},
+    {"UnknownFieldWithNoName", "POST", kScores, R"({"": 5, "score": 5})", 400, "body"},
+    {"UnknownFieldWithOddName", "POST", kScores, R"({"score": 5, "a\nb": 1})", 400, "body"},
     {"BodyNotJson", "POST", kScores, R"({"score": 5)", 400, "body"},
     {"BodyNotAnObject", "POST", kScores, "[5]", 400, "body"},
     {"BodyTooLarge", "POST", kScores, std::string(2000, ' ') + R"({"score": 5})", 413, "body"},
