@@ -23,14 +23,17 @@
 #include "game/menus/FirstCharacter.hpp"
 #include "game/menus/GoGame.hpp"
 #include "game/menus/JumpSelector.hpp"
+#include "game/menus/LevelMap.hpp"
 #include "game/menus/OpenSocial.hpp"
 #include "game/menus/PauseMenu.hpp"
+#include "game/menus/PauseProgress.hpp"
 #include "game/menus/PlainTransition.hpp"
 #include "game/menus/PlayerDeath.hpp"
 #include "game/menus/TwoStateSetting.hpp"
 #include "game/pickups/HeartLossCue.hpp"
 #include "game/pickups/Pickup.hpp"
 #include "game/pickups/ScoreCounter.hpp"
+#include "game/pickups/SecretArea.hpp"
 #include "game/platform/AchievementToast.hpp"
 #include "game/platform/HouseAdCard.hpp"
 #include "game/platform/HouseAdPoster.hpp"
@@ -41,7 +44,9 @@
 #include "game/player/ControlsHint.hpp"
 #include "game/player/Flag.hpp"
 #include "game/player/LevelCompleteCard.hpp"
+#include "game/player/LevelTally.hpp"
 #include "game/player/PlayerOverlay.hpp"
+#include "game/player/PlayerPortrait.hpp"
 #include "game/services/AchievementsPanel.hpp"
 #include "game/services/Services.hpp"
 #include "game/shop/PriceShake.hpp"
@@ -105,11 +110,14 @@ void RegisterPlayer(engine::ComponentFactory& factory) {
     factory.Register<ControlsHint>("ControlsHint");
     factory.Register<Flag>("Flag");
     factory.Register<LevelCompleteCard>("LevelCompleteCard");
+    factory.Register<LevelTally>("LevelTally");
     factory.Register<PlayerOverlay>("PlayerOverlay");
+    factory.Register<PlayerPortrait>("PlayerPortrait");
 }
 
 void RegisterPickups(engine::ComponentFactory& factory) {
     factory.Register<HeartLossCue>("HeartLossCue");
+    factory.Register<SecretArea>("SecretArea");
     for (const PickupKind& kind : PickupKinds()) {
         factory.Register(kind.component, [&kind] { return std::make_unique<Pickup>(kind); });
     }
@@ -148,8 +156,10 @@ void RegisterMenus(engine::ComponentFactory& factory, const GameContext& service
     factory.Register<ControlsPreview>("ControlsPreview");
     factory.Register<FirstCharacter>("FirstCharacter");
     factory.Register<JumpSelector>("JumpSelector");
+    factory.Register<LevelMap>("LevelMap");
     factory.Register<OpenSocial>("OpenSocial");
     factory.Register<PauseMenu>("PauseMenu");
+    factory.Register<PauseProgress>("PauseProgress");
 }
 
 void RegisterShop(engine::ComponentFactory& factory) {

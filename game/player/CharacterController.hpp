@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
@@ -43,6 +44,12 @@ class CharacterController : public engine::Component {
     static inline int gatheredCoins = 0;
     static inline int gatheredDiamonds = 0;
     static inline int gatheredHearts = 0;
+    static inline int gatheredSecrets = 0;
+    // A replay of an earlier level (from the level map): the reached level it is played
+    // from, while `level` is the replayed one; 0 when the level played is the reached one.
+    static inline int replayedFrom = 0;
+    // The main menu opens with the level map (asked for by the results card).
+    static inline bool mapRequested = false;
     // sparkle[n - 1]: character item n's particle effect plays while a level runs.
     static inline std::array<bool, kItemCount> sparkle{};
 
@@ -58,6 +65,10 @@ class CharacterController : public engine::Component {
     // level is no level, so it is kept out with a warning naming it.
     static void LoadStoredLevel(const engine::PreferenceStore& store, engine::Log& log);
 
+    // The level the player has reached, in a replay too: what the leaderboard and the
+    // achievements count.
+    static int ReachedLevel();
+
     void Describe(engine::Schema& schema) override;
     std::string CheckFields() const override;
     void Awake() override;
@@ -71,6 +82,11 @@ class CharacterController : public engine::Component {
     void Die();
     // The level exit: the curtain, then the banked totals and the next level.
     engine::Sequence LoadNextLevel();
+    // What the results card offers at the flag; each banks the level like the exit does.
+    enum class AfterFlag { Next, Replay, Map };
+    // Leaves the level now for `choice`, in place of the exit's wait; nothing once the
+    // exit is not under way (the player fell) or a choice was made.
+    void ChooseAfterFlag(AfterFlag choice);
     void BackgroundMusic();
     void StopMusic();
 
@@ -119,6 +135,7 @@ class CharacterController : public engine::Component {
     void ShowDefaultLook();
     void ShowEquippedButterfly();
     void LoadSharedState();
+    void TakeUpReplay();
     void LayOutJoystick();
     void LayOutJumpButtons();
     void ApplyEquippedItems();
@@ -135,12 +152,21 @@ class CharacterController : public engine::Component {
     void Climb(engine::Animator* animator);
     void JumpFromGround();
 
+    // Level exit.
+    engine::Sequence LeaveFromFlag(AfterFlag choice);
+    void GoOnFromFlag(AfterFlag choice);
+    void BankLevel();
+
     // Death.
     void RespawnAtCheckpoint(engine::Vec2 at);
     void FinalDeath();
     const engine::TemplateRef& DeadBody() const;
     // Which of the five variants is on show: 0 boy, 1 girl, 2 bear, 3 koala, 4 panda.
     int VariantIndex() const;
+
+    std::vector<engine::SequenceHandle> exits_;  // the level exits under way
+    bool chosen_ = false;
+    bool banked_ = false;
 };
 
 }  // namespace game

@@ -10,8 +10,14 @@ void CharacterController::ResetSharedState() {
     characterType = 3;
     level = 1;
     totalCoins = totalDiamonds = totalHearts = 0;
-    gatheredCoins = gatheredDiamonds = gatheredHearts = 0;
+    gatheredCoins = gatheredDiamonds = gatheredHearts = gatheredSecrets = 0;
+    replayedFrom = 0;
+    mapRequested = false;
     sparkle.fill(false);
+}
+
+int CharacterController::ReachedLevel() {
+    return replayedFrom > level ? replayedFrom : level;
 }
 
 std::array<std::pair<const char*, int*>, 3> CharacterController::BankedTotals() {

@@ -23,7 +23,7 @@ constexpr Achievement kAchievements[] = {
 }  // namespace
 
 bool Achievement::Holds(const engine::PreferenceStore& store) const {
-    if (marker == nullptr) return CharacterController::level == level;
+    if (marker == nullptr) return CharacterController::ReachedLevel() == level;
     return store.GetInt(marker) == 1;
 }
 

@@ -14,7 +14,8 @@ void Services::Awake() {
     subscription_ =
         game_.package.SubscribeInitializationComplete([this] { OnInitializationComplete(); });
     game_.package.Initialize({.cloudSave = false, .autoSignIn = true, .autoCloudLoad = true});
-    game_.package.SubmitScore(game_.servicesIds.levelLeaderboard, CharacterController::level);
+    game_.package.SubmitScore(game_.servicesIds.levelLeaderboard,
+                              CharacterController::ReachedLevel());
 }
 
 void Services::OnInitializationComplete() {
