@@ -64,8 +64,8 @@ std::string LevelMap::CheckFields() const {
 void LevelMap::Awake() {
     panel->SetActive(false);
     for (engine::SceneObject* button : slots->children()) slots_.push_back(FindSlot(*button));
-    if (CharacterController::mapRequested) {
-        CharacterController::mapRequested = false;
+    if (run_.mapRequested) {
+        run_.mapRequested = false;
         ShowPage(ReachedPage());
         panel->SetActive(true);
     }
@@ -91,8 +91,8 @@ LevelMap::Slot LevelMap::FindSlot(engine::SceneObject& button) {
     return slot;
 }
 
-int LevelMap::LevelCount() {
-    return std::max(kAlwaysShown, CharacterController::ReachedLevel());
+int LevelMap::LevelCount() const {
+    return std::max(kAlwaysShown, run_.ReachedLevel());
 }
 
 int LevelMap::PageCount() const {
@@ -101,7 +101,7 @@ int LevelMap::PageCount() const {
 }
 
 int LevelMap::ReachedPage() const {
-    return (CharacterController::ReachedLevel() - 1) / static_cast<int>(slots_.size());
+    return (run_.ReachedLevel() - 1) / static_cast<int>(slots_.size());
 }
 
 bool LevelMap::open() const {
@@ -167,7 +167,7 @@ void LevelMap::Fill(Slot& slot, int level) {
     slot.button->SetActive(shown);
     if (!shown) return;
     slot.button->SetName("MapLevel" + std::to_string(level));
-    const int reached = CharacterController::ReachedLevel();
+    const int reached = run_.ReachedLevel();
     const bool open = level <= reached;
     if (auto* button = slot.button->GetComponent<engine::UiButton>()) {
         button->SetInteractable(open);
@@ -199,11 +199,11 @@ void LevelMap::ShowResult(Slot& slot, const LevelResult* result) {
 void LevelMap::Choose(int slot) {
     if (leaving_ || !open()) return;
     const int level = page_ * static_cast<int>(slots_.size()) + slot + 1;
-    const int reached = CharacterController::ReachedLevel();
+    const int reached = run_.ReachedLevel();
     if (slot >= static_cast<int>(slots_.size()) || level > reached) return;
     leaving_ = true;
     // An earlier level is a replay; the level reached starts as the play button starts it.
-    CharacterController::replayedFrom = level < reached ? reached : 0;
+    run_.replayedFrom = level < reached ? reached : 0;
     StartSequence(
         ClosingTransition(*this, sceneClose, Destination::Scene(scenes::LevelScene(level))));
 }

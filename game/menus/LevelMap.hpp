@@ -14,6 +14,7 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
+#include "game/state/RunState.hpp"
 
 namespace engine {
 class UiText;
@@ -25,6 +26,8 @@ struct LevelResult;
 
 class LevelMap : public engine::Component {
   public:
+    explicit LevelMap(RunState& run) : run_(run) {}
+
     static constexpr int kMaxSlots = 12;
     static constexpr int kAlwaysShown = 13;
     static constexpr float kPageAxis = 0.5f;
@@ -44,7 +47,7 @@ class LevelMap : public engine::Component {
     bool open() const;
     int page() const { return page_; }
     // The levels the map holds: 1 up to the higher of 13 and the level reached.
-    static int LevelCount();
+    int LevelCount() const;
 
     // The overlay, hidden until opened.
     engine::ObjectRef panel;
@@ -59,6 +62,7 @@ class LevelMap : public engine::Component {
     engine::ComponentRef<engine::Animator> sceneClose;
 
   private:
+    RunState& run_;
     struct Slot {
         engine::ObjectRef button;
         engine::ObjectRef number;

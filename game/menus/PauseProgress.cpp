@@ -31,10 +31,9 @@ void PauseProgress::OnActiveChanged(bool active) {
 void PauseProgress::Refresh() {
     const LevelTally* tally = LevelTally::Of(scene());
     if (!tally) return;
-    using C = CharacterController;
-    coins->SetText(OfTotal(C::gatheredCoins, tally->coins()));
-    diamonds->SetText(OfTotal(C::gatheredDiamonds, tally->diamonds()));
-    secrets->SetText(OfTotal(C::gatheredSecrets, tally->secrets()));
+    coins->SetText(OfTotal(run_.gatheredCoins, tally->coins()));
+    diamonds->SetText(OfTotal(run_.gatheredDiamonds, tally->diamonds()));
+    secrets->SetText(OfTotal(run_.gatheredSecrets, tally->secrets()));
     time->SetText(TimeText(tally->milliseconds()));
 }
 

@@ -3,6 +3,7 @@
 // level's, and the time played so far.
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ComponentRef.hpp"
+#include "game/state/RunState.hpp"
 
 namespace engine {
 class UiText;
@@ -12,6 +13,8 @@ namespace game {
 
 class PauseProgress : public engine::Component {
   public:
+    explicit PauseProgress(const RunState& run) : run_(run) {}
+
     void Describe(engine::Schema& schema) override;
     void Awake() override;
     void Update() override;
@@ -23,6 +26,9 @@ class PauseProgress : public engine::Component {
     engine::ComponentRef<engine::UiText> diamonds;
     engine::ComponentRef<engine::UiText> secrets;
     engine::ComponentRef<engine::UiText> time;
+
+  private:
+    const RunState& run_;
 };
 
 }  // namespace game

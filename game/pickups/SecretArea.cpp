@@ -9,7 +9,7 @@ namespace game {
 void SecretArea::OnTriggerEnter(engine::Collider& other) {
     if (found_ || other.object().tag() != "Player") return;
     found_ = true;
-    ++CharacterController::gatheredSecrets;
+    ++run_.gatheredSecrets;
 }
 
 int SecretArea::CountIn(engine::Scene& scene) {

@@ -125,7 +125,7 @@ void CharacterController::Awake() {
     onLadder = false;
     facingRight = true;
     characterRB = object().GetComponent<engine::RigidBody>();
-    gatheredCoins = gatheredDiamonds = gatheredHearts = gatheredSecrets = 0;
+    run_.gatheredCoins = run_.gatheredDiamonds = run_.gatheredHearts = run_.gatheredSecrets = 0;
     FindCameraShake();
     ShowVariant();
     StartItemEffects();
@@ -155,15 +155,15 @@ void CharacterController::ShowEquippedButterfly() {
 
 void CharacterController::LoadSharedState() {
     engine::PreferenceStore& store = services().store;
-    if (store.HasKey(keys::kCharacterType)) characterType = store.GetInt(keys::kCharacterType);
-    for (const auto& [key, total] : BankedTotals()) {
+    if (store.HasKey(keys::kCharacterType)) run_.characterType = store.GetInt(keys::kCharacterType);
+    for (const auto& [key, total] : run_.BankedTotals()) {
         if (store.HasKey(key)) {
             *total = store.GetInt(key);
         } else {
             store.SetInt(key, *total);  // a first run: the default, saved with the next save
         }
     }
-    LoadStoredLevel(store, services().log);
+    run_.LoadStoredLevel(store, services().log);
     TakeUpReplay();
 }
 
@@ -171,12 +171,12 @@ void CharacterController::LoadSharedState() {
 // other load ends a replay.
 void CharacterController::TakeUpReplay() {
     const int own = scenes::LevelOfScene(scene().number());
-    if (replayedFrom != 0 && own >= 1 && own < level) {
-        replayedFrom = level;
-        level = own;
+    if (run_.replayedFrom != 0 && own >= 1 && own < run_.level) {
+        run_.replayedFrom = run_.level;
+        run_.level = own;
         return;
     }
-    replayedFrom = 0;
+    run_.replayedFrom = 0;
 }
 
 void CharacterController::LayOutJoystick() {
@@ -213,7 +213,7 @@ void CharacterController::ApplyEquippedItems() {
     for (int n = 1; n <= kItemCount; ++n) {
         const std::string key = keys::EquipShop(n);
         if (!store.HasKey(key) || store.GetInt(key) != 1) continue;
-        sparkle[n - 1] = true;
+        run_.sparkle[n - 1] = true;
         Show(ability[n - 1], true);
         Show(topVersion, false);
         Show(bottomVersion, true);
@@ -224,7 +224,7 @@ void CharacterController::ApplyEquippedItems() {
 }
 
 int CharacterController::VariantIndex() const {
-    return static_cast<int>(VariantOf(services().store, characterType));
+    return static_cast<int>(VariantOf(services().store, run_.characterType));
 }
 
 void CharacterController::ShowVariant() {
@@ -238,7 +238,7 @@ void CharacterController::StartItemEffects() {
     for (int i = 0; i < kItemCount; ++i) {
         engine::ParticleEffect* effect = particle[i].get();
         if (!effect) continue;
-        if (sparkle[i]) {
+        if (run_.sparkle[i]) {
             effect->Play();
         } else {
             effect->Stop();
@@ -372,20 +372,20 @@ void CharacterController::OnTriggerExit(engine::Collider& other) {
 void CharacterController::Die() {
     // Further contacts in the step of a final death find the player already gone.
     if (object().removalPending()) return;
-    if (totalHearts < 1) {
+    if (run_.totalHearts < 1) {
         FinalDeath();
         return;
     }
     engine::PreferenceStore& store = services().store;
     const engine::Vec2 checkpoint{store.GetFloat(keys::kCheckpointX),
                                   store.GetFloat(keys::kCheckpointY)};
-    if (store.GetInt(keys::kCheckpointLevel) != level) {
+    if (store.GetInt(keys::kCheckpointLevel) != run_.level) {
         FinalDeath();
         return;
     }
-    totalHearts -= 1;
-    if (gatheredHearts >= 1) gatheredHearts -= 1;
-    store.SetInt(keys::kTotalHearts, totalHearts);
+    run_.totalHearts -= 1;
+    if (run_.gatheredHearts >= 1) run_.gatheredHearts -= 1;
+    store.SetInt(keys::kTotalHearts, run_.totalHearts);
     RespawnAtCheckpoint(checkpoint);
 }
 
@@ -404,11 +404,11 @@ void CharacterController::FinalDeath() {
     scene().Instantiate(DeadBody(), at);
     scene().Instantiate(bloodPS, at);
     if (shake) shake->ShakeCam();
-    totalCoins -= gatheredCoins;
-    totalDiamonds -= gatheredDiamonds;
-    totalHearts -= gatheredHearts;
-    if (gatheredCoins >= 1) scene().Instantiate(coinPS, at);
-    if (gatheredDiamonds >= 1) scene().Instantiate(diamondPS, at);
+    run_.totalCoins -= run_.gatheredCoins;
+    run_.totalDiamonds -= run_.gatheredDiamonds;
+    run_.totalHearts -= run_.gatheredHearts;
+    if (run_.gatheredCoins >= 1) scene().Instantiate(coinPS, at);
+    if (run_.gatheredDiamonds >= 1) scene().Instantiate(diamondPS, at);
 }
 
 const engine::TemplateRef& CharacterController::DeadBody() const {
@@ -443,20 +443,20 @@ engine::Sequence CharacterController::LeaveFromFlag(AfterFlag choice) {
 }
 
 void CharacterController::GoOnFromFlag(AfterFlag choice) {
-    const int finished = level;
+    const int finished = run_.level;
     BankLevel();
     switch (choice) {
         case AfterFlag::Next:
-            scene().LoadScene(scenes::LevelScene(level));
+            scene().LoadScene(scenes::LevelScene(run_.level));
             return;
         case AfterFlag::Replay:
-            replayedFrom = ReachedLevel();
+            run_.replayedFrom = run_.ReachedLevel();
             scene().LoadScene(scenes::LevelScene(finished));
             return;
         case AfterFlag::Map:
-            level = ReachedLevel();
-            replayedFrom = 0;
-            mapRequested = true;
+            run_.level = run_.ReachedLevel();
+            run_.replayedFrom = 0;
+            run_.mapRequested = true;
             scene().LoadScene(scenes::kMainMenu);
             return;
     }
@@ -469,12 +469,12 @@ void CharacterController::BankLevel() {
     banked_ = true;
     engine::PreferenceStore& store = services().store;
     if (const LevelTally* tally = LevelTally::Of(scene())) {
-        LevelResults::Record(store, level, tally->RunResult(), services().log);
+        LevelResults::Record(store, run_.level, tally->RunResult(), services().log);
     }
     // Past the highest level there is no scene to load: it is played again.
-    if (level < scenes::kHighestLevel) level += 1;
-    for (const auto& [key, total] : BankedTotals()) store.SetInt(key, *total);
-    store.SetInt(keys::kPlayerLevel, std::max(level, replayedFrom));
+    if (run_.level < scenes::kHighestLevel) run_.level += 1;
+    for (const auto& [key, total] : run_.BankedTotals()) store.SetInt(key, *total);
+    store.SetInt(keys::kPlayerLevel, std::max(run_.level, run_.replayedFrom));
     // A failed save is logged; the changes stay and go with the next one.
     static_cast<void>(store.Save());
 }

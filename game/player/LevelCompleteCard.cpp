@@ -49,21 +49,19 @@ void LevelCompleteCard::Awake() {
 
 void LevelCompleteCard::Update() {
     if (!shown()) return;
-    using C = CharacterController;
-    hearts->SetText(Gained(C::gatheredHearts));
+    hearts->SetText(Gained(run_.gatheredHearts));
     if (const LevelTally* tally = LevelTally::Of(scene())) {
         ShowResults(*tally);
         return;
     }
-    coins->SetText(Gained(C::gatheredCoins));
-    diamonds->SetText(Gained(C::gatheredDiamonds));
+    coins->SetText(Gained(run_.gatheredCoins));
+    diamonds->SetText(Gained(run_.gatheredDiamonds));
 }
 
 void LevelCompleteCard::ShowResults(const LevelTally& tally) {
-    using C = CharacterController;
-    coins->SetText(OfTotal(C::gatheredCoins, tally.coins()));
-    diamonds->SetText(OfTotal(C::gatheredDiamonds, tally.diamonds()));
-    SetText(secrets, OfTotal(C::gatheredSecrets, tally.secrets()));
+    coins->SetText(OfTotal(run_.gatheredCoins, tally.coins()));
+    diamonds->SetText(OfTotal(run_.gatheredDiamonds, tally.diamonds()));
+    SetText(secrets, OfTotal(run_.gatheredSecrets, tally.secrets()));
     SetText(time, TimeText(tally.milliseconds()));
     const int earned = tally.RunResult().stars;
     for (int i = 0; i < 3; ++i) {
@@ -75,8 +73,7 @@ void LevelCompleteCard::Show() {
     card->SetActive(true);
     const LevelTally* tally = LevelTally::Of(scene());
     if (newBest && tally) {
-        const auto best =
-            LevelResults::Read(services().store, CharacterController::level, services().log);
+        const auto best = LevelResults::Read(services().store, run_.level, services().log);
         newBest->SetActive(best && tally->milliseconds() < best->milliseconds);
     }
     Update();

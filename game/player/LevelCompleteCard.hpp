@@ -11,6 +11,7 @@
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "game/player/CharacterController.hpp"
+#include "game/state/RunState.hpp"
 
 namespace engine {
 class UiText;
@@ -23,6 +24,8 @@ class LevelTally;
 
 class LevelCompleteCard : public engine::Component {
   public:
+    explicit LevelCompleteCard(const RunState& run) : run_(run) {}
+
     static constexpr float kUnearnedStarAlpha = 0.25f;
 
     void Describe(engine::Schema& schema) override;
@@ -53,6 +56,7 @@ class LevelCompleteCard : public engine::Component {
   private:
     void ShowResults(const LevelTally& tally);
     void Choose(CharacterController::AfterFlag choice);
+    const RunState& run_;
 };
 
 }  // namespace game

@@ -40,12 +40,11 @@ int LevelTally::milliseconds() const {
 }
 
 LevelResult LevelTally::RunResult() const {
-    using C = CharacterController;
     LevelResult result;
-    result.stars = StarsFor(C::gatheredDiamonds >= diamonds_, !heartLost_);
+    result.stars = StarsFor(run_.gatheredDiamonds >= diamonds_, !heartLost_);
     result.milliseconds = std::max(1, milliseconds());
-    result.diamonds = C::gatheredDiamonds;
-    result.secrets = C::gatheredSecrets;
+    result.diamonds = run_.gatheredDiamonds;
+    result.secrets = run_.gatheredSecrets;
     return result;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.hpp"
 #include "game/state/LevelResults.hpp"
+#include "game/state/RunState.hpp"
 
 namespace engine {
 class Scene;
@@ -15,6 +16,8 @@ namespace game {
 
 class LevelTally : public engine::Component {
   public:
+    explicit LevelTally(const RunState& run) : run_(run) {}
+
     void Awake() override;
     void Update() override;
 
@@ -34,6 +37,7 @@ class LevelTally : public engine::Component {
     static LevelTally* Of(engine::Scene& scene);
 
   private:
+    const RunState& run_;
     int CountComponents(const char* typeName) const;
 
     int coins_ = 0;

@@ -35,7 +35,7 @@ void PlayerPortrait::OnActiveChanged(bool active) {
 void PlayerPortrait::Refresh() {
     const engine::PreferenceStore& store = services().store;
     const int character = store.HasKey(keys::kCharacterType) ? store.GetInt(keys::kCharacterType)
-                                                             : CharacterController::characterType;
+                                                             : run_.characterType;
     const int shown = static_cast<int>(VariantOf(store, character));
     for (int i = 0; i < kPlayerVariantCount; ++i) {
         if (figures[i]) figures[i]->SetActive(i == shown);

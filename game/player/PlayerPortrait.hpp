@@ -7,11 +7,14 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "game/player/PlayerLook.hpp"
+#include "game/state/RunState.hpp"
 
 namespace game {
 
 class PlayerPortrait : public engine::Component {
   public:
+    explicit PlayerPortrait(const RunState& run) : run_(run) {}
+
     void Describe(engine::Schema& schema) override;
     void Awake() override;
     void OnActiveChanged(bool active) override;
@@ -22,6 +25,9 @@ class PlayerPortrait : public engine::Component {
     std::array<engine::ObjectRef, kPlayerVariantCount> figures;
     // Optional: the red, blue and yellow butterflies.
     std::array<engine::ObjectRef, 3> butterflies;
+
+  private:
+    const RunState& run_;
 };
 
 }  // namespace game

@@ -50,9 +50,9 @@ class ResultsCard : public ::testing::Test {
         body->SetVelocity({});
     }
     void LoseAHeart() {
-        const int hearts = C::totalHearts;
+        const int hearts = game.run().totalHearts;
         game.Find("Character")->GetComponent<C>()->Die();  // at the route's checkpoint
-        ASSERT_EQ(C::totalHearts, hearts - 1);
+        ASSERT_EQ(game.run().totalHearts, hearts - 1);
     }
     void RunToLevel2() {
         ASSERT_TRUE(game.RunUntil([this] { return game.sceneNumber() == 2; }, game.time() + 3.5));
@@ -159,7 +159,7 @@ class ResultsCardChoice : public ResultsCard, public ::testing::WithParamInterfa
 TEST_P(ResultsCardChoice, BanksTheLevelAndGoesWhereItSays) {
     const Choice& choice = GetParam();
     PlayToTheFlag();
-    const int coins = C::totalCoins;
+    const int coins = game.run().totalCoins;
     const double tapped = game.time();
     const long framesOfTheLevel = game.scene().frame();
     game.Tap(choice.button, ScenarioGame::kFrame);
@@ -172,8 +172,8 @@ TEST_P(ResultsCardChoice, BanksTheLevelAndGoesWhereItSays) {
     EXPECT_EQ(Stored(keys::kPlayerLevel), 2);
     EXPECT_EQ(Stored(keys::kTotalCoins), coins);
     EXPECT_TRUE(game.store().HasKey(keys::LevelStars(1)));
-    EXPECT_EQ(C::level, choice.level);
-    EXPECT_EQ(C::replayedFrom, choice.replayedFrom);
+    EXPECT_EQ(game.run().level, choice.level);
+    EXPECT_EQ(game.run().replayedFrom, choice.replayedFrom);
     EXPECT_EQ(Shown("LevelMapOverlay"), choice.scene == scenes::kMainMenu);
 }
 

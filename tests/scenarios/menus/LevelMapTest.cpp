@@ -28,7 +28,7 @@ class LevelMapScreen : public ::testing::Test {
         game.store().SetInt(keys::kCharacterType, 2);
         game.store().SetInt(keys::kPlayerLevel, reached);
         game.store().SetInt(keys::kTotalCoins, kBankedCoins);
-        C::LoadBankedState(game.store(), game.log);  // as at program start
+        game.run().LoadBankedState(game.store(), game.log);  // as at program start
         game.Start(scenes::kMainMenu);
         game.Frame();
         EXPECT_FALSE(Shown("LevelMapOverlay"));
@@ -140,8 +140,8 @@ TEST_F(LevelMapScreen, TheLevelReachedStartsAsThePlayButtonStartsIt) {
     OpenAt(10);
     game.Tap("MapLevel10", 1.2);
     EXPECT_EQ(game.sceneNumber(), 10);
-    EXPECT_EQ(C::level, 10);
-    EXPECT_EQ(C::replayedFrom, 0);
+    EXPECT_EQ(game.run().level, 10);
+    EXPECT_EQ(game.run().replayedFrom, 0);
 }
 
 TEST_F(LevelMapScreen, ALockedLevelDoesNotStart) {
@@ -167,8 +167,8 @@ TEST_F(LevelMapScreen, AReplayOfLevel3BanksItsPickupsAndKeepsLevel10AndTheLeader
     OpenAt(10);
     game.Tap("MapLevel3", ScenarioGame::kFrame);
     ASSERT_TRUE(game.RunUntil([this] { return game.sceneNumber() == 3; }, game.time() + 1.5));
-    EXPECT_EQ(C::level, 3) << "the level shows its own number";
-    EXPECT_EQ(C::replayedFrom, 10);
+    EXPECT_EQ(game.run().level, 3) << "the level shows its own number";
+    EXPECT_EQ(game.run().replayedFrom, 10);
     game.Script(RouteFrom(test::ReadText(test::ScenarioFile("routes/level_3.input")), game.time()));
     ASSERT_TRUE(game.RunUntil([this] { return game.sceneNumber() != 3; }, game.time() + 80.0));
     EXPECT_EQ(game.sceneNumber(), 4) << "next goes on to the following level";
@@ -176,8 +176,8 @@ TEST_F(LevelMapScreen, AReplayOfLevel3BanksItsPickupsAndKeepsLevel10AndTheLeader
     EXPECT_EQ(game.store().GetInt(keys::kPlayerLevel), 10);
     EXPECT_TRUE(game.store().HasKey(keys::LevelStars(3)));
     game.Frame();
-    EXPECT_EQ(C::level, 4) << "a replay still";
-    EXPECT_EQ(C::ReachedLevel(), 10);
+    EXPECT_EQ(game.run().level, 4) << "a replay still";
+    EXPECT_EQ(game.run().ReachedLevel(), 10);
     const auto best = game.session().gameServicesPackage().BestScore("CgkIq4mLp9sWEAIQCA");
     ASSERT_TRUE(best);
     EXPECT_EQ(best->score, 10);
@@ -185,7 +185,7 @@ TEST_F(LevelMapScreen, AReplayOfLevel3BanksItsPickupsAndKeepsLevel10AndTheLeader
     game.Tap("PauseButton", ScenarioGame::kFrame);
     game.Tap("PauseMenuButton", 1.2);
     ASSERT_EQ(game.sceneNumber(), scenes::kMainMenu);
-    EXPECT_EQ(C::level, 10);
+    EXPECT_EQ(game.run().level, 10);
 }
 
 }  // namespace

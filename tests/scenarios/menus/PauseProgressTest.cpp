@@ -25,9 +25,9 @@ TEST(PauseProgress, ShowsWhatTheAttemptFoundAndTheTimeSoFar) {
     auto text = [&game](const char* name) {
         return game.Find(name)->GetComponent<engine::UiText>()->text();
     };
-    ASSERT_GT(C::gatheredCoins, 0);
+    ASSERT_GT(game.run().gatheredCoins, 0);
     EXPECT_TRUE(game.Find("PauseProgress")->activeInHierarchy());
-    EXPECT_EQ(text("PauseCoins"), std::to_string(C::gatheredCoins) + "/42");
+    EXPECT_EQ(text("PauseCoins"), std::to_string(game.run().gatheredCoins) + "/42");
     EXPECT_EQ(text("PauseDiamonds"), "0/4");
     EXPECT_EQ(text("PauseSecrets"), "0/0");
     const std::string time = text("PauseTime");
