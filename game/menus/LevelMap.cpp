@@ -82,6 +82,7 @@ LevelMap::Slot LevelMap::FindSlot(engine::SceneObject& button) {
     slot.number = part("Number");
     slot.lock = part("Lock");
     slot.here = part("Here");
+    slot.unplayed = part("Unplayed");
     for (int i = 0; i < kLevelLookCount; ++i) slot.looks[i] = part(kLookNames[i]);
     slot.result = part("Result");
     for (int i = 0; i < 3; ++i) slot.stars[i] = part("Star" + std::to_string(i + 1));
@@ -180,6 +181,7 @@ void LevelMap::Fill(Slot& slot, int level) {
     const std::optional<LevelResult> result =
         open ? LevelResults::Read(services().store, level, services().log) : std::nullopt;
     ShowResult(slot, result ? &*result : nullptr);
+    Show(slot.unplayed, open && !result && level != reached);
 }
 
 void LevelMap::ShowResult(Slot& slot, const LevelResult* result) {

@@ -52,7 +52,8 @@ class LevelMap : public engine::Component {
     // The overlay, hidden until opened.
     engine::ObjectRef panel;
     // One slot button per level of a page. A slot named S holds "SNumber" (a text),
-    // "SLock", "SHere" (the player's picture), "SMeadow", "SForest", "SDesert" and "SSnow"
+    // "SLock", "SHere" (the player's picture), "SUnplayed" (shown while reached and not
+    // finished, away from the level reached), "SMeadow", "SForest", "SDesert" and "SSnow"
     // (its look), and "SResult" with "SStar1" to "SStar3", "STime", "SDiamonds" and
     // "SSecrets". Shown, a slot is named "MapLevelN" after the level it holds.
     engine::ObjectRef slots;
@@ -68,6 +69,7 @@ class LevelMap : public engine::Component {
         engine::ObjectRef number;
         engine::ObjectRef lock;
         engine::ObjectRef here;
+        engine::ObjectRef unplayed;
         std::array<engine::ObjectRef, 4> looks;
         engine::ObjectRef result;
         std::array<engine::ObjectRef, 3> stars;

@@ -167,6 +167,7 @@ def map_slot(s, number):
         s.panel(slot + look, cx, cy, SLOT_W, SLOT_H, colour, 26, parent=slot)
     s.text(slot + "Number", str(number), cx, top + 38, SLOT_W - 20, 60, 48, outline=4, parent=slot)
     s.picture(slot + "Lock", image("icon_lock"), cx, cy + 28, 64, 64, parent=slot)
+    s.text(slot + "Unplayed", "No stars yet", cx, cy + 20, SLOT_W - 12, 34, 24, outline=2, parent=slot)
     s.box(slot + "Result", cx, cy + 30, 10, 10, parent=slot)
     for i in range(3):
         s.picture(f"{slot}Star{i + 1}", image("icon_star"), cx + (i - 1) * 46, top + 92, 44, 44,
