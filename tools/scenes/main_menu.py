@@ -270,8 +270,9 @@ def main():
     social_links(s)
     game_services(s)
     achievements_button(s)
-    achievements_panel(s)
+    # Before the panel, which covers it (and keeps its taps) while open.
     levels_button(s)
+    achievements_panel(s)
     progress(s)
     level_map(s)
     # Last, so that the objects made before it keep their numbers.
