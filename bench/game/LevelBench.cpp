@@ -1,8 +1,8 @@
 // Level frame costs: one frame of the game without drawing (physics and every
 // component), the same level crowded with 500 extra coins and 100 extra skeletons, loading
-// level 50 (made when it loads), and drawing one frame of level 1 and of the main menu with
-// the software renderer at 1280×720, as the window draws it: onto a surface in the X
-// window's RGB888 format, with linear scaling.
+// level 50 (made when it loads), and drawing one frame of level 1 (also at a phone's
+// 2532×1170) and of every menu screen with the software renderer at 1280×720, as the window draws
+// it: onto a surface in the X window's RGB888 format, with linear scaling.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -117,18 +117,21 @@ void BM_LoadLevel50Scene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLevel50Scene)->Unit(benchmark::kMillisecond);
 
-// Draws `frames` of the scene as the game's window does in software, each frame presented.
-void DrawSoftware(benchmark::State& state, int sceneNumber) {
+// Draws frames of the scene as the game's window does in software, each frame presented.
+void DrawSoftware(benchmark::State& state, int sceneNumber, int width, int height) {
     TTF_Init();
     Level1 level(sceneNumber);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
-        engine::Painter painter(renderer, level.session().services().log, app::GameFontFile());
+        engine::Painter painter(renderer, level.session().services().log, app::GameFontFile(),
+                                surface->format->format);
         engine::SceneRenderer scenes(painter, level.session().input());
-        scenes.Draw(level.scene(), 1280, 720);  // loads the textures once
+        level.session().input().SetScreenSize(width, height);
+        scenes.Draw(level.scene(), width, height);  // loads the textures once
         for (auto _ : state) {
-            scenes.Draw(level.scene(), 1280, 720);
+            scenes.Draw(level.scene(), width, height);
             SDL_RenderPresent(renderer);
         }
     }
@@ -138,13 +141,39 @@ void DrawSoftware(benchmark::State& state, int sceneNumber) {
 }
 
 void BM_DrawLevel1Software1280x720(benchmark::State& state) {
-    DrawSoftware(state, 1);
+    DrawSoftware(state, 1, 1280, 720);
 }
 BENCHMARK(BM_DrawLevel1Software1280x720)->Unit(benchmark::kMillisecond);
 
+// A phone's screen.
+void BM_DrawLevel1Software2532x1170(benchmark::State& state) {
+    DrawSoftware(state, 1, 2532, 1170);
+}
+BENCHMARK(BM_DrawLevel1Software2532x1170)->Unit(benchmark::kMillisecond);
+
 void BM_DrawMainMenuSoftware1280x720(benchmark::State& state) {
-    DrawSoftware(state, 0);
+    DrawSoftware(state, game::scenes::kMainMenu, 1280, 720);
 }
 BENCHMARK(BM_DrawMainMenuSoftware1280x720)->Unit(benchmark::kMillisecond);
+
+void BM_DrawShopSoftware1280x720(benchmark::State& state) {
+    DrawSoftware(state, game::scenes::kShop, 1280, 720);
+}
+BENCHMARK(BM_DrawShopSoftware1280x720)->Unit(benchmark::kMillisecond);
+
+void BM_DrawSettingsSoftware1280x720(benchmark::State& state) {
+    DrawSoftware(state, game::scenes::kSettings, 1280, 720);
+}
+BENCHMARK(BM_DrawSettingsSoftware1280x720)->Unit(benchmark::kMillisecond);
+
+void BM_DrawCharacterChoiceSoftware1280x720(benchmark::State& state) {
+    DrawSoftware(state, game::scenes::kCharacterChoice, 1280, 720);
+}
+BENCHMARK(BM_DrawCharacterChoiceSoftware1280x720)->Unit(benchmark::kMillisecond);
+
+void BM_DrawRewardsSoftware1280x720(benchmark::State& state) {
+    DrawSoftware(state, game::scenes::kRewards, 1280, 720);
+}
+BENCHMARK(BM_DrawRewardsSoftware1280x720)->Unit(benchmark::kMillisecond);
 
 }  // namespace
