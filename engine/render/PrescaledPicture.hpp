@@ -16,7 +16,7 @@ namespace engine {
 
 class PrescaledPicture {
   public:
-    static constexpr int kCellPixels = 32;
+    static constexpr int kCellPixels = 16;
     // A rectangle of cells that are all opaque, or that mix opacities; transparent cells
     // are left out.
     struct Piece {
