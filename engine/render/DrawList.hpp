@@ -26,7 +26,6 @@ class DrawList {
         bool covers = false;        // every pixel of `to` is drawn opaque
         bool blend = true;
         int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-        friend bool operator==(const Op&, const Op&) = default;
     };
 
     // Starts a frame on a screen of that size.

@@ -24,7 +24,10 @@ export DISPLAY=$display SDL_AUDIODRIVER=dummy
 store=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$store"' EXIT
 # A chosen character, so that the menu's buttons lead straight on.
-echo '{"CharacterType": 1}' >"$store/store.json"
+# (the store file's own format: docs/save-file.md)
+cat >"$store/store.json" <<'STORE'
+{"format": "leapling-store", "version": 1, "keys": {"CharacterType": {"kind": "int", "value": 1}}}
+STORE
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
