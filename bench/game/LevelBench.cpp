@@ -130,9 +130,11 @@ void DrawSoftware(benchmark::State& state, int sceneNumber, int width, int heigh
         engine::SceneRenderer scenes(painter, level.session().input());
         level.session().input().SetScreenSize(width, height);
         scenes.Draw(level.scene(), width, height);  // loads the textures once
+        painter.Present();
         for (auto _ : state) {
             scenes.Draw(level.scene(), width, height);
-            SDL_RenderPresent(renderer);
+            painter.Redraw();  // the standing level looks the same every frame
+            painter.Present();
         }
     }
     SDL_DestroyRenderer(renderer);

@@ -87,6 +87,24 @@ DrawList::Op Cut(DrawList::Op op, const SDL_Rect& part) {
     return op;
 }
 
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool SameOp(const DrawList::Op& a, const DrawList::Op& b) {
+    return a.kind == b.kind && a.texture == b.texture && SameRect(a.from, b.from) &&
+           SameRect(a.to, b.to) && a.color == b.color && a.covers == b.covers &&
+           a.blend == b.blend && a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount &&
+           a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+}
+
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y &&
+           a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y &&
+           a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+           a.color.a == b.color.a;
+}
+
 }  // namespace
 
 void DrawList::Begin(int width, int height) {
@@ -163,7 +181,21 @@ std::vector<DrawList::Op> DrawList::Visible() const {
     return shown;
 }
 
-void DrawList::Draw(SDL_Renderer* renderer) {
+bool DrawList::SameAsShown() const {
+    return shownKnown_ && SameRect(screen_, shownScreen_) &&
+           std::equal(ops_.begin(), ops_.end(), shownOps_.begin(), shownOps_.end(), SameOp) &&
+           std::equal(vertices_.begin(), vertices_.end(), shownVertices_.begin(),
+                      shownVertices_.end(), SameVertex) &&
+           indices_ == shownIndices_;
+}
+
+bool DrawList::Draw(SDL_Renderer* renderer) {
+    if (SameAsShown()) {
+        ops_.clear();
+        vertices_.clear();
+        indices_.clear();
+        return false;
+    }
     for (const Op& op : Visible()) {
         const SDL_BlendMode blend = op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
         switch (op.kind) {
@@ -186,9 +218,15 @@ void DrawList::Draw(SDL_Renderer* renderer) {
                 break;
         }
     }
+    shownKnown_ = true;
+    shownScreen_ = screen_;
+    std::swap(shownOps_, ops_);
+    std::swap(shownVertices_, vertices_);
+    std::swap(shownIndices_, indices_);
     ops_.clear();
     vertices_.clear();
     indices_.clear();
+    return true;
 }
 
 }  // namespace engine

@@ -40,15 +40,27 @@ class DrawList {
 
     // The ops to draw, in order, each cut to the parts that nothing after it hides.
     std::vector<Op> Visible() const;
-    // Draws the visible ops and empties the list.
-    void Draw(SDL_Renderer* renderer);
+    // Draws the visible ops and empties the list. Draws nothing and returns false when the
+    // ops are those it drew last time (the picture on the screen would not change).
+    bool Draw(SDL_Renderer* renderer);
+    // The next Draw draws whatever it is given: the screen lost what was drawn on it, or a
+    // texture drawn before may since hold other pixels.
+    void Forget() { shownKnown_ = false; }
     bool empty() const { return ops_.empty(); }
 
   private:
+    bool SameAsShown() const;
+
     SDL_Rect screen_{0, 0, 0, 0};
     std::vector<Op> ops_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    // What the last Draw drew.
+    bool shownKnown_ = false;
+    SDL_Rect shownScreen_{0, 0, 0, 0};
+    std::vector<Op> shownOps_;
+    std::vector<SDL_Vertex> shownVertices_;
+    std::vector<int> shownIndices_;
 };
 
 }  // namespace engine

@@ -39,6 +39,7 @@ constexpr bool kThreadsAvailable = true;
 // Tiles and sprites' frames are pictures too: a level shows a few dozen at once.
 constexpr std::size_t kScaledPicturesKept = 256;
 constexpr long kFramesUnusedBeforeDropped = 120;
+constexpr std::size_t kTextsKept = 256;
 
 // Reads a file into an ARGB8888 surface; safe on any thread.
 SDL_Surface* Decode(const std::string& file) {
@@ -232,12 +233,7 @@ void Painter::Frame(const std::string& file, const SDL_Rect& frame, const SDL_Re
     }
     if (const PrescaledPicture* picture = ScaledPicture(file, frame, to.w, to.h, flipX)) {
         picture->Draw(list_, {to.x, to.y}, tint);
-        Drawn();
     }
-}
-
-void Painter::Drawn() {
-    if (!inFrame_) list_.Draw(renderer_);
 }
 
 bool Painter::IsOpaque(const std::string& file) {
@@ -262,7 +258,6 @@ Vec2 Painter::TextureSize(SDL_Texture* texture) const {
 void Painter::BeginFrame(int width, int height) {
     screen_ = {0, 0, width, height};
     list_.Begin(width, height);
-    inFrame_ = true;
 }
 
 Vec2 Painter::ImageSize(const std::string& file) {
@@ -280,12 +275,10 @@ Vec2 Painter::ImageSize(const std::string& file) {
 void Painter::Clear(Color color) {
     color.a = 255;
     list_.Fill(screen_, color);
-    Drawn();
 }
 
 void Painter::FillRect(float x, float y, float w, float h, Color color) {
     list_.Fill(PixelRect(x, y, w, h), color);
-    Drawn();
 }
 
 void Painter::FillRoundedRect(float x, float y, float w, float h, float radius, Color color) {
@@ -312,7 +305,6 @@ void Painter::FillRoundedRect(float x, float y, float w, float h, float radius, 
     found->second.lastUsed = frame_;
     if (found->second.picture) {
         found->second.picture->Draw(list_, {to.x, to.y}, {255, 255, 255, color.a});
-        Drawn();
     }
 }
 
@@ -324,7 +316,6 @@ void Painter::Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, float 
         Vertex(corners[2], u1, v1, tint), Vertex(corners[3], u0, v1, tint)};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     list_.Geometry(texture, vertices, 4, indices, 6);
-    Drawn();
 }
 
 void Painter::Image(SDL_Texture* texture, float x, float y, float w, float h, Color tint) {
@@ -395,12 +386,10 @@ void Painter::Text(const std::string& text, float x, float y, float w, float h, 
                       picture->width, picture->height};
     list_.Copy(picture->texture, {0, 0, picture->width, picture->height}, to, {255, 255, 255, 255},
                false);
-    Drawn();
 }
 
-void Painter::EndFrame() {
-    list_.Draw(renderer_);
-    inFrame_ = false;
+void Painter::Present() {
+    if (list_.Draw(renderer_)) SDL_RenderPresent(renderer_);
     ++frame_;
     // A decoded image is kept while pictures are being scaled from it (a window being
     // resized, a picture growing), then dropped; one that cannot be read stays known.
@@ -410,14 +399,22 @@ void Painter::EndFrame() {
     const auto unused = [this](const auto& entry) {
         return frame_ - entry.second.lastUsed > kFramesUnusedBeforeDropped;
     };
-    if (scaled_.size() > kScaledPicturesKept) std::erase_if(scaled_, unused);
-    if (rounded_.size() > kScaledPicturesKept) std::erase_if(rounded_, unused);
-    if (texts_.size() < 256) return;
-    std::erase_if(texts_, [this](auto& entry) {
-        if (frame_ - entry.second.lastUsed < 120) return false;
-        SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
+    std::size_t dropped = 0;
+    if (scaled_.size() > kScaledPicturesKept) dropped += std::erase_if(scaled_, unused);
+    if (rounded_.size() > kScaledPicturesKept) dropped += std::erase_if(rounded_, unused);
+    if (texts_.size() >= kTextsKept) {
+        dropped += std::erase_if(texts_, [this](auto& entry) {
+            if (frame_ - entry.second.lastUsed < kFramesUnusedBeforeDropped) return false;
+            SDL_DestroyTexture(entry.second.texture);
+            return true;
+        });
+    }
+    // A new texture may take a dropped one's place and look like it to the draw list.
+    if (dropped > 0) list_.Forget();
+}
+
+void Painter::Redraw() {
+    list_.Forget();
 }
 
 }  // namespace engine

@@ -3,9 +3,9 @@
 // tilesets scaled once to the size they are drawn at, rounded rectangles drawn once,
 // textured quads, coloured rectangles and text, in screen pixels. Images become textures in
 // the renderers' native pixel format (ARGB8888), their opaque parts in the screen's own;
-// nothing is drawn at alpha 0. Between BeginFrame and EndFrame the drawing is collected and
-// drawn at the end, leaving out what later opaque pictures hide (DrawList); outside a
-// frame it is drawn at once.
+// nothing is drawn at alpha 0. Everything drawn is collected and drawn when the frame is
+// presented, leaving out what later opaque pictures hide (DrawList); a frame that would
+// look exactly as the one on the screen is neither drawn nor presented.
 #include <SDL.h>
 
 #include <map>
@@ -42,7 +42,7 @@ class Painter {
     // pictures are ready for its first frame.
     void Preload(const std::vector<std::string>& files);
 
-    // Starts collecting a frame on a screen of that size.
+    // Starts a frame on a screen of that size.
     void BeginFrame(int width, int height);
     void Clear(Color color);
     // An upright image filling `to` (whole pixels). It is scaled once per size and then
@@ -64,9 +64,12 @@ class Painter {
     // Text in a box, aligned left, centre or right and centred vertically.
     void Text(const std::string& text, float x, float y, float w, float h, float sizePx,
               Color color, const std::string& align, float outlinePx, Color outlineColor);
-    // Draws what the frame collected, then drops cached text and scaled pictures that were
-    // not drawn for a while.
-    void EndFrame();
+    // Draws and presents what the frame collected, unless it is what the screen shows
+    // already; then drops cached text and scaled pictures that were not drawn for a while.
+    void Present();
+    // The next frame is drawn and presented whatever it holds (the window was uncovered,
+    // or a measurement wants every frame drawn).
+    void Redraw();
 
   private:
     struct TextPicture {
@@ -93,8 +96,6 @@ class Painter {
     SDL_Surface* Source(const std::string& file);
     const PrescaledPicture* ScaledPicture(const std::string& file, const SDL_Rect& frame, int width,
                                           int height, bool flipX);
-    // Draws at once outside a frame.
-    void Drawn();
     TTF_Font* Font(int pixels, int outline);
     TextPicture* TextTexture(const std::string& text, int pixels, Color color, int outline,
                              Color outlineColor);
@@ -111,7 +112,6 @@ class Painter {
     std::map<RoundedKey, Scaled> rounded_;
     Uint32 screenFormat_ = SDL_PIXELFORMAT_ARGB8888;
     DrawList list_;
-    bool inFrame_ = false;
     std::map<std::string, bool> opaque_;
     std::map<std::string, Vec2> sizes_;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;

@@ -116,7 +116,6 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
         std::visit([&](const auto* piece) { DrawPiece(*piece, view); }, item.piece);
     }
     DrawInterface(scene, Canvas::ForScreen(width, height));
-    painter_.EndFrame();
 }
 
 // Every image the scene's shown objects name, decoded together before its first frame.
@@ -181,7 +180,6 @@ void SceneRenderer::DrawMessage(const std::string& message, int width, int heigh
         painter_.Text(button, box.x, box.y, box.w, box.h, 34 * canvas.scale, white, "center",
                       3 * canvas.scale, {120, 70, 0, 255});
     }
-    painter_.EndFrame();
 }
 
 void SceneRenderer::DrawNotice(const std::string& notice, int width, int height) {
@@ -205,7 +203,6 @@ void SceneRenderer::DrawCard(const std::string& title, const std::string& line, 
                   {});
     painter_.Text(line, x + 4 * unit, y + 28 * unit, w - 8 * unit, 20 * unit, 5.5f * unit,
                   {156, 122, 82, 255}, "center", 0, {});
-    painter_.EndFrame();
 }
 
 std::vector<SceneRenderer::WorldItem> SceneRenderer::WorldItems(const Scene& scene) {

@@ -1,5 +1,6 @@
 // A frame's drawing collected and drawn at its end: what a later opaque copy or fill hides
-// is left out, cut at the grid's cells, and nothing else changes.
+// is left out, cut at the grid's cells, and nothing else changes; a frame like the one
+// drawn last is not drawn again.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -127,6 +128,30 @@ TEST_F(Occlusion, DrawingEmptiesTheList) {
     EXPECT_EQ(pixels[0] & 0xffffffu, 0xff0000u);
     EXPECT_EQ(pixels[7] & 0xffffffu, 0x00ff00u);
     EXPECT_TRUE(list.empty());
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
+}
+
+TEST_F(Occlusion, AFrameLikeTheOneShownIsNotDrawnAgain) {
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+    const auto frame = [this](engine::Color color) {
+        list.Begin(8, 4);
+        list.Fill({0, 0, 8, 4}, color);
+    };
+    frame({0, 255, 0, 255});
+    EXPECT_TRUE(list.Draw(renderer)) << "the first frame";
+    frame({0, 255, 0, 255});
+    EXPECT_FALSE(list.Draw(renderer)) << "the same again";
+    EXPECT_TRUE(list.empty());
+    frame({0, 0, 255, 255});
+    EXPECT_TRUE(list.Draw(renderer)) << "another colour";
+    frame({0, 0, 255, 255});
+    list.Forget();
+    EXPECT_TRUE(list.Draw(renderer)) << "the screen lost its pixels";
+    list.Begin(8, 3);
+    list.Fill({0, 0, 8, 4}, {0, 0, 255, 255});
+    EXPECT_TRUE(list.Draw(renderer)) << "a screen of another size";
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(screen);
 }
