@@ -1,34 +1,48 @@
 #include "engine/render/DrawList.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 
 namespace {
 
 constexpr int kCell = DrawList::kCellPixels;
+static_assert(kCell == 16, "a row of a cell is 16 bits");
 
-// Which cells of the screen something drawn later wholly covers.
+// Which pixels of the screen something drawn later covers, kept cell by cell: a row of a
+// cell is a mask of 16 bits, and a cell is covered once all its pixels are, by one
+// rectangle or by several side by side (the tiles of the ground).
 class Coverage {
   public:
     explicit Coverage(const SDL_Rect& screen)
-        : width_(screen.w),
-          height_(screen.h),
-          columns_((screen.w + kCell - 1) / kCell),
+        : columns_((screen.w + kCell - 1) / kCell),
           rows_((screen.h + kCell - 1) / kCell),
-          covered_(static_cast<std::size_t>(columns_ * rows_), false) {}
+          cells_(static_cast<std::size_t>(columns_ * rows_)) {
+        // Pixels past the screen's edge count as covered.
+        Cover({screen.w, 0, columns_ * kCell - screen.w, rows_ * kCell});
+        Cover({0, screen.h, columns_ * kCell, rows_ * kCell - screen.h});
+    }
 
-    // Marks the cells that `rect` (on the screen) covers whole; a cell cut short by the
-    // screen's edge is whole when `rect` reaches that edge.
+    // Marks the pixels of `rect` (on the screen) covered.
     void Cover(const SDL_Rect& rect) {
+        if (rect.w <= 0 || rect.h <= 0) return;
         const int right = rect.x + rect.w, bottom = rect.y + rect.h;
-        const int firstColumn = (rect.x + kCell - 1) / kCell;
-        const int endColumn = right >= width_ ? columns_ : right / kCell;
-        const int firstRow = (rect.y + kCell - 1) / kCell;
-        const int endRow = bottom >= height_ ? rows_ : bottom / kCell;
-        for (int row = firstRow; row < endRow; ++row) {
-            for (int column = firstColumn; column < endColumn; ++column) {
-                covered_[static_cast<std::size_t>(row * columns_ + column)] = true;
+        for (int row = rect.y / kCell; row <= (bottom - 1) / kCell; ++row) {
+            const int top = std::max(rect.y - row * kCell, 0);
+            const int end = std::min(bottom - row * kCell, kCell);
+            for (int column = rect.x / kCell; column <= (right - 1) / kCell; ++column) {
+                Cell& cell = cells_[static_cast<std::size_t>(row * columns_ + column)];
+                if (cell.full) continue;
+                const int left = std::max(rect.x - column * kCell, 0);
+                const int width = std::min(right - column * kCell, kCell) - left;
+                const auto mask = static_cast<Uint16>(((1u << width) - 1u) << left);
+                bool full = true;
+                for (int y = 0; y < kCell; ++y) {
+                    if (y >= top && y < end) cell.rows[y] |= mask;
+                    full = full && cell.rows[y] == 0xffff;
+                }
+                cell.full = full;
             }
         }
     }
@@ -59,8 +73,13 @@ class Coverage {
     }
 
   private:
+    struct Cell {
+        std::array<Uint16, kCell> rows{};
+        bool full = false;
+    };
+
     bool Covered(int row, int column) const {
-        return covered_[static_cast<std::size_t>(row * columns_ + column)];
+        return cells_[static_cast<std::size_t>(row * columns_ + column)].full;
     }
 
     static void Join(std::vector<SDL_Rect>& parts, const SDL_Rect& part) {
@@ -73,8 +92,8 @@ class Coverage {
         parts.push_back(part);
     }
 
-    int width_, height_, columns_, rows_;
-    std::vector<bool> covered_;
+    int columns_, rows_;
+    std::vector<Cell> cells_;
 };
 
 // A 1:1 copy or a fill cut down to `part` of its rectangle.

@@ -1,7 +1,7 @@
 #pragma once
 // A frame's drawing, collected first and drawn at its end, so that what a later opaque
-// copy or fill hides is never drawn: the screen is a grid of cells, and a cell that a later
-// opaque rectangle wholly covers is left out of everything drawn before it. A level's sky,
+// copy or fill hides is never drawn: the screen is a grid of cells, and a cell that later
+// opaque rectangles wholly cover is left out of everything drawn before them. A level's sky,
 // mountains and hills lie mostly under the ground in front of them, a menu's backdrop
 // under its picture.
 #include <SDL.h>

@@ -100,6 +100,16 @@ TEST_F(Occlusion, AnOpaqueFillHidesAndTrianglesAreAlwaysDrawn) {
     EXPECT_FALSE(shown[1].blend) << "an opaque fill writes without blending";
 }
 
+TEST_F(Occlusion, CopiesSideBySideCoverTheCellsTheyShare) {
+    const SDL_Rect whole{0, 0, 8 * kCell, 4 * kCell};
+    list.Copy(Named(1), whole, whole, kWhite, true);
+    // Two tiles meeting in the middle of the screen's cells, off the grid.
+    list.Copy(Named(2), {0, 0, 37, 4 * kCell}, {0, 0, 37, 4 * kCell}, kWhite, true);
+    list.Copy(Named(2), {0, 0, 8 * kCell - 37, 4 * kCell}, {37, 0, 8 * kCell - 37, 4 * kCell},
+              kWhite, true);
+    EXPECT_TRUE(Drawn(list.Visible(), Named(1)).empty());
+}
+
 TEST_F(Occlusion, AStretchedCopyIsDrawnWholeUnlessWhollyHidden) {
     list.Copy(Named(1), {0, 0, 2, 2}, {0, 0, 8 * kCell, 4 * kCell}, kWhite, true);
     list.Copy(Named(2), {0, 0, 4 * kCell, 4 * kCell}, {0, 0, 4 * kCell, 4 * kCell}, kWhite, true);
