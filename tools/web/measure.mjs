@@ -77,8 +77,12 @@ async function idleMenu(browser, url) {
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => {
-    const state = window.Module && Module.leaplingState ? Module.leaplingState() : null;
-    return state && state.scene === 0 && state.time > 5;
+    try {
+      const state = Module.leaplingState();
+      return state && state.scene === 0 && state.time > 5;
+    } catch {
+      return false;  // the game is still loading
+    }
   }, null, { timeout: 60000, polling: 500 });
   const framesBefore = await page.evaluate(() => Module.leaplingState().frames);
   const ticksBefore = descendantTicks();
