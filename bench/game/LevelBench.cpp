@@ -142,40 +142,18 @@ void DrawSoftware(benchmark::State& state, int sceneNumber, int width, int heigh
     TTF_Quit();
 }
 
-void BM_DrawLevel1Software1280x720(benchmark::State& state) {
-    DrawSoftware(state, 1, 1280, 720);
-}
-BENCHMARK(BM_DrawLevel1Software1280x720)->Unit(benchmark::kMillisecond);
-
-// A phone's screen.
-void BM_DrawLevel1Software2532x1170(benchmark::State& state) {
-    DrawSoftware(state, 1, 2532, 1170);
-}
-BENCHMARK(BM_DrawLevel1Software2532x1170)->Unit(benchmark::kMillisecond);
-
-void BM_DrawMainMenuSoftware1280x720(benchmark::State& state) {
-    DrawSoftware(state, game::scenes::kMainMenu, 1280, 720);
-}
-BENCHMARK(BM_DrawMainMenuSoftware1280x720)->Unit(benchmark::kMillisecond);
-
-void BM_DrawShopSoftware1280x720(benchmark::State& state) {
-    DrawSoftware(state, game::scenes::kShop, 1280, 720);
-}
-BENCHMARK(BM_DrawShopSoftware1280x720)->Unit(benchmark::kMillisecond);
-
-void BM_DrawSettingsSoftware1280x720(benchmark::State& state) {
-    DrawSoftware(state, game::scenes::kSettings, 1280, 720);
-}
-BENCHMARK(BM_DrawSettingsSoftware1280x720)->Unit(benchmark::kMillisecond);
-
-void BM_DrawCharacterChoiceSoftware1280x720(benchmark::State& state) {
-    DrawSoftware(state, game::scenes::kCharacterChoice, 1280, 720);
-}
-BENCHMARK(BM_DrawCharacterChoiceSoftware1280x720)->Unit(benchmark::kMillisecond);
-
-void BM_DrawRewardsSoftware1280x720(benchmark::State& state) {
-    DrawSoftware(state, game::scenes::kRewards, 1280, 720);
-}
-BENCHMARK(BM_DrawRewardsSoftware1280x720)->Unit(benchmark::kMillisecond);
+// Level 1 also at a phone's screen.
+BENCHMARK_CAPTURE(DrawSoftware, Level1_1280x720, 1, 1280, 720)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawSoftware, Level1_2532x1170, 1, 2532, 1170)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawSoftware, MainMenu_1280x720, game::scenes::kMainMenu, 1280, 720)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawSoftware, Shop_1280x720, game::scenes::kShop, 1280, 720)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawSoftware, Settings_1280x720, game::scenes::kSettings, 1280, 720)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawSoftware, CharacterChoice_1280x720, game::scenes::kCharacterChoice, 1280, 720)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawSoftware, Rewards_1280x720, game::scenes::kRewards, 1280, 720)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
