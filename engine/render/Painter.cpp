@@ -74,20 +74,21 @@ SDL_Surface* RoundedRectangle(int width, int height, int radius, Color rgb) {
         return SDL_MapRGBA(surface->format, rgb.r, rgb.g, rgb.b, alpha);
     };
     const Uint32 solid = pixel(1.0f);
+    // Only the corners' columns are shaded: between them every pixel is inside.
+    const int leftEnd = std::min(radius, width), rightStart = std::max(width - radius, leftEnd);
     for (int y = 0; y < height; ++y) {
         auto* row =
             reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         std::fill(row, row + width, solid);
         // The distance into a corner's square, from the pixel's centre.
         const float dy = std::max({0.0f, r - (y + 0.5f), (y + 0.5f) - (height - r)});
-        if (dy <= 0.0f && radius * 2 <= width) {
-            continue;
-        }
-        for (int x = 0; x < width; ++x) {
+        if (dy <= 0.0f) continue;
+        const auto shade = [&](int x) {
             const float dx = std::max({0.0f, r - (x + 0.5f), (x + 0.5f) - (width - r)});
-            if (dx > 0.0f || dy > 0.0f) row[x] = pixel(r - std::sqrt(dx * dx + dy * dy) + 0.5f);
-            if (x == radius && width - radius > x) x = width - radius - 1;
-        }
+            row[x] = pixel(r - std::sqrt(dx * dx + dy * dy) + 0.5f);
+        };
+        for (int x = 0; x < leftEnd; ++x) shade(x);
+        for (int x = rightStart; x < width; ++x) shade(x);
     }
     return surface;
 }
@@ -225,8 +226,9 @@ void Painter::Frame(const std::string& file, const SDL_Rect& frame, const SDL_Re
             const SDL_Rect from = frame.w > 0 ? frame : SDL_Rect{0, 0, int(size.x), int(size.y)};
             float u0 = from.x / size.x, u1 = (from.x + from.w) / size.x;
             if (flipX) std::swap(u0, u1);
-            const auto [x, y, w, h] = SDL_FRect{float(to.x), float(to.y), float(to.w), float(to.h)};
-            const Vec2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+            const float left = float(to.x), top = float(to.y);
+            const float right = float(to.x + to.w), bottom = float(to.y + to.h);
+            const Vec2 corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
             Quad(texture, corners, u0, from.y / size.y, u1, (from.y + from.h) / size.y, tint);
         }
         return;
@@ -316,11 +318,6 @@ void Painter::Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, float 
         Vertex(corners[2], u1, v1, tint), Vertex(corners[3], u0, v1, tint)};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     list_.Geometry(texture, vertices, 4, indices, 6);
-}
-
-void Painter::Image(SDL_Texture* texture, float x, float y, float w, float h, Color tint) {
-    const Vec2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-    Quad(texture, corners, 0, 0, 1, 1, tint);
 }
 
 TTF_Font* Painter::Font(int pixels, int outline) {

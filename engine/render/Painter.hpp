@@ -60,7 +60,6 @@ class Painter {
     // A textured quad; corners in order top-left, top-right, bottom-right, bottom-left.
     void Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1,
               Color tint);
-    void Image(SDL_Texture* texture, float x, float y, float w, float h, Color tint);
     // Text in a box, aligned left, centre or right and centred vertically.
     void Text(const std::string& text, float x, float y, float w, float h, float sizePx,
               Color color, const std::string& align, float outlinePx, Color outlineColor);
