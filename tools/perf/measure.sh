@@ -8,7 +8,7 @@
 # For the main menu (scene 0) and level 1 (scene 1). Needs xvfb (Debian's xvfb package) and
 # GNU time (/usr/bin/time). The sound goes to SDL's dummy device, so sounds are made as on
 # a machine with a sound card.
-#   tools/perf/measure.sh [BINARY]      (default build/leapling; RUNS=9 SECONDS=10)
+#   tools/perf/measure.sh [BINARY]      (default build/leapling; RUNS=9 SECONDS_PER_RUN=10)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 binary=$(realpath "${1:-build/leapling}")
