@@ -19,4 +19,8 @@ double FramePacer::SecondsToWait(double workSeconds) const {
     return rest >= kShortestWaitSeconds ? rest : 0.0;
 }
 
+bool FramePacer::Due(double sinceLastFrame) const {
+    return sinceLastFrame >= periodSeconds() - period_ * 0.5;
+}
+
 }  // namespace app

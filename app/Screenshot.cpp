@@ -24,7 +24,7 @@ std::string WriteScreenshot(GameSession& session, const std::string& file, int w
         engine::Painter painter(renderer.get(), session.services().log, fontFile);
         engine::SceneRenderer scenes(painter, session.input());
         session.Draw(scenes, width, height);
-        SDL_RenderPresent(renderer.get());
+        painter.Present();
     }
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         return "cannot write " + file + ": " + IMG_GetError();

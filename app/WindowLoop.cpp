@@ -67,7 +67,7 @@ std::string WindowLoop::Open() {
     pacer_ = FramePacer(SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0);
     painter_ = std::make_unique<engine::Painter>(renderer_, log_, fontFile_);
     painter_->Clear(kCurtainColour);
-    SDL_RenderPresent(renderer_);
+    painter_->Present();
     return "";
 }
 
@@ -208,6 +208,12 @@ void WindowLoop::HandleEvent(const SDL_Event& event) {
                 SetPaused(true);
             }
             if (event.window.event == SDL_WINDOWEVENT_SHOWN) SetPaused(false);
+            // The window's pixels may be gone: the next frame is drawn even if unchanged.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                painter_->Redraw();
+            }
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -299,7 +305,7 @@ bool WindowLoop::Step() {
     session_->RunFrame(static_cast<float>(dt));
     ++frames_;
     session_->Draw(*scenes_, width, height);
-    SDL_RenderPresent(renderer_);
+    painter_->Present();
     const bool busy =
         fromPlayer || sceneBefore != session_->engine().sceneNumber() || SomethingMoves();
     pacer_.NoteFrame(dt, busy);

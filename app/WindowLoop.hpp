@@ -52,6 +52,9 @@ class WindowLoop {
     void Close();
 
     bool paused() const { return paused_; }
+    // For a host that calls Step at every display refresh: whether this call should step
+    // (a paused loop always does, to hear of its return). A skipped call draws nothing.
+    bool Due() const { return paused_ || pacer_.Due(SecondsSince(frameStart_)); }
 
   private:
     bool HandleEvents();

@@ -1,7 +1,8 @@
 // The game in a browser. The save folder lives in the browser's IndexedDB: it is read
-// back before the game starts and written back after every save, so a closed tab loses at
-// most the save in flight. The browser owns the loop and calls one frame at a time.#include
-// <emscripten.h>
+// back before the game starts and written back within a second of every save (at once when
+// the page is paused), so a closed tab loses at most that second's saves. The browser owns
+// the loop and calls one frame at a time.
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <filesystem>
@@ -69,12 +70,17 @@ const engine::UiElement* ShownElement(const std::string& name) {
     return nullptr;
 }
 
+// Called at every refresh of the display; at rest, every other call is skipped, as the
+// desktop draws a quiet screen at its reduced rate.
 void RunFrame(void*) {
-    if (!running->loop->Step()) {
-        running->loop->Close();
+    app::WindowLoop& loop = *running->loop;
+    if (!loop.Due()) return;
+    if (!loop.Step()) {
+        loop.Close();
         emscripten_cancel_main_loop();
     }
-    running->saves.WriteBackIfChanged();
+    // A paused game (a hidden tab) may be closed before its next frame: its saves go now.
+    running->saves.WriteBackIfChanged(emscripten_get_now() / 1000.0, loop.paused());
 }
 
 }  // namespace

@@ -9,8 +9,9 @@ EM_JS(void, WriteBackToIndexedDb, (), { Module.leaplingWriteBackSaves(); });
 
 namespace app {
 
-void WebSaveFolder::WriteBackIfChanged() {
-    if (writing_) return;
+void WebSaveFolder::WriteBackIfChanged(double nowSeconds, bool hurry) {
+    if (writing_ || (!hurry && nowSeconds - lookedAt_ < kSecondsBetweenLooks)) return;
+    lookedAt_ = nowSeconds;
     std::string now = Fingerprint();
     if (now == written_) return;
     written_ = std::move(now);

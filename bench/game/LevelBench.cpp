@@ -1,8 +1,8 @@
 // Level frame costs: one frame of the game without drawing (physics and every
 // component), the same level crowded with 500 extra coins and 100 extra skeletons, loading
-// level 50 (made when it loads), and drawing one frame of level 1 and of the main menu with
-// the software renderer at 1280×720, as the window draws it: onto a surface in the X
-// window's RGB888 format, with linear scaling.
+// level 50 (made when it loads), and drawing one frame of level 1 (also at a phone's
+// 2532×1170) and of every menu screen with the software renderer at 1280×720, as the window draws
+// it: onto a surface in the X window's RGB888 format, with linear scaling.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -117,19 +117,24 @@ void BM_LoadLevel50Scene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLevel50Scene)->Unit(benchmark::kMillisecond);
 
-// Draws `frames` of the scene as the game's window does in software, each frame presented.
-void DrawSoftware(benchmark::State& state, int sceneNumber) {
+// Draws frames of the scene as the game's window does in software, each frame presented.
+void DrawSoftware(benchmark::State& state, int sceneNumber, int width, int height) {
     TTF_Init();
     Level1 level(sceneNumber);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
-        engine::Painter painter(renderer, level.session().services().log, app::GameFontFile());
+        engine::Painter painter(renderer, level.session().services().log, app::GameFontFile(),
+                                surface->format->format);
         engine::SceneRenderer scenes(painter, level.session().input());
-        scenes.Draw(level.scene(), 1280, 720);  // loads the textures once
+        level.session().input().SetScreenSize(width, height);
+        scenes.Draw(level.scene(), width, height);  // loads the textures once
+        painter.Present();
         for (auto _ : state) {
-            scenes.Draw(level.scene(), 1280, 720);
-            SDL_RenderPresent(renderer);
+            scenes.Draw(level.scene(), width, height);
+            painter.Redraw();  // the standing level looks the same every frame
+            painter.Present();
         }
     }
     SDL_DestroyRenderer(renderer);
@@ -137,14 +142,18 @@ void DrawSoftware(benchmark::State& state, int sceneNumber) {
     TTF_Quit();
 }
 
-void BM_DrawLevel1Software1280x720(benchmark::State& state) {
-    DrawSoftware(state, 1);
-}
-BENCHMARK(BM_DrawLevel1Software1280x720)->Unit(benchmark::kMillisecond);
-
-void BM_DrawMainMenuSoftware1280x720(benchmark::State& state) {
-    DrawSoftware(state, 0);
-}
-BENCHMARK(BM_DrawMainMenuSoftware1280x720)->Unit(benchmark::kMillisecond);
+// Level 1 also at a phone's screen.
+BENCHMARK_CAPTURE(DrawSoftware, Level1_1280x720, 1, 1280, 720)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawSoftware, Level1_2532x1170, 1, 2532, 1170)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawSoftware, MainMenu_1280x720, game::scenes::kMainMenu, 1280, 720)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawSoftware, Shop_1280x720, game::scenes::kShop, 1280, 720)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawSoftware, Settings_1280x720, game::scenes::kSettings, 1280, 720)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawSoftware, CharacterChoice_1280x720, game::scenes::kCharacterChoice, 1280, 720)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawSoftware, Rewards_1280x720, game::scenes::kRewards, 1280, 720)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -36,8 +36,10 @@ constexpr bool kThreadsAvailable = false;
 #else
 constexpr bool kThreadsAvailable = true;
 #endif
-constexpr std::size_t kScaledPicturesKept = 48;
+// Tiles and sprites' frames are pictures too: a level shows a few dozen at once.
+constexpr std::size_t kScaledPicturesKept = 256;
 constexpr long kFramesUnusedBeforeDropped = 120;
+constexpr std::size_t kTextsKept = 256;
 
 // Reads a file into an ARGB8888 surface; safe on any thread.
 SDL_Surface* Decode(const std::string& file) {
@@ -48,19 +50,71 @@ SDL_Surface* Decode(const std::string& file) {
     return converted;
 }
 
+// The format for opaque pictures: the screen's own when it has 32 bits a pixel and the
+// renderer takes it, so that copies go by rows; else the images' format.
+Uint32 OpaqueFormat(SDL_Renderer* renderer, const SDL_RendererInfo& info, Uint32 screen) {
+    if (screen == SDL_PIXELFORMAT_UNKNOWN) {
+        SDL_Window* window = SDL_RenderGetWindow(renderer);
+        screen = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    }
+    if (SDL_ISPIXELFORMAT_FOURCC(screen) || SDL_BYTESPERPIXEL(screen) != 4) return kImageFormat;
+    const Uint32* formats = info.texture_formats;
+    const Uint32* end = formats + info.num_texture_formats;
+    return std::find(formats, end, screen) != end ? screen : kImageFormat;
+}
+
+// A rounded rectangle of that size in the colour `rgb`, its edges smoothed over a pixel;
+// its alpha is given when it is drawn.
+SDL_Surface* RoundedRectangle(int width, int height, int radius, Color rgb) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kImageFormat);
+    if (!surface) return nullptr;
+    const float r = static_cast<float>(radius);
+    const auto pixel = [&surface, rgb](float inside) {
+        const auto alpha = static_cast<Uint8>(std::lround(255.0f * std::clamp(inside, 0.0f, 1.0f)));
+        return SDL_MapRGBA(surface->format, rgb.r, rgb.g, rgb.b, alpha);
+    };
+    const Uint32 solid = pixel(1.0f);
+    // Only the corners' columns are shaded: between them every pixel is inside.
+    const int leftEnd = std::min(radius, width), rightStart = std::max(width - radius, leftEnd);
+    for (int y = 0; y < height; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        std::fill(row, row + width, solid);
+        // The distance into a corner's square, from the pixel's centre.
+        const float dy = std::max({0.0f, r - (y + 0.5f), (y + 0.5f) - (height - r)});
+        if (dy <= 0.0f) continue;
+        const auto shade = [&](int x) {
+            const float dx = std::max({0.0f, r - (x + 0.5f), (x + 0.5f) - (width - r)});
+            row[x] = pixel(r - std::sqrt(dx * dx + dy * dy) + 0.5f);
+        };
+        for (int x = 0; x < leftEnd; ++x) shade(x);
+        for (int x = rightStart; x < width; ++x) shade(x);
+    }
+    return surface;
+}
+
+// The whole pixels a rectangle covers, edges rounded.
+SDL_Rect PixelRect(float x, float y, float w, float h) {
+    const int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(y));
+    return {left, top, static_cast<int>(std::lround(x + w)) - left,
+            static_cast<int>(std::lround(y + h)) - top};
+}
+
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, Log& log, std::string fontFile)
+Painter::Painter(SDL_Renderer* renderer, Log& log, std::string fontFile, Uint32 screenFormat)
     : renderer_(renderer), log_(log), fontFile_(std::move(fontFile)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         maxTextureWidth_ = info.max_texture_width;
         maxTextureHeight_ = info.max_texture_height;
+        screenFormat_ = OpaqueFormat(renderer_, info, screenFormat);
     }
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     screen_ = {0, 0, width, height};
+    list_.Begin(width, height);
 }
 
 Painter::~Painter() {
@@ -135,13 +189,19 @@ SDL_Surface* Painter::Source(const std::string& file) {
     return found->second.surface.get();
 }
 
-const PrescaledPicture* Painter::ScaledPicture(const std::string& file, int width, int height) {
-    const ScaledKey key{file, width, height};
+// An empty `frame` stands for the whole image.
+const PrescaledPicture* Painter::ScaledPicture(const std::string& file, const SDL_Rect& frame,
+                                               int width, int height, bool flipX) {
+    const ScaledKey key{file, frame.x, frame.y, frame.w, frame.h, width, height, flipX};
     auto found = scaled_.find(key);
     if (found == scaled_.end()) {
         SDL_Surface* source = Source(file);
         Scaled made;
-        if (source) made.picture = PrescaledPicture::Make(renderer_, *source, width, height);
+        if (source) {
+            SDL_Rect from = frame.w > 0 ? frame : SDL_Rect{0, 0, source->w, source->h};
+            made.picture = PrescaledPicture::Make(renderer_, *source, from, width, height, flipX,
+                                                  screenFormat_);
+        }
         found = scaled_.emplace(key, std::move(made)).first;
     }
     found->second.lastUsed = frame_;
@@ -149,6 +209,11 @@ const PrescaledPicture* Painter::ScaledPicture(const std::string& file, int widt
 }
 
 void Painter::Picture(const std::string& file, const SDL_Rect& to, Color tint) {
+    Frame(file, {0, 0, 0, 0}, to, false, tint);
+}
+
+void Painter::Frame(const std::string& file, const SDL_Rect& frame, const SDL_Rect& to, bool flipX,
+                    Color tint) {
     if (tint.a == 0 || to.w <= 0 || to.h <= 0) return;
     SDL_Rect shown;
     if (!SDL_IntersectRect(&to, &screen_, &shown)) return;
@@ -157,13 +222,19 @@ void Painter::Picture(const std::string& file, const SDL_Rect& to, Color tint) {
     if (!fits) {
         // Larger than the renderer's textures may be: stretched every frame instead.
         if (SDL_Texture* texture = Texture(file)) {
-            Image(texture, static_cast<float>(to.x), static_cast<float>(to.y),
-                  static_cast<float>(to.w), static_cast<float>(to.h), tint);
+            const Vec2 size = TextureSize(texture);
+            const SDL_Rect from = frame.w > 0 ? frame : SDL_Rect{0, 0, int(size.x), int(size.y)};
+            float u0 = from.x / size.x, u1 = (from.x + from.w) / size.x;
+            if (flipX) std::swap(u0, u1);
+            const float left = float(to.x), top = float(to.y);
+            const float right = float(to.x + to.w), bottom = float(to.y + to.h);
+            const Vec2 corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+            Quad(texture, corners, u0, from.y / size.y, u1, (from.y + from.h) / size.y, tint);
         }
         return;
     }
-    if (const PrescaledPicture* picture = ScaledPicture(file, to.w, to.h)) {
-        picture->Draw(renderer_, {to.x, to.y}, screen_, tint);
+    if (const PrescaledPicture* picture = ScaledPicture(file, frame, to.w, to.h, flipX)) {
+        picture->Draw(list_, {to.x, to.y}, tint);
     }
 }
 
@@ -188,6 +259,7 @@ Vec2 Painter::TextureSize(SDL_Texture* texture) const {
 
 void Painter::BeginFrame(int width, int height) {
     screen_ = {0, 0, width, height};
+    list_.Begin(width, height);
 }
 
 Vec2 Painter::ImageSize(const std::string& file) {
@@ -203,15 +275,12 @@ Vec2 Painter::ImageSize(const std::string& file) {
 }
 
 void Painter::Clear(Color color) {
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
-    SDL_RenderClear(renderer_);
+    color.a = 255;
+    list_.Fill(screen_, color);
 }
 
 void Painter::FillRect(float x, float y, float w, float h, Color color) {
-    if (color.a == 0) return;
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    const SDL_FRect rect{x, y, w, h};
-    SDL_RenderFillRectF(renderer_, &rect);
+    list_.Fill(PixelRect(x, y, w, h), color);
 }
 
 void Painter::FillRoundedRect(float x, float y, float w, float h, float radius, Color color) {
@@ -221,30 +290,24 @@ void Painter::FillRoundedRect(float x, float y, float w, float h, float radius, 
         FillRect(x, y, w, h, color);
         return;
     }
-    // A fan of triangles: the middle cross plus four quarter circles.
-    std::vector<SDL_Vertex> vertices;
-    const Vec2 centers[4] = {{x + w - radius, y + radius},
-                             {x + w - radius, y + h - radius},
-                             {x + radius, y + h - radius},
-                             {x + radius, y + radius}};
-    const Vec2 middle{x + w * 0.5f, y + h * 0.5f};
-    std::vector<Vec2> outline;
-    constexpr int kSteps = 6;
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int step = 0; step <= kSteps; ++step) {
-            const float angle =
-                (-90.0f + 90.0f * corner + 90.0f * step / kSteps) * 3.14159265f / 180.0f;
-            outline.push_back(centers[corner] +
-                              Vec2{std::cos(angle) * radius, std::sin(angle) * radius});
+    const SDL_Rect to = PixelRect(x, y, w, h);
+    const int corner = static_cast<int>(std::lround(radius));
+    const RoundedKey key{to.w, to.h, corner,
+                         Uint32(color.r) << 16 | Uint32(color.g) << 8 | Uint32(color.b)};
+    auto found = rounded_.find(key);
+    if (found == rounded_.end()) {
+        Scaled made;
+        if (SDL_Surface* drawn = RoundedRectangle(to.w, to.h, corner, color)) {
+            made.picture = PrescaledPicture::Make(renderer_, *drawn, {0, 0, to.w, to.h}, to.w, to.h,
+                                                  false, screenFormat_);
+            SDL_FreeSurface(drawn);
         }
+        found = rounded_.emplace(key, std::move(made)).first;
     }
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        vertices.push_back(Vertex(middle, 0, 0, color));
-        vertices.push_back(Vertex(outline[i], 0, 0, color));
-        vertices.push_back(Vertex(outline[(i + 1) % outline.size()], 0, 0, color));
+    found->second.lastUsed = frame_;
+    if (found->second.picture) {
+        found->second.picture->Draw(list_, {to.x, to.y}, {255, 255, 255, color.a});
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       nullptr, 0);
 }
 
 void Painter::Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1,
@@ -254,12 +317,7 @@ void Painter::Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, float 
         Vertex(corners[0], u0, v0, tint), Vertex(corners[1], u1, v0, tint),
         Vertex(corners[2], u1, v1, tint), Vertex(corners[3], u0, v1, tint)};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
-}
-
-void Painter::Image(SDL_Texture* texture, float x, float y, float w, float h, Color tint) {
-    const Vec2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-    Quad(texture, corners, 0, 0, 1, 1, tint);
+    list_.Geometry(texture, vertices, 4, indices, 6);
 }
 
 TTF_Font* Painter::Font(int pixels, int outline) {
@@ -320,29 +378,40 @@ void Painter::Text(const std::string& text, float x, float y, float w, float h, 
     float left = x + (w - picture->width) * 0.5f;
     if (align == "left") left = x;
     if (align == "right") left = x + w - picture->width;
-    const SDL_FRect to{std::round(left), std::round(y + (h - picture->height) * 0.5f),
-                       static_cast<float>(picture->width), static_cast<float>(picture->height)};
-    SDL_RenderCopyF(renderer_, picture->texture, nullptr, &to);
+    const SDL_Rect to{static_cast<int>(std::lround(left)),
+                      static_cast<int>(std::lround(y + (h - picture->height) * 0.5f)),
+                      picture->width, picture->height};
+    list_.Copy(picture->texture, {0, 0, picture->width, picture->height}, to, {255, 255, 255, 255},
+               false);
 }
 
-void Painter::EndFrame() {
+void Painter::Present() {
+    if (list_.Draw(renderer_)) SDL_RenderPresent(renderer_);
     ++frame_;
     // A decoded image is kept while pictures are being scaled from it (a window being
     // resized, a picture growing), then dropped; one that cannot be read stays known.
     std::erase_if(sources_, [this](const auto& entry) {
         return entry.second.surface && frame_ - entry.second.lastUsed > kFramesUnusedBeforeDropped;
     });
-    if (scaled_.size() > kScaledPicturesKept) {
-        std::erase_if(scaled_, [this](const auto& entry) {
-            return frame_ - entry.second.lastUsed > kFramesUnusedBeforeDropped;
+    const auto unused = [this](const auto& entry) {
+        return frame_ - entry.second.lastUsed > kFramesUnusedBeforeDropped;
+    };
+    std::size_t dropped = 0;
+    if (scaled_.size() > kScaledPicturesKept) dropped += std::erase_if(scaled_, unused);
+    if (rounded_.size() > kScaledPicturesKept) dropped += std::erase_if(rounded_, unused);
+    if (texts_.size() >= kTextsKept) {
+        dropped += std::erase_if(texts_, [this](auto& entry) {
+            if (frame_ - entry.second.lastUsed < kFramesUnusedBeforeDropped) return false;
+            SDL_DestroyTexture(entry.second.texture);
+            return true;
         });
     }
-    if (texts_.size() < 256) return;
-    std::erase_if(texts_, [this](auto& entry) {
-        if (frame_ - entry.second.lastUsed < 120) return false;
-        SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
+    // A new texture may take a dropped one's place and look like it to the draw list.
+    if (dropped > 0) list_.Forget();
+}
+
+void Painter::Redraw() {
+    list_.Forget();
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
-// Drawing primitives on one SDL renderer: textures by file (cached), pictures scaled once
-// to the size they are drawn at, textured quads, coloured rectangles and text, in screen
-// pixels. Images become textures in the renderers' native pixel format (ARGB8888), which
-// SDL's software renderer blits with its fast paths; nothing is drawn at alpha 0.
+// Drawing primitives on one SDL renderer: textures by file (cached), pictures and frames of
+// tilesets scaled once to the size they are drawn at, rounded rectangles drawn once,
+// textured quads, coloured rectangles and text, in screen pixels. Images become textures in
+// the renderers' native pixel format (ARGB8888), their opaque parts in the screen's own;
+// nothing is drawn at alpha 0. Everything drawn is collected and drawn when the frame is
+// presented, leaving out what later opaque pictures hide (DrawList); a frame that would
+// look exactly as the one on the screen is neither drawn nor presented.
 #include <SDL.h>
 
 #include <map>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/render/PrescaledPicture.hpp"
 
 typedef struct _TTF_Font TTF_Font;
@@ -22,7 +26,9 @@ class Log;
 
 class Painter {
   public:
-    Painter(SDL_Renderer* renderer, Log& log, std::string fontFile);
+    // `screenFormat`: the pixel format of what the renderer draws on; unknown: the window's.
+    Painter(SDL_Renderer* renderer, Log& log, std::string fontFile,
+            Uint32 screenFormat = SDL_PIXELFORMAT_UNKNOWN);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -36,25 +42,33 @@ class Painter {
     // pictures are ready for its first frame.
     void Preload(const std::vector<std::string>& files);
 
-    // The screen's size in pixels, for clipping what is drawn this frame.
+    // Starts a frame on a screen of that size.
     void BeginFrame(int width, int height);
     void Clear(Color color);
     // An upright image filling `to` (whole pixels). It is scaled once per size and then
     // copied 1:1, only where the screen shows it.
     void Picture(const std::string& file, const SDL_Rect& to, Color tint);
+    // The `frame` rectangle of an image, upright, filling `to` (whole pixels), mirrored when
+    // `flipX`: scaled once per size, then copied 1:1.
+    void Frame(const std::string& file, const SDL_Rect& frame, const SDL_Rect& to, bool flipX,
+               Color tint);
     // Whether the image exists and has no transparent or translucent pixel.
     bool IsOpaque(const std::string& file);
     void FillRect(float x, float y, float w, float h, Color color);
+    // Drawn once per size, corner and colour into a picture, then copied.
     void FillRoundedRect(float x, float y, float w, float h, float radius, Color color);
     // A textured quad; corners in order top-left, top-right, bottom-right, bottom-left.
     void Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1, float v1,
               Color tint);
-    void Image(SDL_Texture* texture, float x, float y, float w, float h, Color tint);
     // Text in a box, aligned left, centre or right and centred vertically.
     void Text(const std::string& text, float x, float y, float w, float h, float sizePx,
               Color color, const std::string& align, float outlinePx, Color outlineColor);
-    // Drops cached text and scaled pictures that were not drawn for a while.
-    void EndFrame();
+    // Draws and presents what the frame collected, unless it is what the screen shows
+    // already; then drops cached text and scaled pictures that were not drawn for a while.
+    void Present();
+    // The next frame is drawn and presented whatever it holds (the window was uncovered,
+    // or a measurement wants every frame drawn).
+    void Redraw();
 
   private:
     struct TextPicture {
@@ -72,11 +86,15 @@ class Painter {
         SurfacePtr surface;  // null: the file cannot be read
         long lastUsed = 0;
     };
-    using ScaledKey = std::tuple<std::string, int, int>;
+    // The file, the frame's rectangle in it, the size drawn and whether mirrored.
+    using ScaledKey = std::tuple<std::string, int, int, int, int, int, int, bool>;
+    // The size, corner radius and colour (RGB) of a rounded rectangle.
+    using RoundedKey = std::tuple<int, int, int, Uint32>;
 
     // The decoded image in ARGB8888, or null (reported once) when it cannot be read.
     SDL_Surface* Source(const std::string& file);
-    const PrescaledPicture* ScaledPicture(const std::string& file, int width, int height);
+    const PrescaledPicture* ScaledPicture(const std::string& file, const SDL_Rect& frame, int width,
+                                          int height, bool flipX);
     TTF_Font* Font(int pixels, int outline);
     TextPicture* TextTexture(const std::string& text, int pixels, Color color, int outline,
                              Color outlineColor);
@@ -90,6 +108,9 @@ class Painter {
     std::map<std::string, SDL_Texture*> textures_;
     std::map<std::string, Decoded> sources_;
     std::map<ScaledKey, Scaled> scaled_;
+    std::map<RoundedKey, Scaled> rounded_;
+    Uint32 screenFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    DrawList list_;
     std::map<std::string, bool> opaque_;
     std::map<std::string, Vec2> sizes_;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;

@@ -50,6 +50,15 @@ void AddRun(std::vector<PrescaledPicture::Piece>& pieces, std::size_t rowAbove,
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+// Mirrors a 32-bit surface left to right.
+void Mirror(SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+        std::reverse(row, row + surface.w);
+    }
+}
+
 }  // namespace
 
 std::vector<PrescaledPicture::Piece> PrescaledPicture::Pieces(const SDL_Surface& surface,
@@ -84,49 +93,71 @@ std::vector<PrescaledPicture::Piece> PrescaledPicture::Pieces(const SDL_Surface&
 }
 
 std::unique_ptr<PrescaledPicture> PrescaledPicture::Make(SDL_Renderer* renderer,
-                                                         SDL_Surface& source, int width,
-                                                         int height) {
+                                                         SDL_Surface& source, const SDL_Rect& from,
+                                                         int width, int height, bool flipX,
+                                                         Uint32 screenFormat) {
     Surface scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source.format->format),
                    SDL_FreeSurface);
     if (!scaled) return nullptr;
-    const bool sameSize = source.w == width && source.h == height;
+    const bool sameSize = from.w == width && from.h == height;
     SDL_SetSurfaceBlendMode(&source, SDL_BLENDMODE_NONE);
-    if ((sameSize ? SDL_BlitSurface(&source, nullptr, scaled.get(), nullptr)
-                  : SDL_SoftStretchLinear(&source, nullptr, scaled.get(), nullptr)) != 0) {
+    if ((sameSize ? SDL_BlitSurface(&source, &from, scaled.get(), nullptr)
+                  : SDL_SoftStretchLinear(&source, &from, scaled.get(), nullptr)) != 0) {
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, scaled.get());
-    if (!texture) return nullptr;
+    if (flipX) Mirror(*scaled);
+    SDL_SetSurfaceBlendMode(scaled.get(), SDL_BLENDMODE_NONE);
+    Part opaque, mixed;
+    for (const Piece& piece : Pieces(*scaled, kCellPixels)) {
+        (piece.opaque ? opaque : mixed).pieces.push_back(piece);
+    }
+    if (!MakeTexture(renderer, *scaled, screenFormat, opaque) ||
+        !MakeTexture(renderer, *scaled, source.format->format, mixed)) {
+        SDL_DestroyTexture(opaque.texture);
+        return nullptr;
+    }
+    return std::unique_ptr<PrescaledPicture>(
+        new PrescaledPicture(std::move(opaque), std::move(mixed)));
+}
+
+// The texture of the box around the part's pieces, in `format`.
+bool PrescaledPicture::MakeTexture(SDL_Renderer* renderer, SDL_Surface& scaled, Uint32 format,
+                                   Part& part) {
+    if (part.pieces.empty()) return true;
+    SDL_Rect box{part.pieces[0].x, part.pieces[0].y, part.pieces[0].w, part.pieces[0].h};
+    for (const Piece& piece : part.pieces) {
+        const SDL_Rect rect{piece.x, piece.y, piece.w, piece.h};
+        SDL_UnionRect(&box, &rect, &box);
+    }
+    Surface inBox(SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, format), SDL_FreeSurface);
+    if (!inBox || SDL_BlitSurface(&scaled, &box, inBox.get(), nullptr) != 0) return false;
+    part.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
+    if (!part.texture ||
+        SDL_UpdateTexture(part.texture, nullptr, inBox->pixels, inBox->pitch) != 0) {
+        return false;
+    }
     // Copied 1:1 at whole pixels, nearest sampling gives the same pixels as linear, and a
     // renderer that samples in software (llvmpipe) does it much faster.
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    SDL_LockSurface(scaled.get());
-    std::vector<Piece> pieces = Pieces(*scaled, kCellPixels);
-    SDL_UnlockSurface(scaled.get());
-    return std::unique_ptr<PrescaledPicture>(
-        new PrescaledPicture(texture, width, height, std::move(pieces)));
+    SDL_SetTextureScaleMode(part.texture, SDL_ScaleModeNearest);
+    part.box = box;
+    return true;
 }
 
 PrescaledPicture::~PrescaledPicture() {
-    SDL_DestroyTexture(texture_);
+    if (opaque_.texture) SDL_DestroyTexture(opaque_.texture);
+    if (mixed_.texture) SDL_DestroyTexture(mixed_.texture);
 }
 
-bool PrescaledPicture::opaque() const {
-    return pieces_.size() == 1 && pieces_[0] == Piece{0, 0, width_, height_, true};
+void PrescaledPicture::Draw(DrawList& list, SDL_Point at, Color tint) const {
+    DrawPart(mixed_, list, at, tint);
+    DrawPart(opaque_, list, at, tint);
 }
 
-void PrescaledPicture::Draw(SDL_Renderer* renderer, SDL_Point at, const SDL_Rect& screen,
-                            Color tint) const {
-    SDL_SetTextureColorMod(texture_, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture_, tint.a);
-    for (const Piece& piece : pieces_) {
-        const SDL_Rect whole{at.x + piece.x, at.y + piece.y, piece.w, piece.h};
-        SDL_Rect shown;
-        if (!SDL_IntersectRect(&whole, &screen, &shown)) continue;
-        const SDL_Rect from{shown.x - at.x, shown.y - at.y, shown.w, shown.h};
-        const bool copy = piece.opaque && tint.a == 255;
-        SDL_SetTextureBlendMode(texture_, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(renderer, texture_, &from, &shown);
+void PrescaledPicture::DrawPart(const Part& part, DrawList& list, SDL_Point at, Color tint) {
+    for (const Piece& piece : part.pieces) {
+        const SDL_Rect from{piece.x - part.box.x, piece.y - part.box.y, piece.w, piece.h};
+        list.Copy(part.texture, from, {at.x + piece.x, at.y + piece.y, piece.w, piece.h}, tint,
+                  piece.opaque);
     }
 }
 

@@ -2,20 +2,21 @@
 // An image scaled once to the exact pixel size it is drawn at, so that every frame copies it
 // 1:1 (the renderers' cheapest path, with no stretching) and only where the screen shows it.
 // It is cut once into pieces of a grid: wholly transparent cells are never drawn and wholly
-// opaque ones are copied without blending, which spares most of the pixels of a layer of
-// clouds or of a mountain range's sky.
+// opaque ones are copied without blending, from a texture in the screen's pixel format,
+// which spares most of the pixels of a layer of clouds or of a mountain range's sky.
 #include <SDL.h>
 
 #include <memory>
 #include <vector>
 
 #include "engine/core/Math.hpp"
+#include "engine/render/DrawList.hpp"
 
 namespace engine {
 
 class PrescaledPicture {
   public:
-    static constexpr int kCellPixels = 32;
+    static constexpr int kCellPixels = 16;
     // A rectangle of cells that are all opaque, or that mix opacities; transparent cells
     // are left out.
     struct Piece {
@@ -27,27 +28,34 @@ class PrescaledPicture {
     // each row of cells, joined with the same run in the row above.
     static std::vector<Piece> Pieces(const SDL_Surface& surface, int cell);
 
-    // `source` (ARGB8888) scaled with linear filtering to width × height; null when the
-    // renderer cannot make the texture.
+    // The `from` rectangle of `source` (ARGB8888) scaled with linear filtering to width ×
+    // height, mirrored left to right when `flipX`. Its opaque cells are kept in
+    // `screenFormat`, the screen's own, so that they copy by rows; null when the renderer
+    // cannot make the textures.
     static std::unique_ptr<PrescaledPicture> Make(SDL_Renderer* renderer, SDL_Surface& source,
-                                                  int width, int height);
+                                                  const SDL_Rect& from, int width, int height,
+                                                  bool flipX, Uint32 screenFormat);
     ~PrescaledPicture();
     PrescaledPicture(const PrescaledPicture&) = delete;
     PrescaledPicture& operator=(const PrescaledPicture&) = delete;
 
-    // Copies the picture with its top-left corner at `at`, clipped to `screen`.
-    void Draw(SDL_Renderer* renderer, SDL_Point at, const SDL_Rect& screen, Color tint) const;
-    // Whether it has no transparent or translucent pixel.
-    bool opaque() const;
+    // Copies the picture with its top-left corner at `at`.
+    void Draw(DrawList& list, SDL_Point at, Color tint) const;
 
   private:
-    PrescaledPicture(SDL_Texture* texture, int width, int height, std::vector<Piece> pieces)
-        : texture_(texture), width_(width), height_(height), pieces_(std::move(pieces)) {}
+    // The pieces of one kind, and the texture that holds the box around them.
+    struct Part {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect box{0, 0, 0, 0};
+        std::vector<Piece> pieces;
+    };
+    PrescaledPicture(Part opaque, Part mixed)
+        : opaque_(std::move(opaque)), mixed_(std::move(mixed)) {}
+    static bool MakeTexture(SDL_Renderer* renderer, SDL_Surface& scaled, Uint32 format, Part& part);
+    static void DrawPart(const Part& part, DrawList& list, SDL_Point at, Color tint);
 
-    SDL_Texture* texture_;
-    int width_;
-    int height_;
-    std::vector<Piece> pieces_;
+    Part opaque_;
+    Part mixed_;
 };
 
 }  // namespace engine

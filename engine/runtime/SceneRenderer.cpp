@@ -116,7 +116,6 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
         std::visit([&](const auto* piece) { DrawPiece(*piece, view); }, item.piece);
     }
     DrawInterface(scene, Canvas::ForScreen(width, height));
-    painter_.EndFrame();
 }
 
 // Every image the scene's shown objects name, decoded together before its first frame.
@@ -159,6 +158,7 @@ SceneRenderer::Box SceneRenderer::MessageButton(int width, int height) {
 
 void SceneRenderer::DrawMessage(const std::string& message, int width, int height,
                                 const std::string& button) {
+    painter_.BeginFrame(width, height);
     painter_.Clear({40, 44, 60, 255});
     const Canvas canvas = Canvas::ForScreen(width, height);
     const Color white{255, 255, 255, 255};
@@ -180,7 +180,6 @@ void SceneRenderer::DrawMessage(const std::string& message, int width, int heigh
         painter_.Text(button, box.x, box.y, box.w, box.h, 34 * canvas.scale, white, "center",
                       3 * canvas.scale, {120, 70, 0, 255});
     }
-    painter_.EndFrame();
 }
 
 void SceneRenderer::DrawNotice(const std::string& notice, int width, int height) {
@@ -193,6 +192,7 @@ void SceneRenderer::DrawNotice(const std::string& notice, int width, int height)
 
 void SceneRenderer::DrawCard(const std::string& title, const std::string& line, int width,
                              int height) {
+    painter_.BeginFrame(width, height);
     painter_.Clear({29, 42, 58, 255});
     // Sized by the width, the short side of a window taller than wide.
     const float unit = static_cast<float>(width) / 100.0f;
@@ -203,7 +203,6 @@ void SceneRenderer::DrawCard(const std::string& title, const std::string& line, 
                   {});
     painter_.Text(line, x + 4 * unit, y + 28 * unit, w - 8 * unit, 20 * unit, 5.5f * unit,
                   {156, 122, 82, 255}, "center", 0, {});
-    painter_.EndFrame();
 }
 
 std::vector<SceneRenderer::WorldItem> SceneRenderer::WorldItems(const Scene& scene) {
@@ -248,35 +247,24 @@ void SceneRenderer::DrawPiece(const TileLayer& layer, const View& view) {
         std::min(tiles->height - 1,
                  static_cast<int>(std::ceil(tiles->height - (view.center.y - halfH - origin.y))));
     const Color tint = WithAlpha({255, 255, 255, 255}, tiles->opacity);
-    // Neighbouring tiles nearly always come from one tileset: fetch its texture when it changes.
-    const TileLayerData::TilesetUse* textureUse = nullptr;
-    SDL_Texture* texture = nullptr;
-    Vec2 size;
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const std::uint32_t raw = tiles->gids[row * tiles->width + column];
             const std::uint32_t gid = raw & TileLayerData::kGidMask;
             const TileLayerData::TilesetUse* use = TileLayerData::TilesetOf(tiles->tilesets, gid);
             if (!use) continue;
-            if (use != textureUse) {
-                textureUse = use;
-                texture = painter_.Texture(use->tileset->image);
-                if (texture) size = painter_.TextureSize(texture);
-            }
-            if (!texture) continue;
             const auto rect = use->tileset->FrameRect(static_cast<int>(gid - use->firstGid));
-            // Whole-pixel edges shared by neighbours, and a half-texel inset, keep seams shut.
+            // Whole-pixel edges shared by neighbours keep seams shut.
             const Vec2 topLeft =
                 view.ToScreen(origin + Vec2{float(column), float(tiles->height - row)});
             const Vec2 bottomRight =
                 view.ToScreen(origin + Vec2{float(column + 1), float(tiles->height - row - 1)});
-            const float x0 = std::round(topLeft.x), y0 = std::round(topLeft.y);
-            const float x1 = std::round(bottomRight.x), y1 = std::round(bottomRight.y);
-            float u0 = (rect.x + 0.5f) / size.x, u1 = (rect.x + rect.w - 0.5f) / size.x;
-            const float v0 = (rect.y + 0.5f) / size.y, v1 = (rect.y + rect.h - 0.5f) / size.y;
-            if (raw & TileLayerData::kFlipHorizontal) std::swap(u0, u1);
-            const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-            painter_.Quad(texture, corners, u0, v0, u1, v1, tint);
+            const int x0 = static_cast<int>(std::lround(topLeft.x));
+            const int y0 = static_cast<int>(std::lround(topLeft.y));
+            const SDL_Rect to{x0, y0, static_cast<int>(std::lround(bottomRight.x)) - x0,
+                              static_cast<int>(std::lround(bottomRight.y)) - y0};
+            painter_.Frame(use->tileset->image, {rect.x, rect.y, rect.w, rect.h}, to,
+                           (raw & TileLayerData::kFlipHorizontal) != 0, tint);
         }
     }
 }
@@ -330,8 +318,7 @@ void SceneRenderer::DrawPiece(const Backdrop& backdrop, const View& view) {
 
 void SceneRenderer::DrawPiece(const Sprite& sprite, const View& view) {
     const Tileset* tileset = sprite.tileset();
-    SDL_Texture* texture = painter_.Texture(tileset ? tileset->image : sprite.image());
-    if (!texture) return;
+    const std::string& file = tileset ? tileset->image : sprite.image();
     const SceneObject& object = sprite.object();
     const Transform2D transform = object.WorldTransform();
     const Vec2 half = object.size() * 0.5f;
@@ -339,10 +326,29 @@ void SceneRenderer::DrawPiece(const Sprite& sprite, const View& view) {
         {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}, {-half.x, -half.y}};
     Vec2 corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = view.ToScreen(transform.Apply(local[i]));
+    const Color tint = WithAlpha(sprite.color(), sprite.alpha());
+    // Upright (the usual case), it is a frame scaled once and copied 1:1.
+    const bool upright = std::abs(corners[0].y - corners[1].y) < 0.01f &&
+                         std::abs(corners[0].x - corners[3].x) < 0.01f &&
+                         corners[3].y > corners[0].y;
+    if (upright) {
+        const bool mirrored = (corners[1].x < corners[0].x) != sprite.flipX();
+        const float left = std::min(corners[0].x, corners[1].x);
+        const SDL_Rect to = PixelRect(left, corners[0].y, std::abs(corners[1].x - corners[0].x),
+                                      corners[3].y - corners[0].y);
+        SDL_Rect frame{0, 0, 0, 0};
+        if (tileset) {
+            const auto rect = tileset->FrameRect(sprite.frame());
+            frame = {rect.x, rect.y, rect.w, rect.h};
+        }
+        painter_.Frame(file, frame, to, mirrored, tint);
+        return;
+    }
+    SDL_Texture* texture = painter_.Texture(file);
+    if (!texture) return;
     FrameUv uv = FrameOf(tileset, sprite.frame(), painter_.TextureSize(texture));
     if (sprite.flipX()) std::swap(uv.u0, uv.u1);
-    painter_.Quad(texture, corners, uv.u0, uv.v0, uv.u1, uv.v1,
-                  WithAlpha(sprite.color(), sprite.alpha()));
+    painter_.Quad(texture, corners, uv.u0, uv.v0, uv.u1, uv.v1, tint);
 }
 
 void SceneRenderer::DrawPiece(const ParticleEffect& effect, const View& view) {
@@ -439,15 +445,12 @@ void SceneRenderer::DrawUiImage(const UiImage& image, float x, float y, float w,
         drawH = shown.y * fit;
     }
     const float left = x + (w - drawW) * 0.5f, top = y + (h - drawH) * 0.5f;
-    if (!tileset) {
-        painter_.Picture(file, PixelRect(left, top, drawW, drawH), tint);
-        return;
+    SDL_Rect frame{0, 0, 0, 0};
+    if (tileset) {
+        const auto rect = tileset->FrameRect(image.frame());
+        frame = {rect.x, rect.y, rect.w, rect.h};
     }
-    SDL_Texture* texture = painter_.Texture(file);
-    if (!texture) return;
-    const Vec2 corners[4] = {
-        {left, top}, {left + drawW, top}, {left + drawW, top + drawH}, {left, top + drawH}};
-    painter_.Quad(texture, corners, uv.u0, uv.v0, uv.u1, uv.v1, tint);
+    painter_.Frame(file, frame, PixelRect(left, top, drawW, drawH), false, tint);
 }
 
 }  // namespace engine

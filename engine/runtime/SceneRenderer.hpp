@@ -1,6 +1,7 @@
 #pragma once
 // Draws a scene: backdrops with parallax, tile layers, sprites and particles as the
-// camera sees them, then the user interface on its canvas.
+// camera sees them, then the user interface on its canvas; the painter draws it all when
+// the frame is presented (Painter::Present).
 #include <functional>
 #include <string>
 #include <variant>

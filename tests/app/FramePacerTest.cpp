@@ -38,4 +38,16 @@ TEST(FramePacer, AQuietScreenSlowsDownAndInputBringsFullSpeedBack) {
     EXPECT_NEAR(pacer.periodSeconds(), 1.0 / 60.0, 1e-12);
 }
 
+TEST(FramePacer, ALoopCalledEveryRefreshDrawsEveryCallAwakeAndEveryOtherAtRest) {
+    FramePacer pacer(60.0);
+    const double refresh = 1.0 / 60.0;
+    EXPECT_TRUE(pacer.Due(refresh * 0.9)) << "a display call a little early";
+    for (int i = 0; i < 130; ++i) pacer.NoteFrame(refresh, false);
+    ASSERT_TRUE(pacer.resting());
+    EXPECT_FALSE(pacer.Due(refresh)) << "the next display call is skipped";
+    EXPECT_TRUE(pacer.Due(refresh * 1.9)) << "the one after is drawn, even a little early";
+    pacer.NoteFrame(2 * refresh, true);
+    EXPECT_TRUE(pacer.Due(refresh)) << "awake again";
+}
+
 }  // namespace

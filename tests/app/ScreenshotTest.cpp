@@ -57,7 +57,7 @@ class Screenshot : public ::testing::Test {
         {
             engine::Painter painter(renderer, log, app::GameFontFile());
             engine::SceneRenderer(painter, input).Draw(scene, kWidth, kHeight);
-            SDL_RenderPresent(renderer);
+            painter.Present();
         }
         SDL_DestroyRenderer(renderer);
         EXPECT_EQ(IMG_SavePNG(target.get(), file.c_str()), 0) << IMG_GetError();
@@ -128,7 +128,7 @@ TEST_F(Screenshot, AMessageScreenIsDrawnWhenThereIsNoScene) {
         engine::Painter painter(renderer, log, app::GameFontFile());
         engine::SceneRenderer(painter, input)
             .DrawMessage("scene 3 cannot be loaded", kWidth, kHeight);
-        SDL_RenderPresent(renderer);
+        painter.Present();
     }
     SDL_DestroyRenderer(renderer);
     std::set<Uint32> colours;

@@ -8,7 +8,7 @@
 # For the main menu (scene 0) and level 1 (scene 1). Needs xvfb (Debian's xvfb package) and
 # GNU time (/usr/bin/time). The sound goes to SDL's dummy device, so sounds are made as on
 # a machine with a sound card.
-#   tools/perf/measure.sh [BINARY]      (default build/leapling; RUNS=9 SECONDS=10)
+#   tools/perf/measure.sh [BINARY]      (default build/leapling; RUNS=9 SECONDS_PER_RUN=10)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 binary=$(realpath "${1:-build/leapling}")
@@ -24,7 +24,10 @@ export DISPLAY=$display SDL_AUDIODRIVER=dummy
 store=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$store"' EXIT
 # A chosen character, so that the menu's buttons lead straight on.
-echo '{"CharacterType": 1}' >"$store/store.json"
+# (the store file's own format: docs/save-file.md)
+cat >"$store/store.json" <<'STORE'
+{"format": "leapling-store", "version": 1, "keys": {"CharacterType": {"kind": "int", "value": 1}}}
+STORE
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 

@@ -13,6 +13,10 @@ import os
 import re
 import sys
 
+# Maps and templates are written without spaces or line breaks: the game reads them, and a
+# browser downloads them, a good deal faster; Tiled opens them all the same.
+COMPACT = (",", ":")
+
 TILE = 128
 
 
@@ -134,7 +138,7 @@ class Map:
     def save(self, path):
         os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
         with open(path, "w") as f:
-            json.dump(self.to_json(path), f, indent=1)
+            json.dump(self.to_json(path), f, separators=COMPACT)
             f.write("\n")
 
 
@@ -145,7 +149,7 @@ def save_template(path, obj, tileset=None):
         data["tileset"] = {"firstgid": 1, "source": _relative(tileset, path)}
     os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
     with open(path, "w") as f:
-        json.dump(data, f, indent=1)
+        json.dump(data, f, separators=COMPACT)
         f.write("\n")
 
 
@@ -173,9 +177,9 @@ def _stamped_text(m, path, script):
     so a later run can tell a file it wrote from one edited since (in Tiled, say)."""
     m.properties = [p for p in m.properties if p["name"] not in ("generatedBy", "generatedStamp")]
     m.properties += [prop("generatedBy", script), prop("generatedStamp", STAMP_PLACEHOLDER)]
-    text = json.dumps(m.to_json(path), indent=1) + "\n"
+    text = json.dumps(m.to_json(path), separators=COMPACT) + "\n"
     digest = hashlib.sha256(text.encode("utf-8")).hexdigest()[:16]
-    return text.replace(f'"value": "{STAMP_PLACEHOLDER}"', f'"value": "{digest}"', 1)
+    return text.replace(f'"value":"{STAMP_PLACEHOLDER}"', f'"value":"{digest}"', 1)
 
 
 def _untouched(text):

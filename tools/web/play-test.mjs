@@ -2,46 +2,11 @@
 // the character choice into level 1 with touch events, hides and shows the page, reloads it
 // and checks that the progress is still there. Writes screenshots into the build folder.
 //   node tools/web/play-test.mjs build-web
-import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
-import { extname, join, normalize } from "node:path";
-import { execFileSync } from "node:child_process";
+import { join } from "node:path";
 import { chromium } from "playwright-core";
+import { chromiumOptions, serve } from "./serve.mjs";
 
 const root = process.argv[2] || "build-web";
-const types = {
-  ".html": "text/html", ".js": "text/javascript", ".mjs": "text/javascript", ".css": "text/css",
-  ".wasm": "application/wasm", ".data": "application/octet-stream", ".png": "image/png",
-  ".webmanifest": "application/manifest+json",
-};
-
-// Only files inside the build folder are served, and only on this machine.
-function serve() {
-  const server = createServer(async (request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
-    const file = join(root, path.endsWith("/") ? path + "index.html" : path);
-    try {
-      if (path.includes("..")) throw new Error("outside");
-      const body = await readFile(file);
-      response.writeHead(200, { "content-type": types[extname(file)] || "application/octet-stream" });
-      response.end(body);
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
-
-function findChromium() {
-  if (process.env.LEAPLING_CHROMIUM) return process.env.LEAPLING_CHROMIUM;
-  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-    try {
-      return execFileSync("which", [name], { encoding: "utf8" }).trim();
-    } catch {}
-  }
-  throw new Error("no Chromium on PATH (set LEAPLING_CHROMIUM)");
-}
 
 let passed = 0, failed = 0;
 function check(what, ok, detail = "") {
@@ -88,13 +53,9 @@ async function setHidden(page, hidden) {
   }, hidden);
 }
 
-const server = await serve();
+const server = await serve(root);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const browser = await chromium.launch({
-  executablePath: findChromium(),
-  args: ["--disable-gpu", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-quic",
-         "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-});
+const browser = await chromium.launch(chromiumOptions());
 try {
   const phone = { width: 2532, height: 1170 };
   const context = await browser.newContext({ viewport: phone, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });

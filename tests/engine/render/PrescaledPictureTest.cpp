@@ -112,10 +112,15 @@ class PrescaledDraw : public ::testing::Test {
     }
     void TearDown() override { SDL_DestroyRenderer(renderer); }
 
-    void Draw(int width, int height, SDL_Point at, engine::Color tint = {}) {
-        auto picture = PrescaledPicture::Make(renderer, *source, width, height);
+    void Draw(int width, int height, SDL_Point at, engine::Color tint = {}, bool flipX = false,
+              SDL_Rect from = {0, 0, 2, 2}) {
+        auto picture = PrescaledPicture::Make(renderer, *source, from, width, height, flipX,
+                                              SDL_PIXELFORMAT_RGB888);
         ASSERT_TRUE(picture);
-        picture->Draw(renderer, at, {0, 0, screen->w, screen->h}, tint);
+        engine::DrawList list;
+        list.Begin(screen->w, screen->h);
+        picture->Draw(list, at, tint);
+        list.Draw(renderer);
         SDL_RenderPresent(renderer);
     }
 
@@ -141,6 +146,19 @@ TEST_F(PrescaledDraw, ACopyPartlyOffScreenDrawsOnlyItsShownPart) {
     EXPECT_EQ(At(screen.get(), 2, 0), 0x0000ffu) << "the copy's right edge shows at the left";
     EXPECT_EQ(At(screen.get(), 2, 3), 0x0000ffu);
     EXPECT_EQ(At(screen.get(), 3, 0), 0x00ff00u) << "past the copy the screen is untouched";
+}
+
+TEST_F(PrescaledDraw, AMirroredCopySwapsLeftAndRight) {
+    Draw(2, 2, {0, 0}, {}, true);
+    EXPECT_EQ(At(screen.get(), 0, 0), 0x0000ffu);
+    EXPECT_EQ(At(screen.get(), 1, 1), 0xff0000u);
+}
+
+TEST_F(PrescaledDraw, AFrameCopiesOnlyItsPartOfTheImage) {
+    Draw(2, 2, {0, 0}, {}, false, {1, 0, 1, 2});
+    EXPECT_EQ(At(screen.get(), 0, 0), 0x0000ffu) << "the blue half stretched over both";
+    EXPECT_EQ(At(screen.get(), 1, 1), 0x0000ffu);
+    EXPECT_EQ(At(screen.get(), 2, 0), 0x00ff00u);
 }
 
 TEST_F(PrescaledDraw, ATintDarkensTheCopy) {
