@@ -40,6 +40,10 @@ GameSession::GameSession(const SessionSettings& settings, engine::Log& log,
           package_,
           game::ServicesIdentifiers::FromFile(assets_.root() / "config" / "services.json", log_)},
       catalog_(assets_.root()) {
+    if (settings.pacedAds) {
+        ads_.Pace(game::AdPacing::FromFile(assets_.root() / "config" / "ads.json", log_),
+                  gameContext_.adIds.restartInterstitial, settings.storeDir);
+    }
     game::RegisterGameComponents(factory_, gameContext_);
     game::CharacterController::ResetSharedState();
     game::CharacterController::LoadBankedState(store_, log_);

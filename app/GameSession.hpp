@@ -37,6 +37,9 @@ struct SessionSettings {
     std::uint32_t seed = 20261223u;
     // How long a house ad takes to load; none: ads never load (the game passes --ads).
     std::optional<double> adLoadSeconds = std::nullopt;
+    // Full-screen ads paced as the ad configuration says (the game), or shown whenever one
+    // has loaded (tests).
+    bool pacedAds = false;
 };
 
 class GameSession {

@@ -38,6 +38,7 @@ struct WebGame {
     static app::SessionSettings Settings() {
         app::SessionSettings settings{kAssetFolder, std::filesystem::path(kSaveFolder)};
         settings.adLoadSeconds = 1.0;
+        settings.pacedAds = true;
         return settings;
     }
 

@@ -35,7 +35,7 @@ TEST(CommandLine, NoOptionsGiveTheDefaults) {
     EXPECT_DOUBLE_EQ(o.frameLength, 1.0 / 60.0);
     EXPECT_EQ(o.width, 1280);
     EXPECT_EQ(o.height, 720);
-    EXPECT_EQ(o.ads, app::AdFill::Fill);
+    EXPECT_EQ(o.ads, app::AdFill::Paced);
 }
 
 struct GoodCase {
@@ -74,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Options& o) { return o.width == 2340 && o.height == 1080; }},
         GoodCase{{"--ads", "none"}, [](const Options& o) { return o.ads == app::AdFill::None; }},
         GoodCase{{"--ads", "fill"}, [](const Options& o) { return o.ads == app::AdFill::Fill; }},
+        GoodCase{{"--ads", "paced"}, [](const Options& o) { return o.ads == app::AdFill::Paced; }},
         GoodCase{{"--ads", "delay=2.5"},
                  [](const Options& o) {
                      return o.ads == app::AdFill::Delay && o.adDelaySeconds == 2.5;
@@ -145,8 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "--size needs WIDTHxHEIGHT, each from 360 to 8192, e.g. 1280x720, got '9000x720'"},
         BadCase{{"--size", "1280X720"},
                 "--size needs WIDTHxHEIGHT, each from 360 to 8192, e.g. 1280x720, got '1280X720'"},
-        BadCase{{"--ads", "sometimes"}, "--ads needs fill, none or delay=SECONDS, got 'sometimes'"},
-        BadCase{{"--ads", "delay=-1"}, "--ads needs fill, none or delay=SECONDS, got 'delay=-1'"},
+        BadCase{{"--ads", "sometimes"},
+                "--ads needs paced, fill, none or delay=SECONDS, got 'sometimes'"},
+        BadCase{{"--ads", "delay=-1"},
+                "--ads needs paced, fill, none or delay=SECONDS, got 'delay=-1'"},
         BadCase{{"--assets", ""}, "--assets needs a folder, got ''"},
         BadCase{{"--headless", "--clock", "2026-02-30T10:00:00"},
                 "--clock needs a local time YYYY-MM-DDTHH:MM:SS, got '2026-02-30T10:00:00'"},

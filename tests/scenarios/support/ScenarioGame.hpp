@@ -38,6 +38,7 @@ class ScenarioGame {
         std::optional<double> adLoadSeconds;            // none: ads never load
         std::optional<std::filesystem::path> storeDir;  // none: the store is in memory
         std::int64_t clockStart = app::HeadlessGame::kClockStart;
+        bool pacedAds = false;  // full-screen ads paced as the game paces them
     };
 
     // The given assets; the store in memory; ads never load unless a load time is given.
@@ -46,7 +47,7 @@ class ScenarioGame {
         : game_(Settings(assets, adLoadSeconds), log) {}
     // The game's assets, as `run` says.
     explicit ScenarioGame(const Run& run)
-        : game_(Settings(LEAPLING_ASSET_DIR, run.adLoadSeconds, run.storeDir), log,
+        : game_(Settings(LEAPLING_ASSET_DIR, run.adLoadSeconds, run.storeDir, run.pacedAds), log,
                 run.clockStart) {}
 
     app::GameSession& session() { return game_.session(); }
@@ -94,8 +95,9 @@ class ScenarioGame {
   private:
     static app::SessionSettings Settings(
         const std::filesystem::path& assets, std::optional<double> adLoadSeconds,
-        std::optional<std::filesystem::path> storeDir = std::nullopt) {
+        std::optional<std::filesystem::path> storeDir = std::nullopt, bool pacedAds = false) {
         app::SessionSettings settings;
+        settings.pacedAds = pacedAds;
         settings.assetDir = assets;
         settings.adLoadSeconds = adLoadSeconds;
         settings.storeDir = std::move(storeDir);
