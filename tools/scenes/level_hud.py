@@ -98,9 +98,9 @@ def card_children():
     s.text("TryAgainText", "Try again", 640, 350, 520, 120, 84, color=GOLD, outline=5,
            parent="TryAgainCard")
     s.panel("LevelCompleteCard", 640, 340, 660, 300, "#f03a2431", 48, visible=False)
-    s.text("LevelCompleteTitle", "Level complete", 640, 262, 620, 100, 68, outline=5,
+    s.text("LevelCompleteTitle", "Level complete", 640, 258, 620, 84, 68, outline=5,
            parent="LevelCompleteCard")
-    s.text("LevelCompleteBanked", "banked this run", 640, 330, 620, 50, 30, color="#ffe8dcc8",
+    s.text("LevelCompleteBanked", "banked this run", 640, 328, 620, 48, 36, color="#ffe8dcc8",
            parent="LevelCompleteCard")
     for i, (name, icon) in enumerate((("LevelCompleteCoins", "icon_coin"),
                                       ("LevelCompleteDiamonds", "icon_diamond"),

@@ -80,7 +80,7 @@ def controls_preview(s, cx, cy, width):
               parent="ControlsPreview")
     s.picture("PreviewJump", image("button_jump"), cx + w / 2 - 36, cy + 12, 48, 48,
               parent="ControlsPreview")
-    s.text("PreviewNote", "Push the stick up to jump", cx, cy - 30, w - 20, 36, 20, color=BROWN,
+    s.text("PreviewNote", "Stick up to jump", cx, cy - 30, w - 20, 36, 26, color=BROWN,
            parent="ControlsPreview")
 
 

@@ -114,7 +114,7 @@ class ShopScreen(Screen):
         picture(card + "Picture", cx, top + 117)
         self.panel(info, cx, top + 117, CARD_W - 24, 206, "#70fff8ea", 18, parent=card)
         self.text(card + "Name", name, cx, top + 248, CARD_W - 16, 44, 30, color=BROWN, parent=card)
-        self.text(card + "Line", line, cx, top + 288, CARD_W - 12, 34, 21, color=CREAM_SHADE,
+        self.text(card + "Line", line, cx, top + 288, CARD_W - 12, 34, 26, color=CREAM_SHADE,
                   parent=card)
         return card, equip, unequip
 
