@@ -101,7 +101,7 @@ void GameSession::Draw(engine::SceneRenderer& renderer, int width, int height) c
     if (height > width) {
         renderer.DrawCard("Turn your phone", "Leapling plays sideways.", width, height);
     } else if (ShowsLoadError() || !engine_->scene()) {
-        renderer.DrawMessage(engine_->lastLoadError(), width, height, "Main menu");
+        renderer.DrawMessage(kLoadErrorWords, width, height, "Main menu");
     } else {
         renderer.Draw(*engine_->scene(), width, height);
     }

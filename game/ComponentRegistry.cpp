@@ -67,18 +67,20 @@ const std::pair<const char*, AdTransition::Kind> kAdTransitions[] = {
 // the tap; the rewards screen shows interstitials of its own, so its button shows none.
 const std::pair<const char*, PlainTransition::Kind> kPlainTransitions[] = {
     {"PlayGame",
-     {"Play", [] { return Destination::Scene(scenes::LevelScene(CharacterController::level)); }}},
-    {"GoRewards", {"Rewards", [] { return Destination::Scene(scenes::kRewards); }}},
-    {"QuitGame", {"Quit", [] { return Destination::Quit(); }}},
+     {"Play", [] { return Destination::Scene(scenes::LevelScene(CharacterController::level)); },
+      false}},
+    {"GoRewards", {"Rewards", [] { return Destination::Scene(scenes::kRewards); }, false}},
+    {"QuitGame", {"Quit", [] { return Destination::Quit(); }, true}},
 };
 // The settings with two values. The joystick's handlers are named for the side whose
 // object shows while they can be tapped: Left moves the joystick to the right.
 const std::pair<const char*, TwoStateSetting::Kind> kTwoStateSettings[] = {
-    {"MusicSelector", {keys::kGameMusic, "onButton", "offButton", "On", "Off"}},
-    {"SoundSelector", {keys::kGameSound, "onButton", "offButton", "On", "Off"}},
-    {"JoystickSettings", {keys::kJoystickType, "leftButton", "rightButton", "Right", "Left"}},
+    {"MusicSelector", {keys::kGameMusic, "onButton", "offButton", "On", "Off", false}},
+    {"SoundSelector", {keys::kGameSound, "onButton", "offButton", "On", "Off", false}},
+    {"JoystickSettings",
+     {keys::kJoystickType, "leftButton", "rightButton", "Right", "Left", false}},
     {"CharacterSelector",
-     {keys::kCharacterType, "boyButton", "girlButton", "BoyCharacter", "GirlCharacter"}},
+     {keys::kCharacterType, "boyButton", "girlButton", "BoyCharacter", "GirlCharacter", true}},
 };
 // The shop's counters of the stored totals.
 const ShopCounter::Kind kShopCounters[] = {

@@ -45,12 +45,13 @@ def pause_button():
 
 def toggle(s, setting, icon, cx, cy):
     """Two pills in one place: the one for the current value shows, and a tap flips it.
-    Each is named after the handler it calls: "MusicOff" shows while the music is on."""
+    Each is named after the handler it calls: "MusicOff" shows while the music is on. The
+    label states the setting as it is ("Music: On"), in green for on and red for off."""
     component = setting + "Selector"
     s.box(component, cx, cy, 10, 10, comp(component, onButton=setting + "Off", offButton=setting + "On"),
           parent="PausePanel")
     for handler, colour, state in (("Off", "green", "on"), ("On", "red", "off")):
-        s.pill(setting + handler, colour, f"{setting} {state}", cx, cy, TOGGLE_W, 88,
+        s.pill(setting + handler, colour, f"{setting}: {state.capitalize()}", cx, cy, TOGGLE_W, 88,
                f"{component}.{handler}", target=component, icon=icon, parent="PausePanel", size=30,
                visible=handler == "Off")
 
