@@ -44,6 +44,7 @@
 #include "game/player/PlayerOverlay.hpp"
 #include "game/services/AchievementsPanel.hpp"
 #include "game/services/Services.hpp"
+#include "game/shop/CharacterFigures.hpp"
 #include "game/shop/PriceShake.hpp"
 #include "game/shop/SceneStep.hpp"
 #include "game/shop/ShopCounter.hpp"
@@ -156,6 +157,7 @@ void RegisterMenus(engine::ComponentFactory& factory, const GameContext& service
 
 void RegisterShop(engine::ComponentFactory& factory) {
     factory.Register<ShopManager>("ShopManager");
+    factory.Register<CharacterFigures>("CharacterFigures");
     factory.Register<PriceShake>("PriceShake");
     for (const ShopCounter::Kind& kind : kShopCounters) {
         factory.Register(kind.component, [&kind] { return std::make_unique<ShopCounter>(kind); });
