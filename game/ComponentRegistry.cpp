@@ -39,6 +39,7 @@
 #include "game/player/CharacterController.hpp"
 #include "game/player/Checkpoint.hpp"
 #include "game/player/ControlsHint.hpp"
+#include "game/player/DeathFall.hpp"
 #include "game/player/Flag.hpp"
 #include "game/player/LevelCompleteCard.hpp"
 #include "game/player/PlayerOverlay.hpp"
@@ -105,6 +106,7 @@ void RegisterPlayer(engine::ComponentFactory& factory) {
     factory.Register<CameraShake>("CameraShake");
     factory.Register<CharacterController>("CharacterController");
     factory.Register<Checkpoint>("Checkpoint");
+    factory.Register<DeathFall>("DeathFall");
     factory.Register<ControlsHint>("ControlsHint");
     factory.Register<Flag>("Flag");
     factory.Register<LevelCompleteCard>("LevelCompleteCard");
