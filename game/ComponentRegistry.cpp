@@ -43,6 +43,7 @@
 #include "game/player/Flag.hpp"
 #include "game/player/LevelCompleteCard.hpp"
 #include "game/player/PlayerOverlay.hpp"
+#include "game/player/TouchHint.hpp"
 #include "game/services/AchievementsPanel.hpp"
 #include "game/services/Services.hpp"
 #include "game/shop/CharacterFigures.hpp"
@@ -111,6 +112,7 @@ void RegisterPlayer(engine::ComponentFactory& factory) {
     factory.Register<Flag>("Flag");
     factory.Register<LevelCompleteCard>("LevelCompleteCard");
     factory.Register<PlayerOverlay>("PlayerOverlay");
+    factory.Register<TouchHint>("TouchHint");
 }
 
 void RegisterPickups(engine::ComponentFactory& factory) {

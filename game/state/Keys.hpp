@@ -24,6 +24,8 @@ inline constexpr const char* kHelper = "Helper";
 inline constexpr const char* kLastChestOpen = "LastChestOpen";
 // 1 once the player has jumped in a level: the keys hint is learnt.
 inline constexpr const char* kControlsHintDone = "ControlsHintDone";
+// 1 once a touch player has jumped in level 1: the thumbs' hint is learnt.
+inline constexpr const char* kTouchHintDone = "TouchHintDone";
 
 inline std::string Numbered(const char* prefix, int number) {
     return prefix + std::to_string(number);

@@ -139,6 +139,23 @@ def controls_hint():
             prop("children", "controls_hint_children.tmj", "file")]))
 
 
+def touch_hint():
+    """Level 1's cards for a touch player: where a thumb runs and where to tap to jump. The
+    component puts each over the control the settings show."""
+    s = Screen()
+    s.map.properties = [prop("originX", 0.0), prop("originY", 0.0)]
+    for name, words, w in (("StickHintCard", "Thumb here to run", 300), ("JumpHintCard", "Tap here to jump", 280)):
+        s.panel(name, w / 2, 30, w, 60, "#e63a2431", 30, visible=False)
+        s.text(name + "Text", words, w / 2, 27, w - 24, 52, 30, outline=2, parent=name)
+    s.map.save(os.path.join(TEMPLATES, "touch_hint_children.tmj"))
+    save_template(os.path.join(TEMPLATES, "touch_hint.tx"), template_object(
+        "TouchHint", w=0, h=0, props=[
+            prop("anchor", "top-left"),
+            comp("TouchHint", stickCard="StickHintCard", jumpCard="JumpHintCard", leftStick="LeftJoystick",
+                 rightStick="RightJoystick", leftJump="JumpLeft", rightJump="JumpRight"),
+            prop("children", "touch_hint_children.tmj", "file")]))
+
+
 # Below the heart of the hearts counter (top right, left of the pause button).
 HEART_CUE = (1280 - 48 + 20 - 176 - 112 + 32, 112)
 
@@ -164,6 +181,7 @@ def place(m, layer):
     """The keys hint, the pause button and menu, the curtain and the cards, in this drawing
     order."""
     m.obj(layer, "ControlsHint", x=HINT[0], y=HINT[1], template="../templates/controls_hint.tx")
+    m.obj(layer, "TouchHint", x=0, y=0, template="../templates/touch_hint.tx")
     m.obj(layer, "HeartLossCue", x=HEART_CUE[0], y=HEART_CUE[1], template="../templates/heart_loss_cue.tx")
     cx, cy, d = PAUSE_BUTTON
     m.obj(layer, "PauseButton", x=cx - d / 2, y=cy - d / 2, template="../templates/pause_button.tx")
@@ -174,6 +192,7 @@ def place(m, layer):
 
 def main():
     controls_hint()
+    touch_hint()
     heart_loss_cue()
     pause_button()
     pause_menu()

@@ -77,10 +77,20 @@ const ScreenCase kScreens[] = {
          game.session().input().NoteKeysOrPad();  // the hint is for keys and gamepads
          Show(game, "ControlsHintCard");
      }},
+    // These cards come after the player has jumped (level 1 cannot be finished or lost
+    // standing still), when the thumbs' hint is learnt.
     {"Level1TryAgain", scenes::LevelScene(1),
-     [](ScenarioGame& game) { Show(game, "TryAgainCard"); }},
+     [](ScenarioGame& game) {
+         game.session().input().Tap("JumpRight");
+         game.Seconds(0.2);
+         Show(game, "TryAgainCard");
+     }},
     {"Level1Complete", scenes::LevelScene(1),
-     [](ScenarioGame& game) { Show(game, "LevelCompleteCard"); }},
+     [](ScenarioGame& game) {
+         game.session().input().Tap("JumpRight");
+         game.Seconds(0.2);
+         Show(game, "LevelCompleteCard");
+     }},
     {"HouseAd", scenes::kMainMenu, Tapped("GameButton", 3.0)},
     {"RewardedVideo", scenes::kRewards, Tapped("coinsButton", 2.0)},
 };
