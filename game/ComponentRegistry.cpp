@@ -17,16 +17,17 @@
 #include "game/actors/WalkingEnemy.hpp"
 #include "game/ads/AdController.hpp"
 #include "game/ads/ChestController.hpp"
+#include "game/controls/ControlsSize.hpp"
 #include "game/controls/OnScreenJoystick.hpp"
 #include "game/menus/AdTransition.hpp"
 #include "game/menus/ControlsPreview.hpp"
 #include "game/menus/FirstCharacter.hpp"
 #include "game/menus/GoGame.hpp"
-#include "game/menus/JumpSelector.hpp"
 #include "game/menus/OpenSocial.hpp"
 #include "game/menus/PauseMenu.hpp"
 #include "game/menus/PlainTransition.hpp"
 #include "game/menus/PlayerDeath.hpp"
+#include "game/menus/ThreeStateSetting.hpp"
 #include "game/menus/TwoStateSetting.hpp"
 #include "game/pickups/HeartLossCue.hpp"
 #include "game/pickups/Pickup.hpp"
@@ -85,6 +86,19 @@ const std::pair<const char*, TwoStateSetting::Kind> kTwoStateSettings[] = {
     {"CharacterSelector",
      {keys::kCharacterType, "boyButton", "girlButton", "BoyCharacter", "GirlCharacter", true}},
 };
+// The settings with three values, each shown by its own object.
+const std::pair<const char*, ThreeStateSetting::Kind> kThreeStateSettings[] = {
+    {"JumpSelector",
+     {keys::kJumpType,
+      {{{"leftButton", "Left", 1}, {"rightButton", "Right", 2}, {"offButton", "Off", 0}}},
+      2}},
+    {"ControlsSizeSelector",
+     {keys::kControlsSize,
+      {{{"smallerButton", "Smaller", 1},
+        {"standardButton", "Standard", 2},
+        {"largerButton", "Larger", 3}}},
+      2}},
+};
 // The shop's counters of the stored totals.
 const ShopCounter::Kind kShopCounters[] = {
     {"ShopCoins", keys::kTotalCoins},
@@ -112,6 +126,7 @@ void RegisterPlayer(engine::ComponentFactory& factory) {
     factory.Register<Flag>("Flag");
     factory.Register<LevelCompleteCard>("LevelCompleteCard");
     factory.Register<PlayerOverlay>("PlayerOverlay");
+    factory.Register<ControlsSize>("ControlsSize");
     factory.Register<TouchHint>("TouchHint");
 }
 
@@ -154,7 +169,11 @@ void RegisterMenus(engine::ComponentFactory& factory, const GameContext& service
                      [&services] { return std::make_unique<PlayerDeath>(services); });
     factory.Register<ControlsPreview>("ControlsPreview");
     factory.Register<FirstCharacter>("FirstCharacter");
-    factory.Register<JumpSelector>("JumpSelector");
+    for (const auto& entry : kThreeStateSettings) {
+        const ThreeStateSetting::Kind& kind = entry.second;
+        factory.Register(entry.first,
+                         [&kind] { return std::make_unique<ThreeStateSetting>(kind); });
+    }
     factory.Register<OpenSocial>("OpenSocial");
     factory.Register<PauseMenu>("PauseMenu");
 }

@@ -15,6 +15,8 @@ inline constexpr const char* kCheckpointLevel = "CheckpointLevel";
 inline constexpr const char* kCharacterType = "CharacterType";
 inline constexpr const char* kJoystickType = "JoystickType";
 inline constexpr const char* kJumpType = "JumpType";
+// 1 smaller, 2 standard (also when missing), 3 larger on-screen stick and jump button.
+inline constexpr const char* kControlsSize = "ControlsSize";
 inline constexpr const char* kGameMusic = "GameMusic";
 inline constexpr const char* kGameSound = "GameSound";
 inline constexpr const char* kBear = "Bear";

@@ -156,6 +156,12 @@ def touch_hint():
             prop("children", "touch_hint_children.tmj", "file")]))
 
 
+def controls_size():
+    save_template(os.path.join(TEMPLATES, "controls_size.tx"), template_object(
+        "ControlsSize", props=[comp("ControlsSize", leftStick="LeftJoystick", rightStick="RightJoystick",
+                                    leftJump="JumpLeft", rightJump="JumpRight")]))
+
+
 # Below the heart of the hearts counter (top right, left of the pause button).
 HEART_CUE = (1280 - 48 + 20 - 176 - 112 + 32, 112)
 
@@ -182,6 +188,7 @@ def place(m, layer):
     order."""
     m.obj(layer, "ControlsHint", x=HINT[0], y=HINT[1], template="../templates/controls_hint.tx")
     m.obj(layer, "TouchHint", x=0, y=0, template="../templates/touch_hint.tx")
+    m.obj(layer, "ControlsSize", x=0, y=0, template="../templates/controls_size.tx")
     m.obj(layer, "HeartLossCue", x=HEART_CUE[0], y=HEART_CUE[1], template="../templates/heart_loss_cue.tx")
     cx, cy, d = PAUSE_BUTTON
     m.obj(layer, "PauseButton", x=cx - d / 2, y=cy - d / 2, template="../templates/pause_button.tx")
@@ -193,6 +200,7 @@ def place(m, layer):
 def main():
     controls_hint()
     touch_hint()
+    controls_size()
     heart_loss_cue()
     pause_button()
     pause_menu()
