@@ -84,27 +84,28 @@ def controls_preview(s, cx, cy, width):
            parent="ControlsPreview")
 
 
-def jump_row(s, y):
-    row_heading(s, "Jump", "icon_jump", "Jump", y)
-    s.box("JumpSelector", PANEL[0], y, 10, 10,
-          comp("JumpSelector", leftButton="JumpLeftSelected", rightButton="JumpRightSelected",
-               offButton="JumpOffSelected"), parent="Panel")
+def three_option_row(s, row, icon, words, component, options, selected, y):
+    """A heading and three radio options; `options` are (handler, label, component field)."""
+    row_heading(s, row, icon, words, y)
+    s.box(component, PANEL[0], y, 10, 10,
+          comp(component, **{field: f"{row}{handler}Selected" for handler, _, field in options}), parent="Panel")
     width, centres = option_centres(3)
-    for (handler, label), cx in zip((("Left", "Left"), ("Right", "Right"), ("Off", "Off")), centres):
-        radio_option(s, "Jump" + handler, label, "JumpSelector", handler, cx, y, width,
-                     f"Jump{handler}Selected", handler == "Right")
+    for (handler, label, _), cx in zip(options, centres):
+        radio_option(s, row + handler, label, component, handler, cx, y, width, f"{row}{handler}Selected",
+                     handler == selected)
+
+
+def jump_row(s, y):
+    three_option_row(s, "Jump", "icon_jump", "Jump", "JumpSelector",
+                     (("Left", "Left", "leftButton"), ("Right", "Right", "rightButton"), ("Off", "Off", "offButton")),
+                     "Right", y)
 
 
 def size_row(s, y):
     """How large the on-screen stick and jump button are; they stay where they are."""
-    row_heading(s, "Size", "icon_joystick", "Size", y)
-    s.box("ControlsSizeSelector", PANEL[0], y, 10, 10,
-          comp("ControlsSizeSelector", smallerButton="SizeSmallerSelected", standardButton="SizeStandardSelected",
-               largerButton="SizeLargerSelected"), parent="Panel")
-    width, centres = option_centres(3)
-    for (handler, label), cx in zip((("Smaller", "Smaller"), ("Standard", "Usual"), ("Larger", "Larger")), centres):
-        radio_option(s, "Size" + handler, label, "ControlsSizeSelector", handler, cx, y, width,
-                     f"Size{handler}Selected", handler == "Standard")
+    three_option_row(s, "Size", "icon_joystick", "Size", "ControlsSizeSelector",
+                     (("Smaller", "Smaller", "smallerButton"), ("Standard", "Usual", "standardButton"),
+                      ("Larger", "Larger", "largerButton")), "Standard", y)
 
 
 def main():
