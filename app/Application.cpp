@@ -105,6 +105,7 @@ void RunFrames(HeadlessGame& game, const Options& options) {
 std::optional<double> AdLoadSeconds(const Options& options) {
     constexpr double kFillSeconds = 1.0;
     switch (options.ads) {
+        case AdFill::Paced:
         case AdFill::Fill:
             return kFillSeconds;
         case AdFill::None:
@@ -223,6 +224,7 @@ int RunApplication(const Options& options) {
     SessionSettings settings{assets, StoreFolder(options, log)};
     settings.adLoadSeconds = AdLoadSeconds(options);
     settings.servicesUrl = options.servicesUrl;
+    settings.pacedAds = options.ads == AdFill::Paced;
     return options.headless ? RunHeadless(settings, std::move(script), options, log)
                             : RunWindow(settings, std::move(script), options, log);
 }

@@ -30,6 +30,10 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }
 
 bool ParseAds(const std::string& text, Options& options) {
+    if (text == "paced") {
+        options.ads = AdFill::Paced;
+        return true;
+    }
     if (text == "fill") {
         options.ads = AdFill::Fill;
         return true;
@@ -113,7 +117,7 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
          }},
         {"--ads",
          [](const std::string& v, Options& o) {
-             return ParseAds(v, o) ? "" : "needs fill, none or delay=SECONDS";
+             return ParseAds(v, o) ? "" : "needs paced, fill, none or delay=SECONDS";
          }},
         {"--assets",
          [](const std::string& v, Options& o) {
@@ -211,7 +215,9 @@ std::string UsageText() {
   --screenshot FILE     write a PNG of the last frame to FILE
   --size WxH            window or screenshot size in pixels (default 1280x720)
   --dump-state          at exit, print the scene, game state, store and objects as JSON
-  --ads MODE            house ads: fill (load after 1 s), none, or delay=S
+  --ads MODE            house ads: paced (the default: load after 1 s, shown as
+                        assets/config/ads.json paces them), fill (every ad loads
+                        after 1 s and shows), none, or delay=S
   --assets DIR          read the game's assets from DIR
   --clock YYYY-MM-DDTHH:MM:SS
                         headless: the local time at the start (default 2026-01-01T12:00:00)

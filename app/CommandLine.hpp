@@ -6,7 +6,9 @@
 
 namespace app {
 
-enum class AdFill { Fill, None, Delay };
+// Paced: house ads load after a second and show as the ad configuration paces them; Fill:
+// every loaded ad may show (for tests).
+enum class AdFill { Paced, Fill, None, Delay };
 
 struct Options {
     bool headless = false;
@@ -21,7 +23,7 @@ struct Options {
     double frameLength = 1.0 / 60.0;  // headless frame length in seconds
     int width = 1280;                 // window or screenshot size in pixels
     int height = 720;
-    AdFill ads = AdFill::Fill;
+    AdFill ads = AdFill::Paced;
     double adDelaySeconds = 1.0;  // how long a house ad takes to load
     std::optional<std::string> assetDir;
     std::optional<std::string> tiledProjectFile;  // write Tiled's project file and stop

@@ -9,6 +9,12 @@ class DesktopPlatform : public engine::Platform {
   public:
     explicit DesktopPlatform(engine::Log& log) : log_(log) {}
     bool OpenLink(const std::string& address) override;
+#ifdef __EMSCRIPTEN__
+    // A page cannot close itself.
+    bool CanQuit() const override {
+        return false;
+    }
+#endif
 
   private:
     engine::Log& log_;

@@ -41,6 +41,10 @@ GameSession::GameSession(const SessionSettings& settings, engine::Log& log,
           game::ServicesIdentifiers::FromFile(assets_.root() / "config" / "services.json", log_),
           run_},
       catalog_(assets_.root()) {
+    if (settings.pacedAds) {
+        ads_.Pace(game::AdPacing::FromFile(assets_.root() / "config" / "ads.json", log_),
+                  gameContext_.adIds.restartInterstitial, settings.storeDir);
+    }
     game::RegisterGameComponents(factory_, gameContext_);
     run_.LoadBankedState(store_, log_);
     engine_ = std::make_unique<engine::Engine>(services_, factory_, assets_, catalog_);
@@ -105,7 +109,7 @@ void GameSession::Draw(engine::SceneRenderer& renderer, int width, int height) c
     if (height > width) {
         renderer.DrawCard("Turn your phone", "Leapling plays sideways.", width, height);
     } else if (ShowsLoadError() || !engine_->scene()) {
-        renderer.DrawMessage(engine_->lastLoadError(), width, height, "Main menu");
+        renderer.DrawMessage(kLoadErrorWords, width, height, "Main menu");
     } else {
         renderer.Draw(*engine_->scene(), width, height);
     }

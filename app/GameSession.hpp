@@ -40,6 +40,9 @@ struct SessionSettings {
     std::optional<double> adLoadSeconds = std::nullopt;
     // The online services server; none: the one in the services configuration, if any.
     std::optional<std::string> servicesUrl = std::nullopt;
+    // Full-screen ads paced as the ad configuration says (the game), or shown whenever one
+    // has loaded (tests).
+    bool pacedAds = false;
 };
 
 class GameSession {
@@ -49,6 +52,11 @@ class GameSession {
 
     // The object name a script taps to leave the load-error screen for the main menu.
     static constexpr const char* kLoadErrorButton = "MenuButton";
+    // What the load-error screen tells the player; the loader's own message, naming the
+    // file and what is wrong in it, goes to the log.
+    static constexpr const char* kLoadErrorWords =
+        "Sorry, this part of the game could not be loaded: one of its files is missing or "
+        "damaged. The details are in the game's log.";
 
     // Loads the first scene; false when it cannot be loaded (the error is logged).
     bool Start(int sceneNumber);
@@ -56,8 +64,8 @@ class GameSession {
     // the engine's frame. While a scene that failed to load is reported on screen, the
     // frame only waits for the way back.
     void RunFrame(float seconds);
-    // The current scene, or the message of the scene that failed to load with its button
-    // back to the main menu; over either, a notice while saving fails.
+    // The current scene, or the load-error screen in plain words with its button back to
+    // the main menu; over either, a notice while saving fails.
     void Draw(engine::SceneRenderer& renderer, int width, int height) const;
     // A scene failed to load and its message is on screen.
     bool ShowsLoadError() const { return !engine_->lastLoadError().empty(); }

@@ -17,18 +17,19 @@
 #include "game/actors/WalkingEnemy.hpp"
 #include "game/ads/AdController.hpp"
 #include "game/ads/ChestController.hpp"
+#include "game/controls/ControlsSize.hpp"
 #include "game/controls/OnScreenJoystick.hpp"
 #include "game/menus/AdTransition.hpp"
 #include "game/menus/ControlsPreview.hpp"
 #include "game/menus/FirstCharacter.hpp"
 #include "game/menus/GoGame.hpp"
-#include "game/menus/JumpSelector.hpp"
 #include "game/menus/LevelMap.hpp"
 #include "game/menus/OpenSocial.hpp"
 #include "game/menus/PauseMenu.hpp"
 #include "game/menus/PauseProgress.hpp"
 #include "game/menus/PlainTransition.hpp"
 #include "game/menus/PlayerDeath.hpp"
+#include "game/menus/ThreeStateSetting.hpp"
 #include "game/menus/TwoStateSetting.hpp"
 #include "game/pickups/HeartLossCue.hpp"
 #include "game/pickups/Pickup.hpp"
@@ -42,13 +43,16 @@
 #include "game/player/CharacterController.hpp"
 #include "game/player/Checkpoint.hpp"
 #include "game/player/ControlsHint.hpp"
+#include "game/player/DeathFall.hpp"
 #include "game/player/Flag.hpp"
 #include "game/player/LevelCompleteCard.hpp"
 #include "game/player/LevelTally.hpp"
 #include "game/player/PlayerOverlay.hpp"
 #include "game/player/PlayerPortrait.hpp"
+#include "game/player/TouchHint.hpp"
 #include "game/services/AchievementsPanel.hpp"
 #include "game/services/Services.hpp"
+#include "game/shop/CharacterFigures.hpp"
 #include "game/shop/PriceShake.hpp"
 #include "game/shop/SceneStep.hpp"
 #include "game/shop/ShopCounter.hpp"
@@ -73,20 +77,34 @@ const std::pair<const char*, AdTransition::Kind> kAdTransitions[] = {
 // the tap; the rewards screen shows interstitials of its own, so its button shows none.
 const std::pair<const char*, PlainTransition::Kind> kPlainTransitions[] = {
     {"PlayGame",
-     {"Play",
-      [](const RunState& run) { return Destination::Scene(scenes::LevelScene(run.level)); }}},
+     {"Play", [](const RunState& run) { return Destination::Scene(scenes::LevelScene(run.level)); },
+      false}},
     {"GoRewards",
-     {"Rewards", [](const RunState&) { return Destination::Scene(scenes::kRewards); }}},
-    {"QuitGame", {"Quit", [](const RunState&) { return Destination::Quit(); }}},
+     {"Rewards", [](const RunState&) { return Destination::Scene(scenes::kRewards); }, false}},
+    {"QuitGame", {"Quit", [](const RunState&) { return Destination::Quit(); }, true}},
 };
 // The settings with two values. The joystick's handlers are named for the side whose
 // object shows while they can be tapped: Left moves the joystick to the right.
 const std::pair<const char*, TwoStateSetting::Kind> kTwoStateSettings[] = {
-    {"MusicSelector", {keys::kGameMusic, "onButton", "offButton", "On", "Off"}},
-    {"SoundSelector", {keys::kGameSound, "onButton", "offButton", "On", "Off"}},
-    {"JoystickSettings", {keys::kJoystickType, "leftButton", "rightButton", "Right", "Left"}},
+    {"MusicSelector", {keys::kGameMusic, "onButton", "offButton", "On", "Off", false}},
+    {"SoundSelector", {keys::kGameSound, "onButton", "offButton", "On", "Off", false}},
+    {"JoystickSettings",
+     {keys::kJoystickType, "leftButton", "rightButton", "Right", "Left", false}},
     {"CharacterSelector",
-     {keys::kCharacterType, "boyButton", "girlButton", "BoyCharacter", "GirlCharacter"}},
+     {keys::kCharacterType, "boyButton", "girlButton", "BoyCharacter", "GirlCharacter", true}},
+};
+// The settings with three values, each shown by its own object.
+const std::pair<const char*, ThreeStateSetting::Kind> kThreeStateSettings[] = {
+    {"JumpSelector",
+     {keys::kJumpType,
+      {{{"leftButton", "Left", 1}, {"rightButton", "Right", 2}, {"offButton", "Off", 0}}},
+      2}},
+    {"ControlsSizeSelector",
+     {keys::kControlsSize,
+      {{{"smallerButton", "Smaller", 1},
+        {"standardButton", "Standard", 2},
+        {"largerButton", "Larger", 3}}},
+      2}},
 };
 // The shop's counters of the stored totals.
 const ShopCounter::Kind kShopCounters[] = {
@@ -117,11 +135,14 @@ void RegisterPlayer(engine::ComponentFactory& factory, RunState& run) {
     RegisterWithRun<CharacterController>(factory, "CharacterController", run);
     RegisterWithRun<Checkpoint>(factory, "Checkpoint", run);
     factory.Register<ControlsHint>("ControlsHint");
+    factory.Register<ControlsSize>("ControlsSize");
+    factory.Register<DeathFall>("DeathFall");
     factory.Register<Flag>("Flag");
     RegisterWithRun<LevelCompleteCard>(factory, "LevelCompleteCard", run);
     RegisterWithRun<LevelTally>(factory, "LevelTally", run);
     factory.Register<PlayerOverlay>("PlayerOverlay");
     RegisterWithRun<PlayerPortrait>(factory, "PlayerPortrait", run);
+    factory.Register<TouchHint>("TouchHint");
 }
 
 void RegisterPickups(engine::ComponentFactory& factory, RunState& run) {
@@ -168,8 +189,12 @@ void RegisterMenus(engine::ComponentFactory& factory, const GameContext& service
                      [&services] { return std::make_unique<PlayerDeath>(services); });
     factory.Register<ControlsPreview>("ControlsPreview");
     factory.Register<FirstCharacter>("FirstCharacter");
-    factory.Register<JumpSelector>("JumpSelector");
     RegisterWithRun<LevelMap>(factory, "LevelMap", services.run);
+    for (const auto& entry : kThreeStateSettings) {
+        const ThreeStateSetting::Kind& kind = entry.second;
+        factory.Register(entry.first,
+                         [&kind] { return std::make_unique<ThreeStateSetting>(kind); });
+    }
     factory.Register<OpenSocial>("OpenSocial");
     RegisterWithRun<PauseMenu>(factory, "PauseMenu", services.run);
     RegisterWithRun<PauseProgress>(factory, "PauseProgress", services.run);
@@ -177,6 +202,7 @@ void RegisterMenus(engine::ComponentFactory& factory, const GameContext& service
 
 void RegisterShop(engine::ComponentFactory& factory, RunState& run) {
     RegisterWithRun<ShopManager>(factory, "ShopManager", run);
+    factory.Register<CharacterFigures>("CharacterFigures");
     factory.Register<PriceShake>("PriceShake");
     for (const ShopCounter::Kind& kind : kShopCounters) {
         factory.Register(kind.component, [&kind] { return std::make_unique<ShopCounter>(kind); });

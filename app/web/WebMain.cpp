@@ -39,6 +39,7 @@ struct WebGame {
     static app::SessionSettings Settings() {
         app::SessionSettings settings{kAssetFolder, std::filesystem::path(kSaveFolder)};
         settings.adLoadSeconds = 1.0;
+        settings.pacedAds = true;
         return settings;
     }
 

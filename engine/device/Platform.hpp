@@ -1,5 +1,6 @@
 #pragma once
-// What the game may ask of the device beyond the scene: open a link outside the game.
+// What the game may ask of the device beyond the scene: open a link outside the game, and
+// whether the game can end itself there (a web page cannot close itself).
 #include <string>
 
 namespace engine {
@@ -11,6 +12,7 @@ class Platform {
     virtual ~Platform() = default;
     // Opens an http or https address in the browser; returns false when refused.
     virtual bool OpenLink(const std::string& address) = 0;
+    virtual bool CanQuit() const { return true; }
 };
 
 // True for a well-formed http:// or https:// address with a host and no control

@@ -20,7 +20,10 @@ class RecordingPlatform : public Platform {
         return true;
     }
 
+    bool CanQuit() const override { return canQuit; }
+
     std::vector<std::string> opened;
+    bool canQuit = true;  // false: a test plays the browser
 
   private:
     Log& log_;

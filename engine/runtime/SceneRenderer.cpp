@@ -162,7 +162,7 @@ void SceneRenderer::DrawMessage(const std::string& message, int width, int heigh
     painter_.Clear({40, 44, 60, 255});
     const Canvas canvas = Canvas::ForScreen(width, height);
     const Color white{255, 255, 255, 255};
-    const float textSize = 22 * canvas.scale, lineHeight = 30 * canvas.scale;
+    const float textSize = 34 * canvas.scale, lineHeight = 46 * canvas.scale;
     const float textWidth = width - 80 * canvas.scale;
     // The font's letters average about half their size in width.
     const auto perLine = static_cast<std::size_t>(std::max(20.0f, textWidth / (textSize * 0.5f)));
@@ -201,7 +201,7 @@ void SceneRenderer::DrawCard(const std::string& title, const std::string& line, 
     painter_.FillRoundedRect(x, y, w, h, 6 * unit, {255, 246, 228, 255});
     painter_.Text(title, x, y + 8 * unit, w, 18 * unit, 9 * unit, {107, 68, 38, 255}, "center", 0,
                   {});
-    painter_.Text(line, x + 4 * unit, y + 28 * unit, w - 8 * unit, 20 * unit, 5.5f * unit,
+    painter_.Text(line, x + 4 * unit, y + 28 * unit, w - 8 * unit, 20 * unit, 7.5f * unit,
                   {156, 122, 82, 255}, "center", 0, {});
 }
 

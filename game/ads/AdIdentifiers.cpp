@@ -22,6 +22,8 @@ struct Entry {
 constexpr Entry kEntries[] = {
     {"application", &AdIdentifiers::application, true, "no ads"},
     {"interstitial", &AdIdentifiers::interstitial, false, "no interstitial ads"},
+    {"restartInterstitial", &AdIdentifiers::restartInterstitial, false,
+     "no interstitial ads at a level's restart"},
     {"banner", &AdIdentifiers::banner, false, "no banner ads"},
     {"rewarded", &AdIdentifiers::rewarded, false, "no rewarded ads"},
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The ad network's identifiers for this game: the application and the interstitial, banner
-// and rewarded ad units, read from the ad configuration file (assets/config/ads.json).
+// The ad network's identifiers for this game: the application and the interstitial (one for
+// screen changes, one for a level's restart), banner and rewarded ad units, read from the ad
+// configuration file (assets/config/ads.json).
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,8 @@ namespace game {
 struct AdIdentifiers {
     std::string application;
     std::string interstitial;
+    // The death screen's interstitial, a unit of its own so the network can pace it apart.
+    std::string restartInterstitial;
     std::string banner;
     std::string rewarded;
 

@@ -16,7 +16,7 @@ void InterstitialSlot::Start(std::function<void()> onClosed) {
 // starts, and the opening needs nothing done.
 void InterstitialSlot::RequestInterstitialAd() {
     End();
-    adInterstitial_ = services_.ads.CreateInterstitial(services_.adIds.interstitial);
+    adInterstitial_ = services_.ads.CreateInterstitial(services_.adIds.*unit_);
     adInterstitial_->LoadAd(AdRequest{});
     closedSubscription_ = adInterstitial_->OnAdClosed.Subscribe([this] { HandleOnAdClosed(); });
 }

@@ -20,7 +20,10 @@ namespace game {
 
 class InterstitialSlot {
   public:
-    explicit InterstitialSlot(const GameContext& services) : services_(services) {}
+    // `unit` names the slot's ad unit among the game's identifiers.
+    explicit InterstitialSlot(const GameContext& services,
+                              std::string AdIdentifiers::*unit = &AdIdentifiers::interstitial)
+        : services_(services), unit_(unit) {}
     ~InterstitialSlot() { End(); }
     InterstitialSlot(const InterstitialSlot&) = delete;
     InterstitialSlot& operator=(const InterstitialSlot&) = delete;
@@ -47,6 +50,7 @@ class InterstitialSlot {
 
     // The game's services outlive every screen and so every slot.
     const GameContext& services_;
+    std::string AdIdentifiers::*unit_;
     std::unique_ptr<InterstitialAd> adInterstitial_;
     std::optional<AdEvent::Token> closedSubscription_;
     std::function<void()> onClosed_;

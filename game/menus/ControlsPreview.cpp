@@ -44,7 +44,7 @@ void ControlsPreview::Update() {
     PlaceX(*jump, jumpSide * cornerX);
     jump->SetActive(hasJump);
     note->object().SetActive(jumpType == 0 || shared);
-    note->SetText(jumpType == 0 ? "Push the stick up to jump" : "Stick beside the button");
+    note->SetText(jumpType == 0 ? "Stick up to jump" : "Stick by the button");
 }
 
 }  // namespace game

@@ -19,7 +19,9 @@ class InterstitialCarrier : public engine::Component {
     void OnDestroy() final { slot_.End(); }
 
   protected:
-    explicit InterstitialCarrier(const GameContext& services) : slot_(services) {}
+    explicit InterstitialCarrier(const GameContext& services,
+                                 std::string AdIdentifiers::*unit = &AdIdentifiers::interstitial)
+        : slot_(services, unit) {}
 
     virtual Destination AfterAd() const = 0;
     virtual void Start() {}

@@ -1,5 +1,8 @@
 #include "game/menus/PlainTransition.hpp"
 
+#include "engine/core/EngineServices.hpp"
+#include "engine/device/Platform.hpp"
+#include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Schema.hpp"
 #include "game/menus/ClosingTransition.hpp"
 
@@ -8,6 +11,10 @@ namespace game {
 void PlainTransition::Describe(engine::Schema& schema) {
     schema.Field("sceneClose", sceneClose);
     schema.Handler(kind_.handler, [this] { Go(); });
+}
+
+void PlainTransition::Awake() {
+    if (kind_.quits && !services().platform.CanQuit()) object().SetActive(false);
 }
 
 void PlainTransition::Go() {

@@ -1,8 +1,9 @@
 #pragma once
 // A button that only ever takes the closing transition: "Play" of PlayGame goes to the
 // level that is current at the tap, "Rewards" of GoRewards to the rewards screen, "Quit"
-// of QuitGame ends the application. Registered once per use, each with its handler name
-// and where it leads.
+// of QuitGame ends the application — and, where the device cannot end it (a web page),
+// hides its own button. Registered once per use, each with its handler name and where it
+// leads.
 #include "engine/anim/Animator.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ComponentRef.hpp"
@@ -16,11 +17,13 @@ class PlainTransition : public engine::Component {
     struct Kind {
         const char* handler;
         Destination (*destinationAtTap)(const RunState& run);
+        bool quits = false;
     };
 
     PlainTransition(const Kind& kind, const RunState& run) : kind_(kind), run_(run) {}
 
     void Describe(engine::Schema& schema) override;
+    void Awake() override;
     void Go();
 
     engine::ComponentRef<engine::Animator> sceneClose;

@@ -15,7 +15,8 @@ namespace game {
 
 class PlayerDeath : public InterstitialCarrier {
   public:
-    explicit PlayerDeath(const GameContext& services) : InterstitialCarrier(services) {}
+    explicit PlayerDeath(const GameContext& services)
+        : InterstitialCarrier(services, &AdIdentifiers::restartInterstitial) {}
 
     void Describe(engine::Schema& schema) override;
     void Update() override;

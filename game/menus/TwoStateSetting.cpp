@@ -16,6 +16,11 @@ void TwoStateSetting::Describe(engine::Schema& schema) {
 }
 
 void TwoStateSetting::Awake() {
+    if (kind_.missingShowsNeither && !services().store.HasKey(kind_.key)) {
+        a->SetActive(false);
+        b->SetActive(false);
+        return;
+    }
     Show(OneOrMissing(services().store, kind_.key));
 }
 

@@ -3,7 +3,9 @@
 // of which exactly one is on show: A for the value 1 or a missing key, B for any other
 // value. One handler stores 1 and shows A, the other stores 2 and shows B; each clicks
 // first and saves last. Registered as MusicSelector, SoundSelector, JoystickSettings and
-// CharacterSelector, each with its key, field names and handler names.
+// CharacterSelector, each with its key, field names and handler names. The character
+// selector shows neither character until one has been chosen: nothing is chosen for a new
+// player.
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ObjectRef.hpp"
 
@@ -17,6 +19,7 @@ class TwoStateSetting : public engine::Component {
         const char* fieldB;
         const char* handlerStoringOne;  // shows A
         const char* handlerStoringTwo;  // shows B
+        bool missingShowsNeither;       // a missing key hides both A and B
     };
 
     explicit TwoStateSetting(const Kind& kind) : kind_(kind) {}

@@ -6,6 +6,8 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Schema.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/UiElement.hpp"
 #include "engine/ui/UiText.hpp"
 
 namespace game {
@@ -32,7 +34,24 @@ void AchievementToast::Show(const std::string& name, const std::string& icon) {
     for (engine::SceneObject* child : icons->children()) child->SetActive(child->name() == icon);
 }
 
+void AchievementToast::TakeSpot() {
+    const engine::SceneObject* spot = nullptr;
+    for (const auto& candidate : scene().objects()) {
+        if (candidate->name() == kSpotName && candidate->activeInHierarchy())
+            spot = candidate.get();
+    }
+    const auto* element = spot ? spot->GetComponent<engine::UiElement>() : nullptr;
+    if (!element) return;
+    // Heights on the canvas do not depend on the screen's width.
+    restY = element->CanvasRect(engine::Canvas::ForScreen(1280, 720)).Center().y;
+    const float half = engine::Canvas::kReferenceHeight * 0.5f;
+    // A spot in the lower half is reached from the bottom edge.
+    if ((restY > half) != (hiddenY > half)) hiddenY = engine::Canvas::kReferenceHeight - hiddenY;
+}
+
 void AchievementToast::Place(double shownFor, double showSeconds) {
+    // Looked for on every frame: a panel opened meanwhile brings its own spot.
+    TakeSpot();
     const double sinceStart = shownFor / slideSeconds;
     const double untilEnd = (showSeconds - shownFor) / slideSeconds;
     const float out = static_cast<float>(std::clamp(std::min(sinceStart, untilEnd), 0.0, 1.0));

@@ -9,6 +9,7 @@
 #include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/platform/HouseAdPoster.hpp"
+#include "game/state/ChosenCharacter.hpp"
 #include "game/state/Keys.hpp"
 
 namespace game {
@@ -21,16 +22,6 @@ void HouseAdCard::Describe(engine::Schema& schema) {
     schema.Handler("Close", [this] { Close(); });
     schema.Handler("ShowCloseButton", [this] { closeButton->SetActive(true); });
 }
-
-namespace {
-
-// The character the player chose: 1 is the boy, anything else (no choice yet included) the
-// girl, as a level shows it.
-bool PlaysTheBoy(const engine::PreferenceStore& store) {
-    return store.GetInt(keys::kCharacterType) == 1;
-}
-
-}  // namespace
 
 std::string HouseAdCard::CheckFields() const {
     if (posters && posters->children().empty()) return "posters: the object has no posters in it";

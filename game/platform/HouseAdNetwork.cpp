@@ -58,6 +58,21 @@ void HouseAdNetwork::SetStage(std::function<engine::Scene*()> currentScene,
     }
 }
 
+void HouseAdNetwork::Pace(const AdPacing& pacing, const std::string& restartUnit,
+                          const std::optional<std::filesystem::path>& folder) {
+    pacer_.emplace(pacing, restartUnit, folder, log_);
+}
+
+bool HouseAdNetwork::MayShowInterstitial(const std::string& unitId, bool firstAsk) {
+    if (!pacer_) return true;
+    if (firstAsk) pacer_->Asked(unitId);
+    return pacer_->MayShow(unitId);
+}
+
+void HouseAdNetwork::InterstitialShown(const std::string& unitId) {
+    if (pacer_) pacer_->Shown(unitId);
+}
+
 void HouseAdNetwork::Initialize(const std::string& applicationId) {
     initialized_ = IsAdApplicationId(applicationId);
     // An empty identifier was already reported where it was configured.
@@ -131,6 +146,7 @@ engine::SceneObject* HouseAdNetwork::PutBannerOnStage() {
 
 void HouseAdNetwork::BeginFrame(double seconds) {
     time_ += seconds;
+    if (pacer_) pacer_->Played(seconds);
     // Advancing only queues events and takes cards down (their objects go at the end of
     // the frame); no ad is forgotten meanwhile.
     for (const auto& [serial, ad] : live_) ad->Advance(time_);

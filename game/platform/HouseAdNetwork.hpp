@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/scene/ObjectRef.hpp"
+#include "game/platform/AdPacer.hpp"
 #include "game/platform/AdSdk.hpp"
 
 namespace engine {
@@ -54,6 +55,11 @@ class HouseAdNetwork : public AdSdk {
     void SetStage(std::function<engine::Scene*()> currentScene, engine::AssetLibrary& assets,
                   const std::filesystem::path& templatesFolder);
 
+    // From now on full-screen ads are paced (without this call every loaded ad may show,
+    // as `--ads fill` has it for tests); see AdPacer.
+    void Pace(const AdPacing& pacing, const std::string& restartUnit,
+              const std::optional<std::filesystem::path>& folder);
+
     void Initialize(const std::string& applicationId) override;
     std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) override;
     // Only the standard banner at the bottom is offered.
@@ -90,6 +96,10 @@ class HouseAdNetwork : public AdSdk {
     engine::SceneObject* PutBannerOnStage();
     engine::SceneObject* Instantiate(Card card, float canvasX, float canvasY);
     void DeliverQueuedEvents();
+    // Whether a loaded interstitial of `unitId` may show now: one that may not reports
+    // that it has not loaded. `firstAsk` counts the question for the pacing.
+    bool MayShowInterstitial(const std::string& unitId, bool firstAsk);
+    void InterstitialShown(const std::string& unitId);
     void WarnOnce(const std::string& message);
 
     Settings settings_;
@@ -103,6 +113,7 @@ class HouseAdNetwork : public AdSdk {
     std::unique_ptr<HouseRewardedVideo> rewardedVideo_;
     std::vector<QueuedEvent> queue_;
     std::set<std::string> warned_;
+    std::optional<AdPacer> pacer_;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/platform/HouseInterstitial.hpp"
 
+#include <utility>
+
 #include "engine/core/Log.hpp"
 #include "game/platform/HouseAdNetwork.hpp"
 
@@ -19,8 +21,14 @@ void HouseInterstitial::LoadAd(const AdRequest&) {
     loadTime_ = network_.LoadTimeFor(unitId_, HouseAdNetwork::Card::Interstitial);
 }
 
+bool HouseInterstitial::IsLoaded() const {
+    const bool firstAsk = !std::exchange(asked_, true);
+    const bool mayShow = network_.MayShowInterstitial(unitId_, firstAsk);
+    return state_ == State::Loaded && mayShow;
+}
+
 void HouseInterstitial::Show() {
-    if (state_ != State::Loaded) return;
+    if (!IsLoaded()) return;
     if (!card_.PutUp(network_, HouseAdNetwork::Card::Interstitial, [this] { CardClosed(); })) {
         // Nowhere to show it: closed at once, so that whoever waits on it goes on.
         state_ = State::Closed;
@@ -28,6 +36,7 @@ void HouseInterstitial::Show() {
         return;
     }
     state_ = State::Showing;
+    network_.InterstitialShown(unitId_);
     network_.Queue(serial_, OnAdOpening);
 }
 

@@ -22,7 +22,8 @@ class HouseInterstitial : public InterstitialAd, public HouseAdUnit {
     HouseInterstitial& operator=(const HouseInterstitial&) = delete;
 
     void LoadAd(const AdRequest& request) override;
-    bool IsLoaded() const override { return state_ == State::Loaded; }
+    // False also while the network's pacing holds full-screen ads back.
+    bool IsLoaded() const override;
     void Show() override;
     void Destroy() override;
 
@@ -39,6 +40,8 @@ class HouseInterstitial : public InterstitialAd, public HouseAdUnit {
     std::string unitId_;
     State state_ = State::Created;
     std::optional<double> loadTime_;
+    // The first question about this ad counts for the pacing (the death screen asks once).
+    mutable bool asked_ = false;
     HouseCardOnStage card_;
 };
 

@@ -15,6 +15,8 @@ inline constexpr const char* kCheckpointLevel = "CheckpointLevel";
 inline constexpr const char* kCharacterType = "CharacterType";
 inline constexpr const char* kJoystickType = "JoystickType";
 inline constexpr const char* kJumpType = "JumpType";
+// 1 smaller, 2 standard (also when missing), 3 larger on-screen stick and jump button.
+inline constexpr const char* kControlsSize = "ControlsSize";
 inline constexpr const char* kGameMusic = "GameMusic";
 inline constexpr const char* kGameSound = "GameSound";
 inline constexpr const char* kBear = "Bear";
@@ -24,6 +26,8 @@ inline constexpr const char* kHelper = "Helper";
 inline constexpr const char* kLastChestOpen = "LastChestOpen";
 // 1 once the player has jumped in a level: the keys hint is learnt.
 inline constexpr const char* kControlsHintDone = "ControlsHintDone";
+// 1 once a touch player has jumped in level 1: the thumbs' hint is learnt.
+inline constexpr const char* kTouchHintDone = "TouchHintDone";
 
 inline std::string Numbered(const char* prefix, int number) {
     return prefix + std::to_string(number);

@@ -35,7 +35,7 @@ TEST(CommandLine, NoOptionsGiveTheDefaults) {
     EXPECT_DOUBLE_EQ(o.frameLength, 1.0 / 60.0);
     EXPECT_EQ(o.width, 1280);
     EXPECT_EQ(o.height, 720);
-    EXPECT_EQ(o.ads, app::AdFill::Fill);
+    EXPECT_EQ(o.ads, app::AdFill::Paced);
 }
 
 struct GoodCase {
@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{{"--services", "http://127.0.0.1:8790"},
                  [](const Options& o) { return o.servicesUrl == "http://127.0.0.1:8790"; }},
         GoodCase{{"--ads", "fill"}, [](const Options& o) { return o.ads == app::AdFill::Fill; }},
+        GoodCase{{"--ads", "paced"}, [](const Options& o) { return o.ads == app::AdFill::Paced; }},
         GoodCase{{"--ads", "delay=2.5"},
                  [](const Options& o) {
                      return o.ads == app::AdFill::Delay && o.adDelaySeconds == 2.5;
@@ -147,8 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "--size needs WIDTHxHEIGHT, each from 360 to 8192, e.g. 1280x720, got '9000x720'"},
         BadCase{{"--size", "1280X720"},
                 "--size needs WIDTHxHEIGHT, each from 360 to 8192, e.g. 1280x720, got '1280X720'"},
-        BadCase{{"--ads", "sometimes"}, "--ads needs fill, none or delay=SECONDS, got 'sometimes'"},
-        BadCase{{"--ads", "delay=-1"}, "--ads needs fill, none or delay=SECONDS, got 'delay=-1'"},
+        BadCase{{"--ads", "sometimes"},
+                "--ads needs paced, fill, none or delay=SECONDS, got 'sometimes'"},
+        BadCase{{"--ads", "delay=-1"},
+                "--ads needs paced, fill, none or delay=SECONDS, got 'delay=-1'"},
         BadCase{{"--assets", ""}, "--assets needs a folder, got ''"},
         BadCase{{"--services", "127.0.0.1:8790"},
                 "--services needs a server address, e.g. http://127.0.0.1:8790, got "

@@ -152,11 +152,11 @@ def banner():
     s.map.properties = [prop("originX", 640.0), prop("originY", 360.0)]
     left = 640 - w / 2
     s.panel("HouseBannerTag", left + 40, 360, 52, 30, "#ffffd23f", 15)
-    s.text("HouseBannerTagText", "Ad", left + 40, 358, 52, 30, 20, color=INK, parent="HouseBannerTag")
+    s.text("HouseBannerTagText", "Ad", left + 40, 358, 52, 30, 26, color=INK, parent="HouseBannerTag")
     s.picture("HouseBannerIcon", "../sprites/ui/icon_shop.png", left + 104, 360, 60, 60)
     s.text("HouseBannerTitle", "New hats, capes and pets!", left + 346, 344, 400, 40, 30, color=GOLD,
            outline=3)
-    s.text("HouseBannerLine", "Now in the Leapling shop", left + 346, 380, 400, 30, 22)
+    s.text("HouseBannerLine", "Now in the Leapling shop", left + 346, 380, 400, 30, 26)
     s.map.save(os.path.join(TEMPLATES, BANNER_CHILDREN))
     save_template(os.path.join(TEMPLATES, "house_banner.tx"), template_object(
         "HouseBanner", w=w, h=h, props=[

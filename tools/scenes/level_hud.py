@@ -45,12 +45,13 @@ def pause_button():
 
 def toggle(s, setting, icon, cx, cy):
     """Two pills in one place: the one for the current value shows, and a tap flips it.
-    Each is named after the handler it calls: "MusicOff" shows while the music is on."""
+    Each is named after the handler it calls: "MusicOff" shows while the music is on. The
+    label states the setting as it is ("Music: On"), in green for on and red for off."""
     component = setting + "Selector"
     s.box(component, cx, cy, 10, 10, comp(component, onButton=setting + "Off", offButton=setting + "On"),
           parent="PausePanel")
     for handler, colour, state in (("Off", "green", "on"), ("On", "red", "off")):
-        s.pill(setting + handler, colour, f"{setting} {state}", cx, cy, TOGGLE_W, 88,
+        s.pill(setting + handler, colour, f"{setting}: {state.capitalize()}", cx, cy, TOGGLE_W, 88,
                f"{component}.{handler}", target=component, icon=icon, parent="PausePanel", size=30,
                visible=handler == "Off")
 
@@ -103,7 +104,7 @@ def pause_menu():
             prop("children", PAUSE_CHILDREN, "file")]))
 
 
-CARD = (640, 364, 900, 600)  # the results card: centre x, centre y, width, height
+CARD = (640, 384, 860, 560)  # the results card: centre x, centre y, width, height
 RESULT_ROWS = [("LevelCompleteTime", "icon_time", "0.00 s"), ("LevelCompleteCoins", "icon_coin", "0/0"),
                ("LevelCompleteDiamonds", "icon_diamond", "0/0"), ("LevelCompleteSecrets", "icon_secret", "0/0"),
                ("LevelCompleteHearts", "icon_heart", "+0")]
@@ -123,22 +124,25 @@ def card_children():
            parent="TryAgainCard")
     cx, cy, w, h = CARD
     top = cy - h / 2
-    s.panel("LevelCompleteCard", cx, cy, w, h, "#f03a2431", 48, visible=False)
-    s.text("LevelCompleteTitle", "Level complete", cx, top + 62, 700, 90, 64, outline=5,
+    # The card dims the level behind it and keeps its taps: the play is over.
+    s.box("LevelCompleteCard", 640, 360, 4000, 2400, comp("UiImage", color="#80101a2a"), comp("UiButton"),
+          visible=False)
+    s.panel("LevelCompletePanel", cx, cy, w, h, "#f03a2431", 48, parent="LevelCompleteCard")
+    s.text("LevelCompleteTitle", "Level complete", cx, top + 56, 700, 84, 60, outline=5,
            parent="LevelCompleteCard")
     for i in range(3):
-        s.picture(f"LevelCompleteStar{i + 1}", image("icon_star"), cx + (i - 1) * 92, top + 150 - (12 if i == 1 else 0),
+        s.picture(f"LevelCompleteStar{i + 1}", image("icon_star"), cx + (i - 1) * 92, top + 138 - (12 if i == 1 else 0),
                   86, 86, parent="LevelCompleteCard")
-    s.player_portrait("LevelCompletePlayer", cx - 270, top + 300, 220, parent="LevelCompleteCard")
+    s.player_portrait("LevelCompletePlayer", cx - 260, top + 290, 210, parent="LevelCompleteCard")
     for i, (name, icon, words) in enumerate(RESULT_ROWS):
-        result_row(s, name, icon, words, cx + 120, top + 218 + i * 58)
-    s.text("LevelCompleteNewBest", "New best!", cx + 310, top + 215, 200, 44, 32, color="#ff7dff8a",
+        result_row(s, name, icon, words, cx + 110, top + 200 + i * 54)
+    s.text("LevelCompleteNewBest", "New best!", cx + 300, top + 197, 200, 44, 32, color="#ff7dff8a",
            outline=3, parent="LevelCompleteCard")
-    buttons_y = top + h - 70
-    for name, colour, label, icon, x in (("ReplayButton", "orange", "Replay", "icon_restart", cx - 285),
+    buttons_y = top + h - 62
+    for name, colour, label, icon, x in (("ReplayButton", "orange", "Replay", "icon_restart", cx - 250),
                                          ("MapButton", "blue", "Map", "icon_map", cx),
-                                         ("NextButton", "green", "Next", "icon_play", cx + 285)):
-        s.pill(name, colour, label, x, buttons_y, 260, 100, f"LevelCompleteCard.{label}",
+                                         ("NextButton", "green", "Next", "icon_play", cx + 250)):
+        s.pill(name, colour, label, x, buttons_y, 236, 96, f"LevelCompleteCard.{label}",
                target="LevelCards", icon=icon, parent="LevelCompleteCard", size=40)
     s.map.save(os.path.join(TEMPLATES, CARD_CHILDREN))
 
@@ -175,6 +179,29 @@ def controls_hint():
             prop("children", "controls_hint_children.tmj", "file")]))
 
 
+def touch_hint():
+    """Level 1's cards for a touch player: where a thumb runs and where to tap to jump. The
+    component puts each over the control the settings show."""
+    s = Screen()
+    s.map.properties = [prop("originX", 0.0), prop("originY", 0.0)]
+    for name, words, w in (("StickHintCard", "Thumb here to run", 300), ("JumpHintCard", "Tap here to jump", 280)):
+        s.panel(name, w / 2, 30, w, 60, "#e63a2431", 30, visible=False)
+        s.text(name + "Text", words, w / 2, 27, w - 24, 52, 30, outline=2, parent=name)
+    s.map.save(os.path.join(TEMPLATES, "touch_hint_children.tmj"))
+    save_template(os.path.join(TEMPLATES, "touch_hint.tx"), template_object(
+        "TouchHint", w=0, h=0, props=[
+            prop("anchor", "top-left"),
+            comp("TouchHint", stickCard="StickHintCard", jumpCard="JumpHintCard", leftStick="LeftJoystick",
+                 rightStick="RightJoystick", leftJump="JumpLeft", rightJump="JumpRight"),
+            prop("children", "touch_hint_children.tmj", "file")]))
+
+
+def controls_size():
+    save_template(os.path.join(TEMPLATES, "controls_size.tx"), template_object(
+        "ControlsSize", props=[comp("ControlsSize", leftStick="LeftJoystick", rightStick="RightJoystick",
+                                    leftJump="JumpLeft", rightJump="JumpRight")]))
+
+
 # Below the heart of the hearts counter (top right, left of the pause button).
 HEART_CUE = (1280 - 48 + 20 - 176 - 112 + 32, 112)
 
@@ -200,6 +227,8 @@ def place(m, layer):
     """The keys hint, the pause button and menu, the curtain and the cards, in this drawing
     order."""
     m.obj(layer, "ControlsHint", x=HINT[0], y=HINT[1], template="../templates/controls_hint.tx")
+    m.obj(layer, "TouchHint", x=0, y=0, template="../templates/touch_hint.tx")
+    m.obj(layer, "ControlsSize", x=0, y=0, template="../templates/controls_size.tx")
     m.obj(layer, "HeartLossCue", x=HEART_CUE[0], y=HEART_CUE[1], template="../templates/heart_loss_cue.tx")
     cx, cy, d = PAUSE_BUTTON
     m.obj(layer, "PauseButton", x=cx - d / 2, y=cy - d / 2, template="../templates/pause_button.tx")
@@ -210,6 +239,8 @@ def place(m, layer):
 
 def main():
     controls_hint()
+    touch_hint()
+    controls_size()
     heart_loss_cue()
     pause_button()
     pause_menu()

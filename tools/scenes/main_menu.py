@@ -17,10 +17,12 @@ SOCIAL = [
 
 def centre_column(s):
     s.picture("Logo", image("logo"), 640, 122, 640, 192, anchor="top")
-    s.pill("GameButton", "green", "Play", 640, 338, 400, 128, "GoGame.Ad",
+    # An achievement's toast rests between the logo and the play button.
+    s.box("ToastSpot", 640, 258, 10, 10, anchor="center")
+    s.pill("GameButton", "green", "Play", 640, 362, 400, 128, "GoGame.Ad",
            comp("GoGame", gameButton="GameButton", sceneClose="SceneClose"), icon="icon_play", size=64,
            anchor="center")
-    s.pill("ShopButton", "orange", "Shop", 640, 482, 340, 112, "GoShop.Ad",
+    s.pill("ShopButton", "orange", "Shop", 640, 492, 340, 100, "GoShop.Ad",
            comp("GoShop", shopButton="ShopButton", sceneClose="SceneClose"), icon="icon_shop", size=50,
            anchor="center")
 
@@ -76,8 +78,9 @@ ACHIEVEMENTS = [
     ("Morph", "medal_morph", "", "Shape shifter", "Buy a bear, a koala or a panda"),
     ("Helper", "medal_helper", "", "Butterfly friend", "Buy a butterfly in the shop"),
 ]
-PANEL_CX, PANEL_CY, PANEL_W, PANEL_H = 640, 372, 900, 650
-ROW_TOP, ROW_STEP = 172, 62
+# The panel leaves the top band free for a toast (its spot at y 50).
+PANEL_CX, PANEL_CY, PANEL_W, PANEL_H = 640, 406, 900, 604
+ROW_TOP, ROW_STEP = 200, 58
 
 
 def game_services(s):
@@ -102,13 +105,13 @@ def achievement_row(s, number, name, medal, badge, title, how):
             "#40e8c98f" if number % 2 == 0 else "#00000000", 18, parent=row)
     s.picture(row + "Medal", image(medal), left + 84, y - 2, 58, 58, parent=row)
     if badge:
-        s.text(row + "Number", badge, left + 84, y + 6, 40, 26, 20, color=INK, parent=row)
-    s.text(row + "Title", title, left + 360, y - 12, 460, 34, 30, color=BROWN, align="left",
+        s.text(row + "Number", badge, left + 84, y + 6, 44, 28, 26, color=INK, parent=row)
+    s.text(row + "Title", title, left + 360, y - 12, 460, 30, 30, color=BROWN, align="left",
            parent=row)
-    s.text(row + "How", how, left + 360, y + 16, 460, 26, 22, color="#ff9c7a52", align="left",
+    s.text(row + "How", how, left + 360, y + 15, 460, 26, 26, color="#ff9c7a52", align="left",
            parent=row)
-    s.picture(row + "Lock", image("icon_lock"), left + 740, y, 34, 34, parent=row)
-    s.text(row + "Status", "Locked", left + 740, y, 210, 40, 24, color=BROWN, align="right",
+    s.picture(row + "Lock", image("icon_lock"), left + 720, y, 34, 34, parent=row)
+    s.text(row + "Status", "Locked", left + 740, y, 210, 40, 28, color=BROWN, align="right",
            parent=row)
 
 
@@ -124,19 +127,20 @@ def achievements_panel(s):
           comp("UiButton"), anchor="stretch", visible=False)
     s.picture("AchievementsCard", image("panel"), PANEL_CX, PANEL_CY, PANEL_W, PANEL_H,
               parent="AchievementsOverlay", keep_aspect=False)
-    s.text("AchievementsTitle", "Achievements", PANEL_CX, 104, 600, 70, 54, outline=4,
+    s.box("ToastSpot", PANEL_CX, 50, 10, 10, parent="AchievementsOverlay")
+    s.text("AchievementsTitle", "Achievements", PANEL_CX, 140, 600, 60, 54, outline=4,
            parent="AchievementsOverlay")
-    s.round_button("AchievementsClose", "icon_close", PANEL_CX + PANEL_W / 2 - 52, 96, 84,
+    s.round_button("AchievementsClose", "icon_close", PANEL_CX + PANEL_W / 2 - 52, 132, 84,
                    "AchievementsPanel.Close", target="Achievements", parent="AchievementsOverlay",
                    shortcut="jump")
     s.box("AchievementRows", PANEL_CX, PANEL_CY, 10, 10, parent="AchievementsOverlay")
     for number, entry in enumerate(ACHIEVEMENTS):
         achievement_row(s, number, *entry)
-    s.panel("AchievementsBestPlate", PANEL_CX, 630, 420, 58, "#ff3a2431", 29,
+    s.panel("AchievementsBestPlate", PANEL_CX, 656, 420, 58, "#ff3a2431", 29,
             parent="AchievementsOverlay")
-    s.picture("AchievementsBestIcon", image("icon_level"), PANEL_CX - 170, 628, 44, 44,
+    s.picture("AchievementsBestIcon", image("icon_level"), PANEL_CX - 170, 654, 44, 44,
               parent="AchievementsOverlay")
-    s.text("AchievementsBestLevel", "Best level: none yet", PANEL_CX + 20, 626, 340, 50, 32,
+    s.text("AchievementsBestLevel", "Best level: none yet", PANEL_CX + 20, 652, 340, 50, 32,
            color=GOLD, parent="AchievementsOverlay")
 
 
@@ -179,7 +183,7 @@ STAR_RULE = "A star for the flag, for every diamond, and for losing no heart"
 
 def levels_button(s):
     # Narrow and a little left of the column: on a 4:3 screen the social links come close.
-    s.pill("LevelsButton", "blue", "Levels", 630, 596, 232, 92, "LevelMap.Open", target="LevelMap",
+    s.pill("LevelsButton", "blue", "Levels", 630, 600, 232, 92, "LevelMap.Open", target="LevelMap",
            icon="icon_map", size=40, anchor="center")
 
 
@@ -269,13 +273,13 @@ def main():
     character_selector(s)
     social_links(s)
     game_services(s)
+    progress(s)
     achievements_button(s)
-    # Before the panel, which covers it (and keeps its taps) while open.
+    # Before the panels, which cover it (and keep its taps) while open; the open panels dim
+    # everything made before them.
     levels_button(s)
     achievements_panel(s)
-    progress(s)
     level_map(s)
-    # Last, so that the objects made before it keep their numbers.
     leaderboard_page(s)
     s.finish("main_menu.tmj")
 

@@ -172,8 +172,9 @@ def dead_bodies():
         kids = Children(f"player_dead_{variant}_children.tmj")
         kids.add("Body", 0.0, SPRITE_Y, FRAME, FRAME,
                  props=[sprite(f"../sprites/characters/dead_{variant}.tsj", ORDER_BODY)])
+        # A short hop and a fall out of the level, fading, before the "Try again" card.
         save_template(os.path.join(TEMPLATES, f"player_dead_{variant}.tx"), template_object(
-            "Dead" + variant.capitalize(), props=[prop("children", kids.save(), "file")]))
+            "Dead" + variant.capitalize(), props=[comp("DeathFall"), prop("children", kids.save(), "file")]))
 
 
 def effects():

@@ -18,9 +18,11 @@ BUTTON_Y = CARD_Y + 128
 
 # Button field, burst field, title, reward icon, amount, wait (ms), burst texture and colour.
 AD_CHESTS = [
-    ("coinsButton", "coinPS", "Coins", "icon_coin", "+50", 5 * 60_000, "star", "#ffffd23f"),
-    ("diamondsButton", "diamondPS", "Diamonds", "icon_diamond", "+3", 15 * 60_000, "spark", "#ff7fe3ff"),
-    ("heartsButton", "heartPS", "Hearts", "icon_heart", "+5", 30 * 60_000, "heart", "#ffff5a6e"),
+    # Waits in milliseconds: a chest pays far less per minute of waiting than a level pays per
+    # minute of play (the figures are in the README).
+    ("coinsButton", "coinPS", "Coins", "icon_coin", "+50", 10 * 60_000, "star", "#ffffd23f"),
+    ("diamondsButton", "diamondPS", "Diamonds", "icon_diamond", "+3", 30 * 60_000, "spark", "#ff7fe3ff"),
+    ("heartsButton", "heartPS", "Hearts", "icon_heart", "+5", 60 * 60_000, "heart", "#ffff5a6e"),
 ]
 
 
@@ -67,9 +69,14 @@ def free_chest(s, cx):
     s.box("FreeCoinBurst", cx - 30, CHEST_Y, 10, 10, burst("star", "#ffffd23f"), parent="FreeCard")
     s.box("FreeDiamondBurst", cx + 30, CHEST_Y, 10, 10, burst("spark", "#ff7fe3ff"), parent="FreeCard")
     s.pill("chestButton", "green", "Open", cx, BUTTON_Y, CARD_W - 30, 84, "ChestController.ChestClick",
-           comp("ChestController", chestButton="chestButton", openedChest="FreeChestOpened",
+           comp("ChestController", msToWait=float(FREE_CHEST_WAIT), chestButton="chestButton",
+                openedChest="FreeChestOpened",
                 closedChest="FreeChestClosed", coinPS="FreeCoinBurst", diamondPS="FreeDiamondBurst"),
            parent="FreeCard", size=34)
+
+
+# The free chest is a bonus for coming back: four hours, not seconds.
+FREE_CHEST_WAIT = 4 * 3_600_000
 
 
 def totals(s):

@@ -13,7 +13,7 @@ import os
 from ui_kit import GOLD, TEMPLATES, Screen, comp, image, prop, save_template, template_object
 
 TOAST_CHILDREN = "achievement_toast_children.tmj"
-TOAST_W, TOAST_H = 520, 108
+TOAST_W, TOAST_H = 540, 76  # low enough to rest in a screen's free band
 
 # The toast's icon for each achievement, by the achievement's internal name.
 MEDALS = [("Level5", "medal_level"), ("Level10", "medal_level"), ("Level25", "medal_level"),
@@ -31,12 +31,12 @@ def toast_children():
     s = Screen()
     s.map.properties = [prop("originX", 640.0), prop("originY", 0.0)]
     left = 640 - TOAST_W / 2
-    s.box("AchievementToastIcons", left + 62, 0, 10, 10)
+    s.box("AchievementToastIcons", left + 52, 0, 10, 10)
     for name, medal in MEDALS:
-        s.picture(name, image(medal), left + 62, -4, 92, 92, parent="AchievementToastIcons")
-    s.text("AchievementToastCaption", "Achievement unlocked", left + 120 + 190, -24, 380, 36, 26,
+        s.picture(name, image(medal), left + 52, -2, 66, 66, parent="AchievementToastIcons")
+    s.text("AchievementToastCaption", "Achievement unlocked", left + 100 + 210, -17, 420, 30, 26,
            color=GOLD, align="left")
-    s.text("AchievementToastTitle", "", left + 120 + 190, 16, 380, 50, 38, outline=3, align="left")
+    s.text("AchievementToastTitle", "", left + 100 + 210, 15, 420, 38, 34, outline=3, align="left")
     s.map.save(os.path.join(TEMPLATES, TOAST_CHILDREN))
 
 
@@ -45,7 +45,7 @@ def toast():
     save_template(os.path.join(TEMPLATES, "achievement_toast.tx"), template_object(
         "AchievementToast", w=TOAST_W, h=TOAST_H, props=[
             prop("anchor", "top"),
-            comp("UiImage", color="#ff2b4f91", cornerRadius=30.0),
+            comp("UiImage", color="#ff2b4f91", cornerRadius=26.0),
             comp("AchievementToast", title="AchievementToastTitle", icons="AchievementToastIcons",
                  restY=158.0, hiddenY=-72.0, slideSeconds=0.35),
             prop("children", TOAST_CHILDREN, "file")]))

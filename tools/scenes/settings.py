@@ -10,12 +10,12 @@ setting components show and hide those faces.
 from ui_kit import BROWN, Screen, comp, image
 
 PANEL = (640, 428, 940, 552)
-ROW_Y = [228, 352, 476, 600]
+ROW_Y = [212, 312, 412, 512, 612]
 ICON_X = 236
 LABEL_X = 400
 OPTIONS_LEFT = 536
 OPTIONS_RIGHT = 1080
-BUTTON_H = 100
+BUTTON_H = 84
 
 
 def option_centres(count):
@@ -71,28 +71,41 @@ def joystick_row(s, y):
 def controls_preview(s, cx, cy, width):
     """A small level screen beside the joystick's button: where the stick and the jump
     button stand with the settings as they are (the preview follows every tap)."""
-    w, h = width, 104
+    w, h = width, 88
     s.box("ControlsPreview", cx, cy, w, h, comp("UiImage", color="#ff8fd3ff", cornerRadius=18.0),
           comp("ControlsPreview", stick="PreviewStick", jump="PreviewJump", note="PreviewNote",
                cornerX=w / 2 - 36, sharedShift=52.0), parent="Panel")
     s.panel("PreviewGround", cx, cy + h / 2 - 14, w - 16, 12, "#ff5fae3c", 6, parent="ControlsPreview")
-    s.picture("PreviewStick", image("joystick_base"), cx - w / 2 + 36, cy + 12, 52, 52,
+    s.picture("PreviewStick", image("joystick_base"), cx - w / 2 + 36, cy + 14, 44, 44,
               parent="ControlsPreview")
-    s.picture("PreviewJump", image("button_jump"), cx + w / 2 - 36, cy + 12, 48, 48,
+    s.picture("PreviewJump", image("button_jump"), cx + w / 2 - 36, cy + 14, 40, 40,
               parent="ControlsPreview")
-    s.text("PreviewNote", "Push the stick up to jump", cx, cy - 30, w - 20, 36, 20, color=BROWN,
+    s.text("PreviewNote", "Stick up to jump", cx, cy - 24, w - 20, 32, 26, color=BROWN,
            parent="ControlsPreview")
 
 
-def jump_row(s, y):
-    row_heading(s, "Jump", "icon_jump", "Jump", y)
-    s.box("JumpSelector", PANEL[0], y, 10, 10,
-          comp("JumpSelector", leftButton="JumpLeftSelected", rightButton="JumpRightSelected",
-               offButton="JumpOffSelected"), parent="Panel")
+def three_option_row(s, row, icon, words, component, options, selected, y):
+    """A heading and three radio options; `options` are (handler, label, component field)."""
+    row_heading(s, row, icon, words, y)
+    s.box(component, PANEL[0], y, 10, 10,
+          comp(component, **{field: f"{row}{handler}Selected" for handler, _, field in options}), parent="Panel")
     width, centres = option_centres(3)
-    for (handler, label), cx in zip((("Left", "Left"), ("Right", "Right"), ("Off", "Off")), centres):
-        radio_option(s, "Jump" + handler, label, "JumpSelector", handler, cx, y, width,
-                     f"Jump{handler}Selected", handler == "Right")
+    for (handler, label, _), cx in zip(options, centres):
+        radio_option(s, row + handler, label, component, handler, cx, y, width, f"{row}{handler}Selected",
+                     handler == selected)
+
+
+def jump_row(s, y):
+    three_option_row(s, "Jump", "icon_jump", "Jump", "JumpSelector",
+                     (("Left", "Left", "leftButton"), ("Right", "Right", "rightButton"), ("Off", "Off", "offButton")),
+                     "Right", y)
+
+
+def size_row(s, y):
+    """How large the on-screen stick and jump button are; they stay where they are."""
+    three_option_row(s, "Size", "icon_joystick", "Size", "ControlsSizeSelector",
+                     (("Smaller", "Smaller", "smallerButton"), ("Standard", "Usual", "standardButton"),
+                      ("Larger", "Larger", "largerButton")), "Standard", y)
 
 
 def main():
@@ -106,6 +119,7 @@ def main():
     on_off_row(s, "Sound", "SoundSelector", "icon_sound", "Sound", ROW_Y[1])
     joystick_row(s, ROW_Y[2])
     jump_row(s, ROW_Y[3])
+    size_row(s, ROW_Y[4])
     s.finish("settings.tmj")
 
 

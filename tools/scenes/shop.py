@@ -52,7 +52,10 @@ CARD_W, CARD_H = 250, 400
 CARD_TOP = 168
 ARROW_XS = (204, 1076)
 CARD_Y = CARD_TOP + CARD_H / 2
-TAB_Y, TAB_D, TAB_GAP = 650, 72, 6
+TAB_Y, TAB_D, TAB_GAP = 662, 72, 6
+# What the pages hold, written over their tabs: first and last page of each group.
+TAB_GROUPS = [("Shoes", 1, 3), ("Hats and gear", 4, 7), ("Pets", 8, 9)]
+TAB_CAPTION_Y = 606
 GREEN = "#ff3fae3a"
 
 
@@ -112,9 +115,12 @@ class ShopScreen(Screen):
         self.panel(card, cx, CARD_Y, CARD_W, CARD_H, "#fffff8ea", 24, parent=sector)
         self.panel(card + "Sky", cx, top + 117, CARD_W - 24, 206, "#ffbfe8ff", 18, parent=card)
         picture(card + "Picture", cx, top + 117)
-        self.panel(info, cx, top + 117, CARD_W - 24, 206, "#70fff8ea", 18, parent=card)
+        # Not owned yet: a lock in the picture's corner, the picture itself in full colour.
+        self.box(info, cx - CARD_W / 2 + 40, top + 40, 52, 52, comp("UiImage", color="#ff3a2431", cornerRadius=26.0),
+                 parent=card)
+        self.picture(info + "Lock", image("icon_lock"), cx - CARD_W / 2 + 40, top + 40, 32, 32, parent=info)
         self.text(card + "Name", name, cx, top + 248, CARD_W - 16, 44, 30, color=BROWN, parent=card)
-        self.text(card + "Line", line, cx, top + 288, CARD_W - 12, 34, 21, color=CREAM_SHADE,
+        self.text(card + "Line", line, cx, top + 288, CARD_W - 12, 34, 26, color=CREAM_SHADE,
                   parent=card)
         return card, equip, unequip
 
@@ -148,10 +154,20 @@ class ShopScreen(Screen):
         self.picture(name + "Icon", image(icon), cx - w / 2 + 24, y - 3, 30, 30, parent=name)
         self.text(name + "Price", str(price), cx + 14, y - 5, w - 36, 60, 28, outline=3, parent=name)
 
+    def figures(self, name, x, y, item=None, parent=None):
+        """The boy and the girl, each wearing `item` when there is one; the player's own shows."""
+        self.box(name, x, y, 10, 10, comp("CharacterFigures", boyFigure=name + "Boy", girlFigure=name + "Girl"),
+                 parent=parent)
+        for character in ("Boy", "Girl"):
+            figure = name + character
+            self.frame_picture(figure, CHARACTER_TILES.format(character.lower()), 0, x, y + 4, 196, 196,
+                               parent=name)
+            if item:
+                self.picture(figure + "Item", ITEM_IMAGE.format(item), x, y + 4, 196, 196, parent=figure)
+
     def item_card(self, sector, n, cx, effects):
         def picture(name, x, y):
-            self.frame_picture(name, CHARACTER_TILES.format("boy"), 0, x, y + 4, 196, 196, parent=sector)
-            self.picture(name + "Item", ITEM_IMAGE.format(n), x, y + 4, 196, 196, parent=name)
+            self.figures(name, x, y, item=n, parent=sector)
 
         card, equip, unequip = self.card(sector, "", n, cx, ITEM_NAMES[n - 1], effect_line(*effects[n - 1]),
                                          picture)
@@ -165,8 +181,10 @@ class ShopScreen(Screen):
     def pet_card(self, sector, kind, n, cx, look, name, coins, diamonds):
         def picture(picture_name, x, y):
             if kind == "butterfly":
-                self.frame_picture(picture_name, f"../sprites/actors/butterfly_{look}.tsj", 0, x, y, 150, 150,
-                                   parent=sector)
+                # The butterfly beside the player's own character, as it follows her in a level.
+                self.figures(picture_name, x - 24, y, parent=sector)
+                self.frame_picture(picture_name + "Butterfly", f"../sprites/actors/butterfly_{look}.tsj", 0,
+                                   x + 64, y - 58, 96, 96, parent=picture_name)
             else:
                 self.frame_picture(picture_name, CHARACTER_TILES.format(look), 0, x, y + 4, 196, 196,
                                    parent=sector)
@@ -224,10 +242,15 @@ class ShopScreen(Screen):
                           image=image("button_round"), pressedImage=image("button_round_pressed")),
                      parent="PageTabs")
             self.text(handler + "Label", str(page), x, TAB_Y - 4, TAB_D, TAB_D, 34, outline=3, parent=handler)
+        for words, first, last in TAB_GROUPS:
+            left, right = tab_x(first) - TAB_D / 2, tab_x(last) + TAB_D / 2
+            self.text("PageGroup" + words.split()[0], words, (left + right) / 2, TAB_CAPTION_Y,
+                      right - left, 28, 26, outline=3, parent="PageTabs")
 
     def counters(self):
         # Clear of the title on a 4:3 screen, where the right edge comes 160 units closer.
-        self.panel("Counters", 1078, 70, 340, 80, "#993a2431", 40, anchor="top-right")
+        # Solid, so the totals read the same over the clouds as over the hills.
+        self.panel("Counters", 1078, 70, 340, 80, "#ff3a2431", 40, anchor="top-right")
         for i, (component, icon) in enumerate((("ShopCoins", "icon_coin"), ("ShopDiamonds", "icon_diamond"),
                                                ("ShopHearts", "icon_heart"))):
             x = (934, 1056, 1170)[i]

@@ -128,7 +128,10 @@ class Screen:
         self.picture("Background", image("menu_bg"), 640, 360, 1680, 945, anchor="center")
 
     def title(self, words):
-        self.text("Title", words, 640, 70, 900, 110, 68, outline=5, anchor="top")
+        # As wide as its words (the font's letters average about 0.6 of its size), so it
+        # stays clear of the corner buttons and counters on a 4:3 screen.
+        width = min(900, len(words) * 68 * 0.6 + 60)
+        self.text("Title", words, 640, 70, width, 96, 68, outline=5, anchor="top")
 
     def back_button(self, handler="MainMenu.Ad"):
         """The round back button of a screen, leading to the main menu."""

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 const char* const kGood =
     R"({"application": "ca-app-pub-1111~2222", "interstitial": "ca-app-pub-1111/3333",
+                              "restartInterstitial": "ca-app-pub-1111/6666",
                               "banner": "ca-app-pub-1111/4444", "rewarded": "ca-app-pub-1111/5555"})";
 
 // A name of its own, so that a warning naming the file cannot name it by chance.
@@ -37,6 +38,7 @@ TEST(AdIdentifiers, TakesWellFormedIdentifiersQuietly) {
     const auto ids = game::AdIdentifiers::FromFile(file.path(), log);
     EXPECT_EQ(ids.application, "ca-app-pub-1111~2222");
     EXPECT_EQ(ids.interstitial, "ca-app-pub-1111/3333");
+    EXPECT_EQ(ids.restartInterstitial, "ca-app-pub-1111/6666");
     EXPECT_EQ(ids.banner, "ca-app-pub-1111/4444");
     EXPECT_EQ(ids.rewarded, "ca-app-pub-1111/5555");
     EXPECT_TRUE(log.lines.empty());
@@ -95,6 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"interstitial\"", &game::AdIdentifiers::interstitial},
         BadCase{"InterstitialWithoutPrefix", With("interstitial", R"("1111/3333")"),
                 "\"interstitial\"", &game::AdIdentifiers::interstitial},
+        BadCase{"RestartInterstitialWithTilde",
+                With("restartInterstitial", R"("ca-app-pub-1111~6666")"), "\"restartInterstitial\"",
+                &game::AdIdentifiers::restartInterstitial},
         BadCase{"BannerNotText", With("banner", "42"), "\"banner\"", &game::AdIdentifiers::banner},
         BadCase{"RewardedMissing", With("rewarded", "<missing>"), "\"rewarded\"",
                 &game::AdIdentifiers::rewarded},

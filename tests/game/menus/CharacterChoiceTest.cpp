@@ -2,6 +2,8 @@
 // selector (show the current character, a tap switches and saves).
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/player/CharacterController.hpp"
 #include "game/state/Keys.hpp"
 #include "tests/game/menus/MenuHarness.hpp"
@@ -45,23 +47,28 @@ TEST(FirstCharacter, TwoTapsWithinASecondKeepTheLaterChoiceAndLoadOnce) {
 
 struct SelectorCase {
     std::optional<int> stored;
-    const char* shown;  // the portrait on show is named after the other character's handler
+    const char* shown;  // the portrait on show is named after the other character's handler;
+                        // none before any choice: a new player has no character preselected
 };
 
 TEST(CharacterSelector, ShowsTheCurrentCharacter) {
     const SelectorCase cases[] = {
-        {std::nullopt, "GirlButton"}, {1, "GirlButton"}, {2, "BoyButton"}, {7, "BoyButton"}};
+        {std::nullopt, nullptr}, {1, "GirlButton"}, {2, "BoyButton"}, {7, "BoyButton"}};
     for (const SelectorCase& c : cases) {
         test::MenuHarness h;
         if (c.stored) h.store.SetInt(keys::kCharacterType, *c.stored);
         ASSERT_TRUE(h.Open(scenes::kMainMenu));
-        EXPECT_TRUE(h.Shown(c.shown)) << (c.stored ? *c.stored : 0);
+        for (const char* portrait : {"GirlButton", "BoyButton"}) {
+            const bool expected = c.shown && std::string(c.shown) == portrait;
+            EXPECT_EQ(h.Shown(portrait), expected) << portrait << " " << (c.stored ? *c.stored : 0);
+        }
         EXPECT_EQ(h.store.HasKey(keys::kCharacterType), c.stored.has_value());
     }
 }
 
 TEST(CharacterSelector, ATapSwitchesStoresAndSavesWithoutLeaving) {
     test::MenuHarness h;
+    h.store.SetInt(keys::kCharacterType, 1);
     ASSERT_TRUE(h.Open(scenes::kMainMenu));
     h.Tap("GirlButton");
     EXPECT_EQ(h.store.GetInt(keys::kCharacterType), 2);

@@ -84,6 +84,15 @@ TEST(ScreenButtons, QuitEndsTheApplicationAfterTheCurtain) {
     EXPECT_TRUE(h.engine->quitRequested());
 }
 
+// A web page cannot close itself: there the menu shows no quit button.
+TEST(ScreenButtons, NoQuitButtonWhereTheGameCannotEndItself) {
+    test::MenuHarness h;
+    h.platform.canQuit = false;
+    ASSERT_TRUE(h.Open(scenes::kMainMenu));
+    EXPECT_FALSE(h.Shown("QuitButton"));
+    EXPECT_TRUE(h.Shown("AchievementsButton"));
+}
+
 TEST(SocialLinks, EachButtonOpensItsAddress) {
     const std::pair<const char*, std::string game::OpenSocial::*> links[] = {
         {"InstagramButton", &game::OpenSocial::instagramUrl},

@@ -198,7 +198,17 @@ TEST_F(ToastTest, ItSlidesInFromAboveTheScreen) {
     harness.Seconds(1.0f);
     const float resting = harness.Find("AchievementToast")->localPosition().y;
     EXPECT_LT(first, 0.0f) << "out of sight at first";
-    EXPECT_FLOAT_EQ(resting, 158.0f) << "below the counters at the top";
+    EXPECT_FLOAT_EQ(resting, 258.0f) << "at the menu's spot, between the logo and the play button";
+}
+
+// The open achievements panel has its own spot, in the band above it: a toast already up
+// moves there, clear of the panel's title.
+TEST_F(ToastTest, AnOpenPanelTakesTheToastToItsOwnSpot) {
+    package.UnlockAchievement("CgkIaaaaaaaaEAIQAQ");
+    harness.Seconds(1.0f);
+    harness.input.Tap("AchievementsButton");
+    harness.Frames(2);
+    EXPECT_FLOAT_EQ(harness.Find("AchievementToast")->localPosition().y, 50.0f);
 }
 
 TEST_F(ToastTest, TwoUnlocksShowOneAfterTheOther) {

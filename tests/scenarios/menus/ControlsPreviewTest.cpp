@@ -32,10 +32,10 @@ void PrintTo(const Layout& layout, std::ostream* out) {
 
 const Layout kLayouts[] = {
     {"FreshStore", 0, -1, -1.0f, false, true, ""},
-    {"StickLeftJumpLeft", 1, 1, -1.0f, true, true, "Stick beside the button"},
+    {"StickLeftJumpLeft", 1, 1, -1.0f, true, true, "Stick by the button"},
     {"StickRightJumpLeft", 2, 1, 1.0f, false, true, ""},
-    {"StickRightJumpRight", 2, 2, 1.0f, true, true, "Stick beside the button"},
-    {"StickLeftNoJump", 1, 0, -1.0f, false, false, "Push the stick up to jump"},
+    {"StickRightJumpRight", 2, 2, 1.0f, true, true, "Stick by the button"},
+    {"StickLeftNoJump", 1, 0, -1.0f, false, false, "Stick up to jump"},
 };
 
 class ControlsPreviewShows : public ::testing::TestWithParam<Layout> {};

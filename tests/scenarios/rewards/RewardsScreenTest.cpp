@@ -93,11 +93,11 @@ void PrintTo(const SlotCase& c, std::ostream* out) {
 
 const SlotCase kSlots[] = {
     {"Coins", "coinsButton", "CoinsBurst", &C::totalCoins, "TotalCoins", 50, "LastChestOpen1",
-     "5m 0s"},
+     "10m 0s"},
     {"Diamonds", "diamondsButton", "DiamondsBurst", &C::totalDiamonds, "TotalDiamonds", 3,
-     "LastChestOpen2", "15m 0s"},
+     "LastChestOpen2", "30m 0s"},
     {"Hearts", "heartsButton", "HeartsBurst", &C::totalHearts, "TotalHearts", 5, "LastChestOpen3",
-     "30m 0s"},
+     "60m 0s"},
 };
 
 class RewardSlot : public testing::TestWithParam<SlotCase> {};
@@ -203,7 +203,7 @@ TEST(RewardsScreen, OneVideoPaysOneRewardWhenTwoSlotsAskTogether) {
 TEST(RewardsScreen, AChestReadyDuringAnotherVideoUnlocksAtItsClose) {
     Screen s;
     s.game.store().SetString("LastChestOpen2",
-                             std::to_string(kStart - 15 * kMinute + 3 * 10'000'000LL));
+                             std::to_string(kStart - 30 * kMinute + 3 * 10'000'000LL));
     s.Open();
     EXPECT_FALSE(s.Live("diamondsButton"));
     s.game.Tap("coinsButton", 6.0);
@@ -238,17 +238,17 @@ TEST_P(ChestOnOpening, IsReadyOrCountsDown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChestOnOpening,
-    testing::Values(StampCase{"WaitJustOverIsNotReady", 300'000, false, "0m 0s"},
-                    StampCase{"OneMillisecondLaterIsReady", 300'001, true, "Watch"},
-                    StampCase{"JustUnderTwoMinutesLeft", 300'000 - 119'700, false, "2m 0s"},
-                    StampCase{"SecondsRoundDown", 300'000 - 65'200, false, "1m 5s"},
-                    StampCase{"SecondsRoundUp", 300'000 - 9'600, false, "0m 10s"},
+    testing::Values(StampCase{"WaitJustOverIsNotReady", 600'000, false, "0m 0s"},
+                    StampCase{"OneMillisecondLaterIsReady", 600'001, true, "Watch"},
+                    StampCase{"JustUnderTwoMinutesLeft", 600'000 - 119'700, false, "2m 0s"},
+                    StampCase{"SecondsRoundDown", 600'000 - 65'200, false, "1m 5s"},
+                    StampCase{"SecondsRoundUp", 600'000 - 9'600, false, "0m 10s"},
                     StampCase{"ClockSetBackIsReady", -60'000, true, "Watch"}),
     test::CaseName{});
 
 TEST(RewardsScreen, ANotReadyChestUnlocksWhenItsWaitIsOver) {
     Screen s;
-    s.game.store().SetString("LastChestOpen1", std::to_string(kStart - 300'000 * kTicksPerMs));
+    s.game.store().SetString("LastChestOpen1", std::to_string(kStart - 600'000 * kTicksPerMs));
     s.Open();
     s.game.Frame();
     EXPECT_FALSE(s.Live("coinsButton"));
@@ -283,44 +283,58 @@ TEST(RewardsScreen, TheCountdownGoesOnAcrossRunsOfTheGame) {
         EXPECT_EQ(later.game.run().totalCoins, 50) << "banked";
         EXPECT_FALSE(later.Live("coinsButton"));
         later.game.Frame();
-        EXPECT_EQ(later.TextOn("coinsButton"), "2m 0s");
+        EXPECT_EQ(later.TextOn("coinsButton"), "7m 0s");
     }
     {
-        Screen muchLater(1.0, folder.path(), threeMinutesOn + 2 * kMinute + kTicksPerMs);
+        Screen muchLater(1.0, folder.path(), threeMinutesOn + 7 * kMinute + kTicksPerMs);
         muchLater.Open();
         EXPECT_TRUE(muchLater.Live("coinsButton"));
         EXPECT_EQ(muchLater.TextOn("coinsButton"), "Watch");
     }
 }
 
-TEST(RewardsScreen, TheFreeChestPaysAtOnceThenCountsDownItsFiftySeconds) {
-    Screen s;
-    s.Open();
-    EXPECT_EQ(s.TextOn("chestButton"), "Open");
-    EXPECT_TRUE(s.game.Find("FreeChestClosed")->activeInHierarchy());
-    EXPECT_FALSE(s.game.Find("FreeChestOpened")->activeInHierarchy());
-    s.game.Tap("chestButton", ScenarioGame::kFrame);
-    EXPECT_EQ(s.game.run().totalCoins, 50);
-    EXPECT_EQ(s.game.run().totalDiamonds, 3);
-    EXPECT_EQ(s.game.store().GetInt("TotalCoins"), 50);
-    EXPECT_EQ(s.game.store().GetInt("TotalDiamonds"), 3);
-    EXPECT_GT(s.Stamp("LastChestOpen"), 0u);
-    EXPECT_TRUE(s.game.store().UnsavedKeys().empty());
-    EXPECT_FALSE(s.Live("chestButton"));
-    EXPECT_EQ(s.TextOn("chestButton"), "0m 50s");
-    EXPECT_TRUE(s.game.Find("FreeChestOpened")->activeInHierarchy());
-    EXPECT_FALSE(s.game.Find("FreeChestClosed")->activeInHierarchy());
-    EXPECT_FALSE(s.VideoShows()) << "no ad";
-
-    s.game.Tap("chestButton", 49.9);  // locked: nothing more
-    EXPECT_EQ(s.game.run().totalCoins, 50);
-    EXPECT_EQ(s.TextOn("chestButton"), "0m 0s");
-    s.game.Seconds(0.2);
-    EXPECT_TRUE(s.Live("chestButton"));
-    EXPECT_EQ(s.TextOn("chestButton"), "Open");
-    EXPECT_TRUE(s.game.Find("FreeChestClosed")->activeInHierarchy());
-    s.game.Tap("chestButton", ScenarioGame::kFrame);
-    EXPECT_EQ(s.game.run().totalCoins, 100);
+// The free chest is a return bonus: it opens again four hours later, so waiting for it
+// never pays like playing does.
+TEST(RewardsScreen, TheFreeChestPaysAtOnceThenCountsDownItsFourHours) {
+    const test::TempFolder folder;
+    std::uint64_t stamp = 0;
+    {
+        Screen s(1.0, folder.path());
+        s.Open();
+        EXPECT_EQ(s.TextOn("chestButton"), "Open");
+        EXPECT_TRUE(s.game.Find("FreeChestClosed")->activeInHierarchy());
+        EXPECT_FALSE(s.game.Find("FreeChestOpened")->activeInHierarchy());
+        s.game.Tap("chestButton", ScenarioGame::kFrame);
+        EXPECT_EQ(s.game.run().totalCoins, 50);
+        EXPECT_EQ(s.game.run().totalDiamonds, 3);
+        EXPECT_EQ(s.game.store().GetInt("TotalCoins"), 50);
+        EXPECT_EQ(s.game.store().GetInt("TotalDiamonds"), 3);
+        stamp = s.Stamp("LastChestOpen");
+        EXPECT_GT(stamp, 0u);
+        EXPECT_TRUE(s.game.store().UnsavedKeys().empty());
+        EXPECT_FALSE(s.Live("chestButton"));
+        EXPECT_EQ(s.TextOn("chestButton"), "240m 0s");
+        EXPECT_TRUE(s.game.Find("FreeChestOpened")->activeInHierarchy());
+        EXPECT_FALSE(s.game.Find("FreeChestClosed")->activeInHierarchy());
+        EXPECT_FALSE(s.VideoShows()) << "no ad";
+        s.game.Tap("chestButton", 1.0);  // locked: nothing more
+        EXPECT_EQ(s.game.run().totalCoins, 50);
+    }
+    const std::int64_t fourHoursOn = static_cast<std::int64_t>(stamp) + 240 * kMinute;
+    {
+        Screen almost(1.0, folder.path(), fourHoursOn - kTicksPerMs);
+        almost.Open();
+        almost.game.Frame();
+        EXPECT_FALSE(almost.Live("chestButton"));
+        EXPECT_EQ(almost.TextOn("chestButton"), "0m 0s");
+    }
+    Screen later(1.0, folder.path(), fourHoursOn + kTicksPerMs);
+    later.Open();
+    EXPECT_TRUE(later.Live("chestButton"));
+    EXPECT_EQ(later.TextOn("chestButton"), "Open");
+    EXPECT_TRUE(later.game.Find("FreeChestClosed")->activeInHierarchy());
+    later.game.Tap("chestButton", ScenarioGame::kFrame);
+    EXPECT_EQ(later.game.run().totalCoins, 100);
 }
 
 TEST(RewardsScreen, TheBannerShowsAtTheBottomAndGoesWithTheScreen) {

@@ -39,6 +39,7 @@ class ScenarioGame {
         std::optional<std::filesystem::path> storeDir;  // none: the store is in memory
         std::int64_t clockStart = app::HeadlessGame::kClockStart;
         std::optional<std::string> servicesUrl;  // the online services server, if any
+        bool pacedAds = false;                   // full-screen ads paced as the game paces them
     };
 
     // The given assets; the store in memory; ads never load unless a load time is given.
@@ -47,8 +48,9 @@ class ScenarioGame {
         : game_(Settings(assets, adLoadSeconds), log) {}
     // The game's assets, as `run` says.
     explicit ScenarioGame(const Run& run)
-        : game_(Settings(LEAPLING_ASSET_DIR, run.adLoadSeconds, run.storeDir, run.servicesUrl), log,
-                run.clockStart) {}
+        : game_(Settings(LEAPLING_ASSET_DIR, run.adLoadSeconds, run.storeDir, run.servicesUrl,
+                         run.pacedAds),
+                log, run.clockStart) {}
 
     app::GameSession& session() { return game_.session(); }
     app::HeadlessGame& headless() { return game_; }
@@ -97,8 +99,9 @@ class ScenarioGame {
     static app::SessionSettings Settings(
         const std::filesystem::path& assets, std::optional<double> adLoadSeconds,
         std::optional<std::filesystem::path> storeDir = std::nullopt,
-        std::optional<std::string> servicesUrl = std::nullopt) {
+        std::optional<std::string> servicesUrl = std::nullopt, bool pacedAds = false) {
         app::SessionSettings settings;
+        settings.pacedAds = pacedAds;
         settings.assetDir = assets;
         settings.adLoadSeconds = adLoadSeconds;
         settings.storeDir = std::move(storeDir);
