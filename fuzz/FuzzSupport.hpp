@@ -4,6 +4,7 @@
 // harness may replace.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -57,19 +58,22 @@ class QuietLog : public engine::Log {
     bool checked_;
 };
 
-// The game's assets seen through links, except the scene folder, whose files are links
-// too but may be replaced one by one.
+// The game's assets seen through links, except the folders of files a harness replaces,
+// whose files are links too but may be replaced one by one.
 inline const fs::path& AssetsCopy() {
     static const fs::path root = [] {
         const fs::path copy = ScratchFolder() / "assets";
         const fs::path real = LEAPLING_ASSET_DIR;
-        fs::create_directories(copy / "scenes");
+        constexpr const char* kReplaceable[] = {"scenes", "templates", "config"};
+        fs::create_directories(copy);
         for (const auto& entry : fs::directory_iterator(real)) {
-            const auto name = entry.path().filename();
-            if (name != "scenes" && name != "templates")
-                fs::create_symlink(entry.path(), copy / name);
+            const std::string name = entry.path().filename().string();
+            const bool replaceable =
+                std::any_of(std::begin(kReplaceable), std::end(kReplaceable),
+                            [&name](const char* folder) { return name == folder; });
+            if (!replaceable) fs::create_symlink(entry.path(), copy / name);
         }
-        for (const char* folder : {"scenes", "templates"}) {
+        for (const char* folder : kReplaceable) {
             fs::create_directories(copy / folder);
             for (const auto& entry : fs::directory_iterator(real / folder)) {
                 fs::create_symlink(entry.path(), copy / folder / entry.path().filename());
@@ -90,14 +94,14 @@ inline fs::path ReplaceAsset(const std::string& relative, const std::uint8_t* da
     return file;
 }
 
-// The real game on the assets copy, loading level 1 and playing a few frames of it when it
+// The real game on the assets copy, loading a level and playing a few frames of it when it
 // loads: whatever the fuzzed file, it must end in a scene or a load error, never a crash.
-inline void PlayLevelOneBriefly() {
+inline void PlayLevelBriefly(int level = 1) {
     QuietLog log(false);
     app::SessionSettings settings;
     settings.assetDir = AssetsCopy();
     app::HeadlessGame game(settings, log);
-    if (game.Start(game::scenes::LevelScene(1))) {
+    if (game.Start(game::scenes::LevelScene(level))) {
         for (int frame = 0; frame < 3; ++frame) game.Frame(1.0f / 60.0f);
     }
 }

@@ -11,6 +11,7 @@
 #include "game/ads/ChestTime.hpp"
 #include "game/platform/AdSdk.hpp"
 #include "game/player/CharacterController.hpp"
+#include "game/state/BankedTotal.hpp"
 #include "game/state/Keys.hpp"
 
 namespace game {
@@ -183,7 +184,7 @@ void AdController::ShowRewardAd(int) {
 
 void AdController::HandleOnAdRewarded(int slot) {
     const RewardSlot& kind = kRewardSlots[slot];
-    *kind.total += kind.amount;
+    PayInto(*kind.total, kind.amount);
     slots[slot].effect->Play();
     services().store.SetInt(kind.totalKey, *kind.total);
     static_cast<void>(services().store.Save());  // a failed save is warned of and shown on screen

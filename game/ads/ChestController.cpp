@@ -9,6 +9,7 @@
 #include "engine/ui/UiText.hpp"
 #include "game/ads/ChestTime.hpp"
 #include "game/player/CharacterController.hpp"
+#include "game/state/BankedTotal.hpp"
 #include "game/state/Keys.hpp"
 
 namespace game {
@@ -53,8 +54,8 @@ void ChestController::ChestClick() {
     engine::PreferenceStore& store = services().store;
     lastChestOpen = chest::Now(services().clock);
     chest::WriteStamp(store, keys::kLastChestOpen, lastChestOpen);
-    CharacterController::totalCoins += kCoins;
-    CharacterController::totalDiamonds += kDiamonds;
+    PayInto(CharacterController::totalCoins, kCoins);
+    PayInto(CharacterController::totalDiamonds, kDiamonds);
     store.SetInt(keys::kTotalCoins, CharacterController::totalCoins);
     store.SetInt(keys::kTotalDiamonds, CharacterController::totalDiamonds);
     static_cast<void>(store.Save());  // a failed save is warned of and shown on screen

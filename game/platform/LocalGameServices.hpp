@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/scene/ObjectRef.hpp"
@@ -79,8 +81,20 @@ class LocalGameServices : public GameServicesPackage {
         double shownFor = 0.0;
     };
 
+    // What reading a file left out: entries nested too deeply (by section and identifier),
+    // and whether bytes that are not UTF-8 were replaced.
+    struct Damage {
+        const std::filesystem::path& from;
+        const std::set<std::pair<std::string, std::string>>& tooDeep;
+        bool badBytes;
+    };
+
     void Load();
-    std::string ReadFileText(const std::string& text, const std::filesystem::path& from);
+    // "" when the file's text was used, else what is wrong with the file as a whole.
+    std::string ReadFileText(std::string text, const std::filesystem::path& from);
+    void ReadSection(
+        const nlohmann::json& entries, const std::string& section, const Damage& damage,
+        const std::function<std::string(const std::string&, const nlohmann::json&)>& use);
     void Save();
     void MoveToast(double seconds);
     void PutToastOnStage();

@@ -3,21 +3,17 @@
 // place holding one whole generation, never a torn or mixed one, never an empty store.
 // The kill times come from a printed seed; LEAPLING_DURABILITY_SEED=<seed> replays a run.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "engine/core/MemoryLog.hpp"
 #include "engine/store/PreferenceStore.hpp"
+#include "tests/support/SavingChild.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace engine {
@@ -32,8 +28,6 @@ constexpr int kTimedSaves = 3;
 // so that they land in every stage of a save however fast or slow saving is here.
 constexpr int kDelaySpanInSaves = 2;
 constexpr std::chrono::microseconds kMinDelaySpan{3000};
-// The child gives up by itself should the test die before killing it.
-constexpr unsigned kChildLifetimeSeconds = 20;
 
 std::string KeyName(int index) {
     return "Key" + std::to_string(index);
@@ -82,22 +76,13 @@ Found Inspect(const PreferenceStore& store, const MemoryLog& log) {
             log.Contains(LogLevel::Warning, "is missing")};
 }
 
-// The seed of the kill times: the one given to replay a run, else a fresh one.
-std::uint32_t KillSeed() {
-    if (const char* given = std::getenv("LEAPLING_DURABILITY_SEED")) {
-        return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
-    }
-    return std::random_device{}();
-}
-
 // In the child: loads the store, reports what it found, then saves newer generations
 // until killed. Loading here, in the process about to be killed, spares a second load.
 [[noreturn]] void ReportThenSaveUntilKilled(const fs::path& folder, int reportPipe) {
-    ::alarm(kChildLifetimeSeconds);
     MemoryLog log;
     PreferenceStore store(folder, log);
     const Found found = Inspect(store, log);
-    if (::write(reportPipe, &found, sizeof found) != sizeof found) ::_exit(1);
+    test::SendReport(reportPipe, found);
     for (int generation = found.generation + 1;; ++generation) {
         WriteGeneration(store, generation);
         if (!store.Save()) ::_exit(2);
@@ -120,25 +105,8 @@ class StoreDurabilityTest : public ::testing::Test {
 
     // Starts a saving child and kills it `delay` after its report; nothing if it failed.
     std::optional<Found> StartThenKill(std::chrono::microseconds delay) {
-        int pipeEnds[2];
-        if (::pipe(pipeEnds) != 0) return std::nullopt;
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(pipeEnds[0]);
-            ReportThenSaveUntilKilled(folder_, pipeEnds[1]);
-        }
-        ::close(pipeEnds[1]);
-        Found found{};
-        const bool reported =
-            child > 0 && ::read(pipeEnds[0], &found, sizeof found) == sizeof found;
-        ::close(pipeEnds[0]);
-        if (child < 0) return std::nullopt;
-        if (reported) std::this_thread::sleep_for(delay);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        return reported && killed ? std::optional<Found>(found) : std::nullopt;
+        return test::StartThenKill<Found>(
+            [this](int reportPipe) { ReportThenSaveUntilKilled(folder_, reportPipe); }, delay);
     }
 
     test::TempFolder temp_;
@@ -148,7 +116,7 @@ class StoreDurabilityTest : public ::testing::Test {
 
 TEST_F(StoreDurabilityTest, KillAtAnyMomentLeavesOneWholeGeneration) {
     const auto span = std::max(kMinDelaySpan, TimeFirstSaves() * kDelaySpanInSaves);
-    const std::uint32_t seed = KillSeed();
+    const std::uint32_t seed = test::KillSeed();
     std::cout << "kill times from seed " << seed << " (LEAPLING_DURABILITY_SEED=" << seed
               << " replays them), spread over " << span.count() << " us" << std::endl;
     SCOPED_TRACE("seed " + std::to_string(seed));
