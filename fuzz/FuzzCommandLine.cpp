@@ -30,16 +30,6 @@ std::vector<std::string> Words(const std::uint8_t* data, std::size_t size) {
     return words;
 }
 
-void CheckOneLine(const std::string& error) {
-    bool control = false;
-    for (const char c : error) control = control || static_cast<unsigned char>(c) < 0x20;
-    if (control || !engine::IsValidUtf8(error)) {
-        std::fprintf(stderr, "an error prints raw bytes: %s\n",
-                     engine::Printable(error, 300).c_str());
-        std::abort();
-    }
-}
-
 // The run the options ask for, kept inside the fuzzer's folder and a few frames long.
 app::Options Contained(app::Options options) {
     const fuzz::fs::path folder = fuzz::ScratchFolder() / "run";
@@ -71,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const app::ParseResult parsed =
         app::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
     if (!parsed.error.empty()) {
-        CheckOneLine(parsed.error);
+        fuzz::AbortOnRawBytes("an error", parsed.error);
         return 0;
     }
     if (parsed.options.help) return 0;

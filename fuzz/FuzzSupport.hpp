@@ -38,20 +38,25 @@ inline void WriteFile(const fs::path& file, const std::uint8_t* data, std::size_
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
+// A text bound for one log line or message that holds control bytes or bytes that are not
+// UTF-8 is a finding.
+inline void AbortOnRawBytes(const char* what, std::string_view text) {
+    bool control = false;
+    for (const char c : text) control = control || static_cast<unsigned char>(c) < 0x20;
+    if (control || !engine::IsValidUtf8(text)) {
+        std::fprintf(stderr, "%s prints raw bytes: %s\n", what,
+                     engine::Printable(text, 300).c_str());
+        std::abort();
+    }
+}
+
 // Keeps nothing; with `checked`, a line that would print raw bytes (not UTF-8, or control
 // bytes) is a finding.
 class QuietLog : public engine::Log {
   public:
     explicit QuietLog(bool checked) : checked_(checked) {}
     void Write(engine::LogLevel, std::string_view message) override {
-        if (!checked_) return;
-        bool control = false;
-        for (const char c : message) control = control || static_cast<unsigned char>(c) < 0x20;
-        if (control || !engine::IsValidUtf8(message)) {
-            std::fprintf(stderr, "a log line prints raw bytes: %s\n",
-                         engine::Printable(message, 300).c_str());
-            std::abort();
-        }
+        if (checked_) AbortOnRawBytes("a log line", message);
     }
 
   private:

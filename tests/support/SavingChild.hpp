@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <thread>
@@ -20,13 +22,36 @@ namespace test {
 // The child gives up by itself should the test die before killing it.
 constexpr unsigned kSavingChildLifetimeSeconds = 20;
 
-// The seed of the kill times: the one given to replay a run, else a fresh one.
-inline std::uint32_t KillSeed() {
-    if (const char* given = std::getenv("LEAPLING_DURABILITY_SEED")) {
-        return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
+// The moments of the kills after each child's report, from a seed that is printed: the
+// one given to replay a run, else a fresh one. They fall up to two save durations (and at
+// least 3 ms) after the report, so that they land in every stage of a save however fast
+// or slow saving is here.
+class KillTimes {
+  public:
+    explicit KillTimes(std::chrono::microseconds saveDuration)
+        : seed_(Seed()),
+          span_(std::max(std::chrono::microseconds(3000), saveDuration * 2)),
+          random_(seed_),
+          delays_(0, span_.count()) {
+        std::cout << "kill times from seed " << seed_ << " (LEAPLING_DURABILITY_SEED=" << seed_
+                  << " replays them), spread over " << span_.count() << " us" << std::endl;
     }
-    return std::random_device{}();
-}
+    std::chrono::microseconds Next() { return std::chrono::microseconds(delays_(random_)); }
+    std::uint32_t seed() const { return seed_; }
+
+  private:
+    static std::uint32_t Seed() {
+        if (const char* given = std::getenv("LEAPLING_DURABILITY_SEED")) {
+            return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
+        }
+        return std::random_device{}();
+    }
+
+    std::uint32_t seed_;
+    std::chrono::microseconds span_;
+    std::mt19937 random_;
+    std::uniform_int_distribution<std::int64_t> delays_;
+};
 
 // Forks a child that runs `reportThenSave` (handed a pipe to write its report to; it must
 // not return), kills it `delay` after its report and returns the report; nothing when the

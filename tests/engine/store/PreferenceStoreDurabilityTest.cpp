@@ -4,11 +4,8 @@
 // The kill times come from a printed seed; LEAPLING_DURABILITY_SEED=<seed> replays a run.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
-#include <iostream>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "engine/core/MemoryLog.hpp"
@@ -24,10 +21,6 @@ namespace fs = std::filesystem;
 constexpr int kKeys = 200;
 constexpr int kKills = 1000;
 constexpr int kTimedSaves = 3;
-// Kills fall up to this many save durations (and at least 3 ms) after the child is ready,
-// so that they land in every stage of a save however fast or slow saving is here.
-constexpr int kDelaySpanInSaves = 2;
-constexpr std::chrono::microseconds kMinDelaySpan{3000};
 
 std::string KeyName(int index) {
     return "Key" + std::to_string(index);
@@ -115,19 +108,14 @@ class StoreDurabilityTest : public ::testing::Test {
 };
 
 TEST_F(StoreDurabilityTest, KillAtAnyMomentLeavesOneWholeGeneration) {
-    const auto span = std::max(kMinDelaySpan, TimeFirstSaves() * kDelaySpanInSaves);
-    const std::uint32_t seed = test::KillSeed();
-    std::cout << "kill times from seed " << seed << " (LEAPLING_DURABILITY_SEED=" << seed
-              << " replays them), spread over " << span.count() << " us" << std::endl;
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<std::int64_t> delays(0, span.count());
+    test::KillTimes kills(TimeFirstSaves());
+    SCOPED_TRACE("seed " + std::to_string(kills.seed()));
     int lastGeneration = kTimedSaves;
     // Each child reports the state the previous kill left; the last one is loaded here.
     for (int kill = 0; kill <= kKills; ++kill) {
         std::optional<Found> found;
         if (kill < kKills) {
-            found = StartThenKill(std::chrono::microseconds(delays(random)));
+            found = StartThenKill(kills.Next());
             ASSERT_TRUE(found) << "the saving child failed or stopped by itself";
         } else {
             MemoryLog log;

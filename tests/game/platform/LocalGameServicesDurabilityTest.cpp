@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iostream>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "engine/core/ManualWallClock.hpp"
@@ -25,9 +23,6 @@ using game::LocalGameServices;
 constexpr int kBoards = 8;
 constexpr int kKills = 1000;
 constexpr int kTimedSaves = 3;
-// Kills fall up to this many save durations (and at least 3 ms) after the child is ready.
-constexpr int kDelaySpanInSaves = 2;
-constexpr std::chrono::microseconds kMinDelaySpan{3000};
 constexpr std::int64_t kStart = 639'028'656'000'000'000;
 
 std::string Board(int index) {
@@ -71,13 +66,16 @@ void SubmitGeneration(LocalGameServices& package, std::int64_t generation) {
     LocalGameServices package(folder, clock, log);
     const Found found = Inspect(package, log);
     test::SendReport(reportPipe, found);
-    for (std::int64_t generation = found.highest + 1;; ++generation) {
+    // A save cut off halfway through a generation is finished first (the boards that have
+    // its score already write nothing).
+    for (std::int64_t generation = found.highest;; ++generation) {
         SubmitGeneration(package, generation);
     }
 }
 
 class ServicesDurabilityTest : public ::testing::Test {
   protected:
+    // Saves the first generations and tells how long one save (of one board) took.
     std::chrono::microseconds TimeFirstSaves() {
         LocalGameServices package(folder_.path(), clock_, log_);
         const auto start = std::chrono::steady_clock::now();
@@ -85,7 +83,8 @@ class ServicesDurabilityTest : public ::testing::Test {
             SubmitGeneration(package, generation);
         }
         const auto elapsed = std::chrono::steady_clock::now() - start;
-        return std::chrono::duration_cast<std::chrono::microseconds>(elapsed) / kTimedSaves;
+        return std::chrono::duration_cast<std::chrono::microseconds>(elapsed) /
+               (kTimedSaves * kBoards);
     }
 
     test::TempFolder folder_;
@@ -94,13 +93,8 @@ class ServicesDurabilityTest : public ::testing::Test {
 };
 
 TEST_F(ServicesDurabilityTest, KillAtAnyMomentLeavesOneWholeSave) {
-    const auto span = std::max(kMinDelaySpan, TimeFirstSaves() * kDelaySpanInSaves);
-    const std::uint32_t seed = test::KillSeed();
-    std::cout << "kill times from seed " << seed << " (LEAPLING_DURABILITY_SEED=" << seed
-              << " replays them), spread over " << span.count() << " us" << std::endl;
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<std::int64_t> delays(0, span.count());
+    test::KillTimes kills(TimeFirstSaves());
+    SCOPED_TRACE("seed " + std::to_string(kills.seed()));
     std::int64_t lastLowest = kTimedSaves;
     const auto child = [this](int reportPipe) {
         ReportThenSaveUntilKilled(folder_.path(), reportPipe);
@@ -108,7 +102,7 @@ TEST_F(ServicesDurabilityTest, KillAtAnyMomentLeavesOneWholeSave) {
     for (int kill = 0; kill <= kKills; ++kill) {
         std::optional<Found> found;
         if (kill < kKills) {
-            found = test::StartThenKill<Found>(child, std::chrono::microseconds(delays(random)));
+            found = test::StartThenKill<Found>(child, kills.Next());
             ASSERT_TRUE(found) << "the saving child failed or stopped by itself";
         } else {
             engine::MemoryLog log;
@@ -123,7 +117,8 @@ TEST_F(ServicesDurabilityTest, KillAtAnyMomentLeavesOneWholeSave) {
             << "an older state came back after " << kill << " kills";
         lastLowest = found->lowest;
     }
-    EXPECT_GE(lastLowest - kTimedSaves, kKills / 10);
+    // Otherwise the kills all fell before the children's first saves and proved nothing.
+    EXPECT_GE((lastLowest - kTimedSaves) * kBoards, kKills / 10);
 }
 
 }  // namespace
