@@ -20,7 +20,7 @@ void Pickup::OnTriggerEnter(engine::Collider& other) {
     PlayEffectSound(scene(), kind_.sound);
     scene().Instantiate(effect, object().position());
     // What was gathered is what a death takes back: only what the total took.
-    *kind_.gathered += PayInto(*kind_.total, 1);
+    run_.*kind_.gathered += PayInto(run_.*kind_.total, 1);
     scene().Remove(object());
 }
 

@@ -121,7 +121,7 @@ void CharacterController::Awake() {
     onLadder = false;
     facingRight = true;
     characterRB = object().GetComponent<engine::RigidBody>();
-    gatheredCoins = gatheredDiamonds = gatheredHearts = 0;
+    run_.gatheredCoins = run_.gatheredDiamonds = run_.gatheredHearts = 0;
     FindCameraShake();
     ShowVariant();
     StartItemEffects();
@@ -156,13 +156,13 @@ void CharacterController::ShowEquippedButterfly() {
 
 void CharacterController::LoadSharedState() {
     engine::PreferenceStore& store = services().store;
-    if (store.HasKey(keys::kCharacterType)) characterType = store.GetInt(keys::kCharacterType);
-    for (const auto& [key, total] : BankedTotals()) {
-        if (store.HasKey(key)) *total = StoredTotal(store, key, services().log);
+    if (store.HasKey(keys::kCharacterType)) run_.characterType = store.GetInt(keys::kCharacterType);
+    for (const auto& [key, total] : run_.BankedTotals()) {
+        if (store.HasKey(key)) *total = RunState::StoredTotal(store, key, services().log);
         // A first run's default, and a negative total mended to 0, go with the next save.
         store.SetInt(key, *total);
     }
-    LoadStoredLevel(store, services().log);
+    run_.LoadStoredLevel(store, services().log);
 }
 
 void CharacterController::LayOutJoystick() {
@@ -199,7 +199,7 @@ void CharacterController::ApplyEquippedItems() {
     for (int n = 1; n <= kItemCount; ++n) {
         const std::string key = keys::EquipShop(n);
         if (!store.HasKey(key) || store.GetInt(key) != 1) continue;
-        sparkle[n - 1] = true;
+        run_.sparkle[n - 1] = true;
         Show(ability[n - 1], true);
         Show(topVersion, false);
         Show(bottomVersion, true);
@@ -214,7 +214,7 @@ int CharacterController::VariantIndex() const {
     for (int bear = 1; bear <= keys::kPetCount; ++bear) {
         if (store.GetInt(keys::BearEquipShop(bear)) == 1) return 1 + bear;
     }
-    return characterType == 1 ? 0 : 1;
+    return run_.characterType == 1 ? 0 : 1;
 }
 
 void CharacterController::ShowVariant() {
@@ -228,7 +228,7 @@ void CharacterController::StartItemEffects() {
     for (int i = 0; i < kItemCount; ++i) {
         engine::ParticleEffect* effect = particle[i].get();
         if (!effect) continue;
-        if (sparkle[i]) {
+        if (run_.sparkle[i]) {
             effect->Play();
         } else {
             effect->Stop();
@@ -361,20 +361,20 @@ void CharacterController::OnTriggerExit(engine::Collider& other) {
 void CharacterController::Die() {
     // Further contacts in the step of a final death find the player already gone.
     if (object().removalPending()) return;
-    if (totalHearts < 1) {
+    if (run_.totalHearts < 1) {
         FinalDeath();
         return;
     }
     engine::PreferenceStore& store = services().store;
     const engine::Vec2 checkpoint{store.GetFloat(keys::kCheckpointX),
                                   store.GetFloat(keys::kCheckpointY)};
-    if (store.GetInt(keys::kCheckpointLevel) != level) {
+    if (store.GetInt(keys::kCheckpointLevel) != run_.level) {
         FinalDeath();
         return;
     }
-    totalHearts -= 1;
-    if (gatheredHearts >= 1) gatheredHearts -= 1;
-    store.SetInt(keys::kTotalHearts, totalHearts);
+    run_.totalHearts -= 1;
+    if (run_.gatheredHearts >= 1) run_.gatheredHearts -= 1;
+    store.SetInt(keys::kTotalHearts, run_.totalHearts);
     RespawnAtCheckpoint(checkpoint);
 }
 
@@ -392,11 +392,11 @@ void CharacterController::FinalDeath() {
     scene().Instantiate(DeadBody(), at);
     scene().Instantiate(bloodPS, at);
     if (shake) shake->ShakeCam();
-    totalCoins -= gatheredCoins;
-    totalDiamonds -= gatheredDiamonds;
-    totalHearts -= gatheredHearts;
-    if (gatheredCoins >= 1) scene().Instantiate(coinPS, at);
-    if (gatheredDiamonds >= 1) scene().Instantiate(diamondPS, at);
+    run_.totalCoins -= run_.gatheredCoins;
+    run_.totalDiamonds -= run_.gatheredDiamonds;
+    run_.totalHearts -= run_.gatheredHearts;
+    if (run_.gatheredCoins >= 1) scene().Instantiate(coinPS, at);
+    if (run_.gatheredDiamonds >= 1) scene().Instantiate(diamondPS, at);
 }
 
 const engine::TemplateRef& CharacterController::DeadBody() const {
@@ -411,13 +411,13 @@ engine::Sequence CharacterController::LoadNextLevel() {
     if (sceneClose) sceneClose->SetTrigger("Close");
     co_await engine::Wait{1.0f};
     // Past the highest level there is no scene to load: it is played again.
-    if (level < scenes::kHighestLevel) level += 1;
+    if (run_.level < scenes::kHighestLevel) run_.level += 1;
     engine::PreferenceStore& store = services().store;
-    for (const auto& [key, total] : BankedTotals()) store.SetInt(key, *total);
-    store.SetInt(keys::kPlayerLevel, level);
+    for (const auto& [key, total] : run_.BankedTotals()) store.SetInt(key, *total);
+    store.SetInt(keys::kPlayerLevel, run_.level);
     // A failed save is logged; the changes stay and go with the next one.
     static_cast<void>(store.Save());
-    scene().LoadScene(scenes::LevelScene(level));
+    scene().LoadScene(scenes::LevelScene(run_.level));
 }
 
 void CharacterController::BackgroundMusic() {

@@ -5,7 +5,6 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
 #include "engine/ui/UiText.hpp"
-#include "game/player/CharacterController.hpp"
 
 namespace game {
 
@@ -31,9 +30,9 @@ void LevelCompleteCard::Awake() {
 
 void LevelCompleteCard::Update() {
     if (!shown()) return;
-    coins->SetText(Gained(CharacterController::gatheredCoins));
-    diamonds->SetText(Gained(CharacterController::gatheredDiamonds));
-    hearts->SetText(Gained(CharacterController::gatheredHearts));
+    coins->SetText(Gained(run_.gatheredCoins));
+    diamonds->SetText(Gained(run_.gatheredDiamonds));
+    hearts->SetText(Gained(run_.gatheredHearts));
 }
 
 void LevelCompleteCard::Show() {

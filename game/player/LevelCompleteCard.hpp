@@ -5,6 +5,7 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
+#include "game/state/RunState.hpp"
 
 namespace engine {
 class UiText;
@@ -14,6 +15,8 @@ namespace game {
 
 class LevelCompleteCard : public engine::Component {
   public:
+    explicit LevelCompleteCard(const RunState& run) : run_(run) {}
+
     void Describe(engine::Schema& schema) override;
     void Awake() override;
     void Update() override;
@@ -28,6 +31,9 @@ class LevelCompleteCard : public engine::Component {
     engine::ComponentRef<engine::UiText> coins;
     engine::ComponentRef<engine::UiText> diamonds;
     engine::ComponentRef<engine::UiText> hearts;
+
+  private:
+    const RunState& run_;
 };
 
 }  // namespace game

@@ -37,7 +37,7 @@ TEST_F(LevelCards, AFinalDeathShowsTryAgainOverTheCurtainWithTheCountersHeld) {
     Start(test::Level1RouteBefore(10.0));  // down into the pit before the checkpoint
     ASSERT_TRUE(game.RunUntil([this] { return game.Find("Character") == nullptr; }, 25.0));
     const double died = game.time();
-    const std::string coinsShown = std::to_string(kBankedCoins + C::gatheredCoins);
+    const std::string coinsShown = std::to_string(kBankedCoins + game.run().gatheredCoins);
     EXPECT_FALSE(Shown("TryAgainCard"));
     game.session().input().NoteFocusLost();  // the restart goes on
     game.RunUntil(died + 0.5);

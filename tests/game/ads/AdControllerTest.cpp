@@ -31,7 +31,7 @@ TEST(RewardChests, AWaitOutsideZeroToThirtyDaysIsRefusedByName) {
     for (float wait : bad) {
         controller.msToWait = {0.0f, wait, 0.0f};
         EXPECT_NE(controller.CheckFields().find("msToWait2"), std::string::npos) << wait;
-        game::ChestController chest;
+        game::ChestController chest(h.run);
         chest.msToWait = wait;
         EXPECT_NE(chest.CheckFields().find("msToWait"), std::string::npos) << wait;
     }
@@ -53,7 +53,7 @@ TEST(RewardChests, LeavingTheScreenTakesItsHandlersOffTheSharedVideo) {
     EXPECT_EQ(video.OnAdRewarded.subscriberCount(), 0u);
     EXPECT_EQ(video.OnAdClosed.subscriberCount(), 0u);
     h.Seconds(12.0f);  // the video that loads meanwhile finds nobody to pay
-    EXPECT_EQ(game::CharacterController::totalCoins, 0);
+    EXPECT_EQ(h.run.totalCoins, 0);
 }
 
 TEST(RewardChests, AClosedVideoTakesOffOnlyItsOwnSetOfHandlers) {
@@ -68,7 +68,7 @@ TEST(RewardChests, AClosedVideoTakesOffOnlyItsOwnSetOfHandlers) {
     h.Seconds(10.0f);
     h.Tap("AdClose");
     h.Frames(2);
-    EXPECT_EQ(game::CharacterController::totalHearts, 5);
+    EXPECT_EQ(h.run.totalHearts, 5);
     EXPECT_EQ(othersClosed, 1);
     EXPECT_EQ(video.OnAdClosed.subscriberCount(), 1u) << "the other listener stays";
     EXPECT_EQ(video.OnAdRewarded.subscriberCount(), 0u);
@@ -78,24 +78,24 @@ TEST(RewardChests, AClosedVideoTakesOffOnlyItsOwnSetOfHandlers) {
 TEST(RewardChests, ARewardedVideoAtTheLargestTotalKeepsIt) {
     RewardsScreen h(0.5);
     ASSERT_TRUE(h.Open(scenes::kRewards));
-    game::CharacterController::totalHearts = INT_MAX - 2;
+    h.run.totalHearts = INT_MAX - 2;
     h.Tap("heartsButton");
     h.Seconds(11.0f);
     h.Tap("AdClose");
     h.Frames(2);
-    EXPECT_EQ(game::CharacterController::totalHearts, INT_MAX);
+    EXPECT_EQ(h.run.totalHearts, INT_MAX);
     EXPECT_EQ(h.store.GetInt("TotalHearts"), INT_MAX);
 }
 
 TEST(RewardChests, TheFreeChestAtTheLargestTotalsKeepsThem) {
     RewardsScreen h(0.5);
     ASSERT_TRUE(h.Open(scenes::kRewards));
-    game::CharacterController::totalCoins = INT_MAX;
-    game::CharacterController::totalDiamonds = INT_MAX - 1;
+    h.run.totalCoins = INT_MAX;
+    h.run.totalDiamonds = INT_MAX - 1;
     h.Tap("chestButton");
     h.Frames(2);
-    EXPECT_EQ(game::CharacterController::totalCoins, INT_MAX);
-    EXPECT_EQ(game::CharacterController::totalDiamonds, INT_MAX);
+    EXPECT_EQ(h.run.totalCoins, INT_MAX);
+    EXPECT_EQ(h.run.totalDiamonds, INT_MAX);
     EXPECT_EQ(h.store.GetInt("TotalCoins"), INT_MAX);
     EXPECT_EQ(h.store.GetInt("TotalDiamonds"), INT_MAX);
 }

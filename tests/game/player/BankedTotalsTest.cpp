@@ -5,9 +5,9 @@
 
 #include <climits>
 
-#include "game/player/CharacterController.hpp"
 #include "game/state/BankedTotal.hpp"
 #include "game/state/Keys.hpp"
+#include "game/state/RunState.hpp"
 #include "tests/game/support/GameHarness.hpp"
 #include "tests/support/CaseName.hpp"
 
@@ -41,15 +41,13 @@ TEST_P(PaymentTest, StopsAtTheLargestInt) {
 
 INSTANTIATE_TEST_SUITE_P(Payments, PaymentTest, testing::ValuesIn(kPayments), test::CaseName{});
 
-using C = CharacterController;
-
 TEST(BankedTotals, ANegativeStoredTotalReadsAsZeroWithAWarningAtProgramStart) {
     test::GameHarness harness;
     harness.store.SetInt(keys::kTotalCoins, -2147483599);
     harness.store.SetInt(keys::kTotalDiamonds, 4);
-    C::LoadBankedState(harness.store, harness.log);
-    EXPECT_EQ(C::totalCoins, 0);
-    EXPECT_EQ(C::totalDiamonds, 4);
+    harness.run.LoadBankedState(harness.store, harness.log);
+    EXPECT_EQ(harness.run.totalCoins, 0);
+    EXPECT_EQ(harness.run.totalDiamonds, 4);
     EXPECT_TRUE(harness.log.Contains(engine::LogLevel::Warning, "TotalCoins holds -2147483599"));
 }
 
@@ -57,7 +55,7 @@ TEST(BankedTotals, ALevelMendsANegativeStoredTotalToZero) {
     test::GameHarness harness;
     harness.store.SetInt(keys::kTotalHearts, -1);
     ASSERT_TRUE(harness.Load(1, test::GameAssets() / "scenes" / "level_1.tmj"));
-    EXPECT_EQ(C::totalHearts, 0);
+    EXPECT_EQ(harness.run.totalHearts, 0);
     EXPECT_EQ(harness.store.GetInt(keys::kTotalHearts), 0);
     EXPECT_TRUE(harness.log.Contains(engine::LogLevel::Warning, "TotalHearts holds -1"));
 }

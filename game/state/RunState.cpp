@@ -1,26 +1,20 @@
+#include "game/state/RunState.hpp"
+
+#include <string>
+
 #include "engine/core/Log.hpp"
 #include "engine/store/PreferenceStore.hpp"
-#include "game/player/CharacterController.hpp"
-#include "game/state/Keys.hpp"
 #include "game/state/SceneNumbers.hpp"
 
 namespace game {
 
-void CharacterController::ResetSharedState() {
-    characterType = 3;
-    level = 1;
-    totalCoins = totalDiamonds = totalHearts = 0;
-    gatheredCoins = gatheredDiamonds = gatheredHearts = 0;
-    sparkle.fill(false);
-}
-
-std::array<std::pair<const char*, int*>, 3> CharacterController::BankedTotals() {
+std::array<std::pair<const char*, int*>, 3> RunState::BankedTotals() {
     return {{{keys::kTotalCoins, &totalCoins},
              {keys::kTotalDiamonds, &totalDiamonds},
              {keys::kTotalHearts, &totalHearts}}};
 }
 
-void CharacterController::LoadBankedState(const engine::PreferenceStore& store, engine::Log& log) {
+void RunState::LoadBankedState(const engine::PreferenceStore& store, engine::Log& log) {
     for (const auto& [key, field] : BankedTotals()) {
         if (store.HasKey(key)) *field = StoredTotal(store, key, log);
     }
@@ -28,8 +22,8 @@ void CharacterController::LoadBankedState(const engine::PreferenceStore& store, 
 }
 
 // A total below 0 is no total (a hand-edited store): it counts as none.
-int CharacterController::StoredTotal(const engine::PreferenceStore& store, const char* key,
-                                     engine::Log& log) {
+int RunState::StoredTotal(const engine::PreferenceStore& store, const char* key,
+                          engine::Log& log) {
     const int stored = store.GetInt(key);
     if (stored >= 0) return stored;
     log.Warning(std::string("the store's ") + key + " holds " + std::to_string(stored) +
@@ -37,7 +31,7 @@ int CharacterController::StoredTotal(const engine::PreferenceStore& store, const
     return 0;
 }
 
-void CharacterController::LoadStoredLevel(const engine::PreferenceStore& store, engine::Log& log) {
+void RunState::LoadStoredLevel(const engine::PreferenceStore& store, engine::Log& log) {
     if (!store.HasKey(keys::kPlayerLevel)) return;
     const int stored = store.GetInt(keys::kPlayerLevel);
     if (stored >= 1 && stored <= scenes::kHighestLevel) {
@@ -46,6 +40,20 @@ void CharacterController::LoadStoredLevel(const engine::PreferenceStore& store, 
         log.Warning("the store's PlayerLevel holds " + std::to_string(stored) +
                     ", which is no level; playing from level " + std::to_string(level));
     }
+}
+
+nlohmann::json RunState::ToJson() const {
+    nlohmann::json sparkles = nlohmann::json::array();
+    for (bool on : sparkle) sparkles.push_back(on);
+    return {{"characterType", characterType},
+            {"level", level},
+            {"totalCoins", totalCoins},
+            {"totalDiamonds", totalDiamonds},
+            {"totalHearts", totalHearts},
+            {"gatheredCoins", gatheredCoins},
+            {"gatheredDiamonds", gatheredDiamonds},
+            {"gatheredHearts", gatheredHearts},
+            {"sparkle", sparkles}};
 }
 
 }  // namespace game
