@@ -22,8 +22,7 @@ void RunState::LoadBankedState(const engine::PreferenceStore& store, engine::Log
 }
 
 // A total below 0 is no total (a hand-edited store): it counts as none.
-int RunState::StoredTotal(const engine::PreferenceStore& store, const char* key,
-                          engine::Log& log) {
+int RunState::StoredTotal(const engine::PreferenceStore& store, const char* key, engine::Log& log) {
     const int stored = store.GetInt(key);
     if (stored >= 0) return stored;
     log.Warning(std::string("the store's ") + key + " holds " + std::to_string(stored) +
