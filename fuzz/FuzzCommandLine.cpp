@@ -32,10 +32,7 @@ std::vector<std::string> Words(const std::uint8_t* data, std::size_t size) {
 
 // The run the options ask for, kept inside the fuzzer's folder and a few frames long.
 app::Options Contained(app::Options options) {
-    const fuzz::fs::path folder = fuzz::ScratchFolder() / "run";
-    std::error_code ignored;
-    fuzz::fs::remove_all(folder, ignored);
-    fuzz::fs::create_directories(folder);
+    const fuzz::fs::path folder = fuzz::FreshFolder("run");
     options.headless = true;
     options.frames = 3;
     options.seconds.reset();

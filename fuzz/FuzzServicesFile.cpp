@@ -23,10 +23,7 @@ class SetAsideLog : public fuzz::QuietLog {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto folder = fuzz::ScratchFolder() / "services";
-    std::error_code ignored;
-    fuzz::fs::remove_all(folder, ignored);
-    fuzz::fs::create_directories(folder);
+    const auto folder = fuzz::FreshFolder("services");
     fuzz::WriteFile(folder / game::LocalGameServices::kFileName, data, size);
     const engine::ManualWallClock clock(639'028'656'000'000'000);
     {

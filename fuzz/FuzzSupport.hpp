@@ -33,6 +33,15 @@ inline const fs::path& ScratchFolder() {
     return folder;
 }
 
+// `name` in the scratch folder, made afresh (empty) for each input.
+inline fs::path FreshFolder(const std::string& name) {
+    const fs::path folder = ScratchFolder() / name;
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    fs::create_directories(folder);
+    return folder;
+}
+
 inline void WriteFile(const fs::path& file, const std::uint8_t* data, std::size_t size) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
