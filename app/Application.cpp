@@ -4,11 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <limits>
 #include <memory>
-#include <sstream>
 
 #include "app/DesktopPlatform.hpp"
 #include "app/GameFont.hpp"
@@ -22,6 +20,8 @@
 #include "engine/audio/ClipLibrary.hpp"
 #include "engine/audio/MixerAudio.hpp"
 #include "engine/core/ManualWallClock.hpp"
+#include "engine/core/Printable.hpp"
+#include "engine/core/RegularFile.hpp"
 #include "engine/core/StderrLog.hpp"
 #include "engine/core/SystemWallClock.hpp"
 #include "engine/scene/ComponentFactory.hpp"
@@ -44,20 +44,10 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-// The text of a regular file, or what keeps it from being read: a folder opens, reads as
-// nothing and would be taken for an empty script.
-std::string ReadFile(const std::string& path, std::string& text) {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        return "it is not a regular file";
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "no such file or no permission to read it";
-    std::stringstream contents;
-    contents << in.rdbuf();
-    text = contents.str();
-    return "";
+// A file name from the command line, as a one-line message may show it (the system takes
+// none longer than 4096 bytes).
+std::string Shown(const std::filesystem::path& file) {
+    return engine::Printable(file.string(), 4096);
 }
 
 std::filesystem::path StoreFolder(const Options& options, engine::Log& log) {
@@ -120,11 +110,12 @@ std::optional<double> AdLoadSeconds(const Options& options) {
 std::string ReadScript(const Options& options, ScriptedInput& script) {
     if (!options.inputFile) return "";
     std::string text;
-    if (std::string problem = ReadFile(*options.inputFile, text); !problem.empty()) {
-        return "cannot read the input file " + *options.inputFile + ": " + problem;
+    std::string problem;
+    if (!engine::ReadRegularFile(*options.inputFile, text, problem)) {
+        return "cannot read the input file " + Shown(*options.inputFile) + ": " + problem;
     }
     std::string error;
-    script = ScriptedInput::Parse(text, *options.inputFile, error);
+    script = ScriptedInput::Parse(text, Shown(*options.inputFile), error);
     return error;
 }
 
@@ -135,8 +126,8 @@ std::string ScreenshotFolderProblem(const Options& options) {
     if (folder.empty()) folder = ".";
     std::error_code refused;
     if (std::filesystem::is_directory(folder, refused)) return "";
-    return "--screenshot: there is no folder " + folder.string() + " to write " +
-           *options.screenshotFile + " in";
+    return "--screenshot: there is no folder " + Shown(folder) + " to write " +
+           Shown(*options.screenshotFile) + " in";
 }
 
 int WriteTiledProject(const std::string& file) {
@@ -148,10 +139,9 @@ int WriteTiledProject(const std::string& file) {
     const game::GameContext services{ads, {}, package, {}, run};
     engine::ComponentFactory factory;
     game::RegisterGameComponents(factory, services);
-    std::ofstream out(file);
-    out << engine::TiledProject(factory).dump(2) << "\n";
-    if (!out) return Fail("cannot write " + file);
-    return 0;
+    const std::string problem =
+        engine::WriteRegularFile(file, engine::TiledProject(factory).dump(2) + "\n");
+    return problem.empty() ? 0 : Fail("cannot write " + Shown(file) + ": " + problem);
 }
 
 // What every run ends with: the screenshot and the state dump the options ask for.
@@ -207,10 +197,10 @@ int RunApplication(const Options& options) {
         options.assetDir ? std::filesystem::path(*options.assetDir) : DefaultAssetDir();
     std::error_code refused;  // a name the system will not look up (too long) is no folder
     if (!std::filesystem::is_directory(assets, refused)) {
-        return Fail("no assets folder at " + assets.string());
+        return Fail("no assets folder at " + Shown(assets));
     }
     if (!std::filesystem::is_directory(assets / "scenes", refused)) {
-        return Fail("the folder " + assets.string() + " holds no game assets (no scenes folder)");
+        return Fail("the folder " + Shown(assets) + " holds no game assets (no scenes folder)");
     }
     if (std::string problem = ScreenshotFolderProblem(options); !problem.empty()) {
         return Fail(problem);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/DecimalText.hpp"
+#include "engine/core/Printable.hpp"
 #include "game/platform/ServicesIdentifierForm.hpp"
 
 namespace app {
@@ -165,11 +166,11 @@ ParseResult ParseCommandLine(int argc, const char* const argv[]) {
             const std::string value = argv[++i];
             std::string problem = handler->second(value, options);
             if (!problem.empty()) {
-                result.error = arg + " " + problem + ", got '" + value + "'";
+                result.error = arg + " " + problem + ", got '" + engine::Printable(value) + "'";
                 return result;
             }
         } else {
-            result.error = "unknown option '" + arg + "' (see --help)";
+            result.error = "unknown option '" + engine::Printable(arg) + "' (see --help)";
             return result;
         }
     }

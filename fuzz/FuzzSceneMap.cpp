@@ -6,6 +6,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::ReplaceAsset("scenes/level_1.tmj", data, size);
-    fuzz::PlayLevelOneBriefly();
+    fuzz::PlayLevelBriefly();
     return 0;
 }

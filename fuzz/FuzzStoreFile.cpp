@@ -7,10 +7,7 @@
 #include "fuzz/FuzzSupport.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto folder = fuzz::ScratchFolder() / "store";
-    std::error_code ignored;
-    fuzz::fs::remove_all(folder, ignored);
-    fuzz::fs::create_directories(folder);
+    const auto folder = fuzz::FreshFolder("store");
     fuzz::WriteFile(folder / engine::PreferenceStore::kFileName, data, size);
     fuzz::QuietLog log(true);
     engine::PreferenceStore store(folder, log);

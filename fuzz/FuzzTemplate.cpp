@@ -22,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     static_cast<void>(levelWritten);
     fuzz::ReplaceAsset("templates/fuzzed.tx", data, size);
-    fuzz::PlayLevelOneBriefly();
+    fuzz::PlayLevelBriefly();
     return 0;
 }

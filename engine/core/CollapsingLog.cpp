@@ -27,7 +27,8 @@ void CollapsingLog::Write(LogLevel level, std::string_view message) {
 
 void CollapsingLog::Flush() {
     if (repeats_ == 0) return;
-    out_.Write(*level_, "(repeated " + std::to_string(repeats_) + " times)");
+    out_.Write(*level_, repeats_ == 1 ? std::string("(repeated once)")
+                                      : "(repeated " + std::to_string(repeats_) + " times)");
     repeats_ = 0;
 }
 

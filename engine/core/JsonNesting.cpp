@@ -1,32 +1,119 @@
 #include "engine/core/JsonNesting.hpp"
 
+#include <cstddef>
+#include <utility>
+
 namespace engine {
 
-nlohmann::json ParseWithNestingLimit(const std::string& text, int limit,
-                                     const std::function<void(const JsonPath&)>& cut) {
-    using Event = nlohmann::json::parse_event_t;
-    JsonPath path;
-    // `depth` counts the arrays and objects around the event's value.
-    auto watch = [&](int depth, Event event, nlohmann::json& parsed) {
-        const auto level = static_cast<std::size_t>(depth);
-        switch (event) {
-            case Event::key:
-                path.resize(std::min(path.size(), level - 1));
-                path.push_back(parsed.get<std::string>());
-                return true;
-            case Event::object_end:
-                path.resize(std::min(path.size(), level));
-                return true;
-            case Event::object_start:
-            case Event::array_start:
-                if (depth < limit) return true;
-                cut(path);
-                return false;
-            default:
-                return true;
-        }
+namespace {
+
+using json = nlohmann::json;
+
+// Builds the document from the parser's events, as nlohmann's own DOM builder does, but
+// skips the insides of every container opened past the limit.
+class BoundedDocument final : public nlohmann::json_sax<json> {
+  public:
+    BoundedDocument(int limit, const std::function<void(const JsonPath&)>& cut)
+        : limit_(static_cast<std::size_t>(limit)), cut_(cut) {}
+
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t& value) override { return Add(json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) override { return Open(json::object()); }
+    bool start_array(std::size_t) override { return Open(json::array()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& name) override {
+        if (skipped_ > 0) return true;
+        path_.resize(open_.back().pathLength);
+        path_.push_back(std::move(name));
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& error) override {
+        error_ = error.what();
+        return false;
+    }
+
+    json& document() { return document_; }
+    const std::string& error() const { return error_; }
+
+  private:
+    struct OpenContainer {
+        json* value;
+        std::size_t pathLength;  // the keys that lead to it
     };
-    return nlohmann::json::parse(text, watch);
+
+    // Where a new value goes: the document, the end of the open array, or the open
+    // object's member named by the last key (a repeated name keeps the last value).
+    json* Place(json&& value) {
+        if (open_.empty()) {
+            document_ = std::move(value);
+            return &document_;
+        }
+        json& parent = *open_.back().value;
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return &parent.back();
+        }
+        json& member = parent[path_.back()];
+        member = std::move(value);
+        return &member;
+    }
+
+    bool Add(json&& value) {
+        if (skipped_ == 0) Place(std::move(value));
+        return true;
+    }
+
+    bool Open(json&& container) {
+        if (skipped_ > 0 || open_.size() >= limit_) {
+            if (skipped_++ == 0) cut_(path_);
+            return true;
+        }
+        const std::size_t pathLength = path_.size();
+        open_.push_back({Place(std::move(container)), pathLength});
+        return true;
+    }
+
+    bool Close() {
+        if (skipped_ > 0) {
+            --skipped_;
+            return true;
+        }
+        path_.resize(open_.back().pathLength);
+        open_.pop_back();
+        return true;
+    }
+
+    std::size_t limit_;
+    const std::function<void(const JsonPath&)>& cut_;
+    json document_;
+    std::vector<OpenContainer> open_;
+    JsonPath path_;
+    // Containers open inside the one being left out (0: none is).
+    std::size_t skipped_ = 0;
+    std::string error_;
+};
+
+}  // namespace
+
+std::optional<json> ParseWithNestingLimit(std::string_view text, int limit,
+                                          const std::function<void(const JsonPath&)>& cut,
+                                          std::string& error) {
+    BoundedDocument builder(limit, cut);
+    if (!json::sax_parse(text.begin(), text.end(), &builder)) {
+        error = builder.error();
+        return std::nullopt;
+    }
+    return std::move(builder.document());
 }
 
 }  // namespace engine

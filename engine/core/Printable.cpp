@@ -50,6 +50,25 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
+std::size_t ReplaceInvalidUtf8(std::string& text) {
+    std::string repaired;
+    std::size_t replaced = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = Utf8SequenceAt(text, at);
+        if (length == 0) {
+            if (replaced == 0) repaired.assign(text, 0, at);
+            repaired += kUtf8Replacement;
+            ++replaced;
+            ++at;
+        } else {
+            if (replaced > 0) repaired.append(text, at, length);
+            at += length;
+        }
+    }
+    if (replaced > 0) text = std::move(repaired);
+    return replaced;
+}
+
 std::string Printable(std::string_view text, std::size_t maxLength) {
     std::string shown;
     std::size_t at = 0;

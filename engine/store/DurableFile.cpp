@@ -1,13 +1,14 @@
 #include "engine/store/DurableFile.hpp"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <system_error>
+
+#include "engine/core/RegularFile.hpp"
 
 namespace engine {
 
@@ -24,53 +25,6 @@ bool NameTaken(const fs::path& path, std::error_code& error) {
     const fs::file_status status = fs::symlink_status(path, error);
     if (status.type() == fs::file_type::not_found) error.clear();
     return fs::exists(status);
-}
-
-std::string TooLarge() {
-    return "it is larger than " + std::to_string(DurableFile::kMaxFileBytes / (1024 * 1024)) +
-           " MB";
-}
-
-// Reads the whole of an open regular file of at most kMaxFileBytes.
-bool ReadOpenFile(int descriptor, std::string& text, std::string& reason) {
-    char buffer[8192];
-    for (;;) {
-        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
-            reason = OsReason(errno);
-            return false;
-        }
-        if (count == 0) return true;
-        text.append(buffer, static_cast<std::size_t>(count));
-        if (text.size() > DurableFile::kMaxFileBytes) {
-            reason = TooLarge();
-            return false;
-        }
-    }
-}
-
-// Only a regular file is read: a FIFO in its place would hang the start, a device would
-// never end. Opening does not block, so a FIFO with no writer is refused, not waited for.
-bool ReadWholeFile(const fs::path& path, std::string& text, std::string& reason) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        reason = OsReason(errno);
-        return false;
-    }
-    struct stat status {};
-    bool read = false;
-    if (::fstat(descriptor, &status) != 0) {
-        reason = OsReason(errno);
-    } else if (!S_ISREG(status.st_mode)) {
-        reason = "it is not a regular file";
-    } else if (static_cast<std::uintmax_t>(status.st_size) > DurableFile::kMaxFileBytes) {
-        reason = TooLarge();
-    } else {
-        read = ReadOpenFile(descriptor, text, reason);
-    }
-    ::close(descriptor);
-    return read;
 }
 
 // Writes `text` to `path` and forces it onto the disk; a partial file is removed again.
@@ -125,7 +79,7 @@ void KeepAsBackup(const fs::path& main, const fs::path& backup, std::string& rea
     fs::remove(fresh, ignored);
     if (::link(main.c_str(), fresh.c_str()) != 0) {
         std::string text;
-        if (!ReadWholeFile(main, text, reason) || !WriteToDisk(fresh, text, reason)) return;
+        if (!ReadRegularFile(main, text, reason) || !WriteToDisk(fresh, text, reason)) return;
     }
     std::error_code error;
     fs::rename(fresh, backup, error);
@@ -215,7 +169,7 @@ bool DurableFile::LoadBackup(const Reader& read) {
 std::string DurableFile::Use(const fs::path& from, const Reader& read) {
     std::string text;
     std::string problem;
-    if (!ReadWholeFile(from, text, problem)) return problem;
+    if (!ReadRegularFile(from, text, problem)) return problem;
     return read(text, from);
 }
 
@@ -242,6 +196,13 @@ bool DurableFile::Write(const std::string& text) {
     const fs::path folder = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
     const fs::path temp = TempOf(target_);
     std::string reason;
+    // What could not be read back would be set aside at the next start: keep the old file.
+    if (text.size() > kMaxFileBytes) {
+        reason = "the new file would be larger than " +
+                 std::to_string(kMaxFileBytes / (1024 * 1024)) + " MB, more than can be read back";
+        WriteFailed(reason, SaveFailure(target_, reason));
+        return false;
+    }
     if (!WriteToDisk(temp, text, reason)) {
         WriteFailed(reason, SaveFailure(temp, reason));
         return false;

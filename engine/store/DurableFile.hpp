@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/RegularFile.hpp"
 
 namespace engine {
 
@@ -25,17 +26,17 @@ class DurableFile {
     using Reader =
         std::function<std::string(const std::string& text, const std::filesystem::path& from)>;
 
-    // Our files hold a few hundred entries in some kilobytes; anything this large is not
-    // ours, and reading it whole (a link to /dev/zero) would eat the memory.
-    static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+    // The largest file read, and so the largest written.
+    static constexpr std::size_t kMaxFileBytes = kMaxReadBytes;
 
     DurableFile(std::filesystem::path path, Wording wording, Log& log);
 
     // Hands the file's text, or else the backup's, to `read`; false when neither was used
     // (a missing file is not worth a warning, the rest is).
     bool Load(const Reader& read);
-    // False when the new text may not be safely on disk; the old file is then kept. A
-    // failing write is warned of once, until a write succeeds again.
+    // False when the new text may not be safely on disk, or is larger than can be read
+    // back; the old file is then kept. A failing write is warned of once, until a write succeeds
+    // again.
     bool Write(const std::string& text);
     // Why the last write failed (the system's reason), or "" when it succeeded.
     const std::string& writeProblem() const { return writeProblem_; }

@@ -30,8 +30,6 @@ constexpr std::size_t kShownValueLength = 60;
 constexpr int kMaxEntryNesting = 8;
 // The document, "keys" and an entry: the levels around an entry's own.
 constexpr int kLevelsAboveEntry = 2;
-// Stands in for each byte that is not UTF-8, so that the rest of the file still parses.
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 std::string Shown(const json& value) {
     std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -39,28 +37,9 @@ std::string Shown(const json& value) {
     return text;
 }
 
-// Replaces every byte that does not begin well-formed UTF-8 with U+FFFD; returns how many.
-std::size_t ReplaceInvalidUtf8(std::string& text) {
-    std::string repaired;
-    std::size_t replaced = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = Utf8SequenceAt(text, at);
-        if (length == 0) {
-            repaired += kReplacement;
-            ++replaced;
-            ++at;
-        } else {
-            repaired.append(text, at, length);
-            at += length;
-        }
-    }
-    if (replaced > 0) text = std::move(repaired);
-    return replaced;
-}
-
 bool HoldsReplacement(const std::string& key, const json& entry) {
-    return key.find(kReplacement) != std::string::npos ||
-           entry.dump().find(kReplacement) != std::string::npos;
+    return key.find(kUtf8Replacement) != std::string::npos ||
+           entry.dump().find(kUtf8Replacement) != std::string::npos;
 }
 
 // Why a parsed document is not a store file; empty when it is one.
@@ -294,20 +273,20 @@ std::optional<PreferenceStore::EntryMap> PreferenceStore::ReadStoreText(
     std::string text, const std::filesystem::path& path, std::string& problem) {
     const std::size_t replaced = ReplaceInvalidUtf8(text);
     std::set<std::string> tooDeep;
-    json document;
-    try {
-        document = ParseWithNestingLimit(text, kLevelsAboveEntry + kMaxEntryNesting,
-                                         [&tooDeep](const JsonPath& at) {
-                                             if (at.size() >= 2 && at[0] == "keys")
-                                                 tooDeep.insert(at[1]);
-                                         });
-    } catch (const json::exception& error) {
-        problem = "it is not valid JSON: " + Printable(error.what(), 200);
+    std::string error;
+    const auto document = ParseWithNestingLimit(
+        text, kLevelsAboveEntry + kMaxEntryNesting,
+        [&tooDeep](const JsonPath& at) {
+            if (at.size() >= 2 && at[0] == "keys") tooDeep.insert(at[1]);
+        },
+        error);
+    if (!document) {
+        problem = "it is not valid JSON: " + Printable(error, 200);
         return std::nullopt;
     }
-    problem = HeaderProblem(document);
+    problem = HeaderProblem(*document);
     if (!problem.empty()) return std::nullopt;
-    return ParseKeys(document.at("keys"), path, {tooDeep, replaced > 0});
+    return ParseKeys(document->at("keys"), path, {tooDeep, replaced > 0});
 }
 
 PreferenceStore::EntryMap PreferenceStore::ParseKeys(const nlohmann::json& keys,

@@ -1,10 +1,6 @@
 #include "engine/tiled/AssetLibrary.hpp"
 
-#include <fstream>
-#include <sstream>
-
-#include "engine/core/JsonNesting.hpp"
-#include "engine/core/Printable.hpp"
+#include "engine/core/JsonFile.hpp"
 #include "engine/tiled/AnimationSet.hpp"
 #include "engine/tiled/JsonFields.hpp"
 #include "engine/tiled/LoadError.hpp"
@@ -35,23 +31,10 @@ const json& AssetLibrary::Json(const std::filesystem::path& file) {
     const auto key = file.lexically_normal();
     auto cached = json_.find(key);
     if (cached != json_.end()) return cached->second;
-    std::ifstream in(key, std::ios::binary);
-    if (!in) throw LoadError(Display(key) + ": cannot be opened");
-    std::stringstream text;
-    text << in.rdbuf();
-    bool tooDeep = false;
-    json parsed;
-    try {
-        parsed = ParseWithNestingLimit(text.str(), kMaxFileNesting,
-                                       [&tooDeep](const JsonPath&) { tooDeep = true; });
-    } catch (const json::parse_error& error) {
-        throw LoadError(Display(key) + ": not valid JSON (" + Printable(error.what(), 200) + ")");
-    }
-    if (tooDeep) {
-        throw LoadError(Display(key) + ": nests deeper than " + std::to_string(kMaxFileNesting) +
-                        " levels");
-    }
-    return json_.emplace(key, std::move(parsed)).first->second;
+    std::string problem;
+    auto parsed = ReadJsonFile(key, kMaxFileNesting, problem);
+    if (!parsed) throw LoadError(Display(key) + ": " + problem);
+    return json_.emplace(key, std::move(*parsed)).first->second;
 }
 
 std::shared_ptr<const Tileset> AssetLibrary::TilesetFile(const std::filesystem::path& file) {

@@ -10,6 +10,7 @@
 #include "engine/ui/UiText.hpp"
 #include "game/ads/ChestTime.hpp"
 #include "game/platform/AdSdk.hpp"
+#include "game/state/BankedTotal.hpp"
 #include "game/state/Keys.hpp"
 #include "game/state/RunState.hpp"
 
@@ -182,7 +183,7 @@ void AdController::ShowRewardAd(int) {
 void AdController::HandleOnAdRewarded(int slot) {
     const RewardSlot& kind = kRewardSlots[slot];
     int& total = game_.run.*kind.total;
-    total += kind.amount;
+    PayInto(total, kind.amount);
     slots[slot].effect->Play();
     services().store.SetInt(kind.totalKey, total);
     static_cast<void>(services().store.Save());  // a failed save is warned of and shown on screen

@@ -1,9 +1,9 @@
 #include "game/ads/AdIdentifiers.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/JsonFile.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Printable.hpp"
 #include "game/platform/AdIdentifierForms.hpp"
@@ -11,6 +11,9 @@
 namespace game {
 
 namespace {
+
+// The file is one flat object; a deeper one is not ours.
+constexpr int kMaxConfigNesting = 8;
 
 struct Entry {
     const char* key;
@@ -46,14 +49,11 @@ std::string Problem(const nlohmann::json& config, const Entry& entry) {
 }
 
 std::optional<nlohmann::json> ReadConfig(const std::filesystem::path& file, engine::Log& log) {
-    std::ifstream in(file);
-    if (!in) {
-        log.Warning(file.generic_string() + ": cannot be read; no ads will load");
-        return std::nullopt;
-    }
-    nlohmann::json config = nlohmann::json::parse(in, nullptr, false);
-    if (!config.is_object()) {
-        log.Warning(file.generic_string() + ": not a JSON object of identifiers; no ads will load");
+    std::string problem;
+    auto config = engine::ReadJsonFile(file, kMaxConfigNesting, problem);
+    if (config && !config->is_object()) problem = "not a JSON object of identifiers";
+    if (!problem.empty()) {
+        log.Warning(file.generic_string() + ": " + problem + "; no ads will load");
         return std::nullopt;
     }
     return config;

@@ -8,6 +8,7 @@
 #include "engine/store/PreferenceStore.hpp"
 #include "engine/ui/UiText.hpp"
 #include "game/ads/ChestTime.hpp"
+#include "game/state/BankedTotal.hpp"
 #include "game/state/Keys.hpp"
 
 namespace game {
@@ -52,8 +53,8 @@ void ChestController::ChestClick() {
     engine::PreferenceStore& store = services().store;
     lastChestOpen = chest::Now(services().clock);
     chest::WriteStamp(store, keys::kLastChestOpen, lastChestOpen);
-    run_.totalCoins += kCoins;
-    run_.totalDiamonds += kDiamonds;
+    PayInto(run_.totalCoins, kCoins);
+    PayInto(run_.totalDiamonds, kDiamonds);
     store.SetInt(keys::kTotalCoins, run_.totalCoins);
     store.SetInt(keys::kTotalDiamonds, run_.totalDiamonds);
     static_cast<void>(store.Save());  // a failed save is warned of and shown on screen

@@ -1,5 +1,6 @@
 #include "game/ads/ChestTime.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -12,8 +13,10 @@ namespace {
 constexpr std::uint64_t kTicksPerMillisecond = 10'000;
 }  // namespace
 
+// The first tick of year 1 stands for "never opened", so no opening is stamped with it.
 std::uint64_t Now(const engine::WallClock& clock) {
-    return static_cast<std::uint64_t>(clock.LocalTicks());
+    return std::max<std::uint64_t>(kNeverOpened + 1,
+                                   static_cast<std::uint64_t>(clock.LocalTicks()));
 }
 
 std::uint64_t ReadStamp(const engine::PreferenceStore& store, const std::string& key) {
@@ -30,6 +33,7 @@ void WriteStamp(engine::PreferenceStore& store, const std::string& key, std::uin
 }
 
 float SecondsLeft(float msToWait, std::uint64_t stamp, std::uint64_t now) {
+    if (stamp == kNeverOpened) return -1.0f;
     const std::uint64_t elapsedMs = (now - stamp) / kTicksPerMillisecond;
     return (msToWait - static_cast<float>(elapsedMs)) / 1000.0f;
 }

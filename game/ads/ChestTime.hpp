@@ -13,13 +13,18 @@ class WallClock;
 
 namespace game::chest {
 
+// The stamp of a chest never opened: it is ready, whatever the clock says.
+inline constexpr std::uint64_t kNeverOpened = 0;
+
+// The clock's ticks now, as a stamp (never kNeverOpened).
 std::uint64_t Now(const engine::WallClock& clock);
 // What is stored under `key`; 0 (never opened) when it is missing or not a plain
 // unsigned decimal number.
 std::uint64_t ReadStamp(const engine::PreferenceStore& store, const std::string& key);
 // Writes the stamp under `key` and saves.
 void WriteStamp(engine::PreferenceStore& store, const std::string& key, std::uint64_t stamp);
-// Seconds of the wait still to go; the chest is ready when this is below 0.
+// Seconds of the wait still to go; the chest is ready when this is below 0, as a chest
+// never opened always is.
 float SecondsLeft(float msToWait, std::uint64_t stamp, std::uint64_t now);
 inline bool IsReady(float secondsLeft) {
     return secondsLeft < 0.0f;

@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineServices.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Printable.hpp"
 #include "engine/device/Platform.hpp"
 #include "engine/scene/Schema.hpp"
 
@@ -32,8 +33,9 @@ void OpenSocial::Describe(engine::Schema& schema) {
 
 void OpenSocial::Open(const char* field, const std::string& address) {
     if (!engine::IsWebAddress(address)) {
-        services().log.Warning("OpenSocial on '" + object().name() + "': " + field + " '" +
-                               address + "' is not an http or https address; not opened");
+        services().log.Warning("OpenSocial on '" + engine::Printable(object().name()) +
+                               "': " + field + " '" + engine::Printable(address) +
+                               "' is not an http or https address; not opened");
         return;
     }
     services().platform.OpenLink(address);

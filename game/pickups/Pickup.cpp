@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
 #include "game/sound/EffectSound.hpp"
+#include "game/state/BankedTotal.hpp"
 
 namespace game {
 
@@ -18,8 +19,8 @@ void Pickup::OnTriggerEnter(engine::Collider& other) {
     if (object().removalPending()) return;
     PlayEffectSound(scene(), kind_.sound);
     scene().Instantiate(effect, object().position());
-    ++(run_.*kind_.gathered);
-    ++(run_.*kind_.total);
+    // What was gathered is what a death takes back: only what the total took.
+    run_.*kind_.gathered += PayInto(run_.*kind_.total, 1);
     scene().Remove(object());
 }
 

@@ -1,5 +1,6 @@
 #include "game/platform/ClockDate.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -19,7 +20,8 @@ struct Moment {
 };
 
 Moment MomentOf(std::int64_t ticks) {
-    const std::int64_t seconds = ticks / engine::WallClock::kTicksPerSecond;
+    const std::int64_t seconds =
+        std::clamp<std::int64_t>(ticks, 0, kLastClockTick) / engine::WallClock::kTicksPerSecond;
     const std::int64_t days = seconds / kSecondsPerDay;
     const std::chrono::sys_days date{std::chrono::days{days - kDaysBeforeUnixEpoch}};
     return {std::chrono::year_month_day{date}, seconds % kSecondsPerDay};

@@ -1,9 +1,13 @@
 #include "game/platform/LocalGameServices.hpp"
 
+#include <climits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <utility>
 
+#include "engine/core/JsonNesting.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Printable.hpp"
 #include "engine/core/WallClock.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/tiled/AssetLibrary.hpp"
@@ -21,6 +25,18 @@ using json = nlohmann::json;
 
 constexpr const char* kFormatName = "leapling-services";
 constexpr const char* kLabel = "game services";
+// An entry is an object of a few numbers and a text: deeper is not ours (and copying a
+// deep value would overflow the stack).
+constexpr int kMaxEntryNesting = 8;
+// The document and a section: the levels around an entry's own.
+constexpr int kLevelsAboveEntry = 2;
+// The game has a handful of achievements and one leaderboard. These bounds keep the file
+// it writes back far below what it reads (a few megabytes at most).
+constexpr std::size_t kMaxEntries = 10000;
+constexpr std::size_t kLongestId = 200;
+
+// A section's entries left out while parsing, by section and identifier.
+using EntrySet = std::set<std::pair<std::string, std::string>>;
 
 // Why a parsed document is not a services file; "" when it is one.
 std::string HeaderProblem(const json& document) {
@@ -44,6 +60,37 @@ std::string HeaderProblem(const json& document) {
 
 bool IsWholeNumber(const json& entry, const char* member) {
     return entry.is_object() && entry.contains(member) && entry[member].is_number_integer();
+}
+
+// "" when `member` is a time of the years 1 to 9999, else what is wrong.
+std::string TimeProblem(const json& entry, const char* member) {
+    if (!IsWholeNumber(entry, member)) return "it has no whole-number time";
+    const json& time = entry[member];
+    // Past the largest int64 the number is unsigned; read as signed it would wrap.
+    const bool inRange =
+        time.is_number_unsigned()
+            ? time.get<std::uint64_t>() <= static_cast<std::uint64_t>(kLastClockTick)
+            : time.get<std::int64_t>() >= 0 && time.get<std::int64_t>() <= kLastClockTick;
+    return inRange ? "" : "its time " + time.dump() + " is not in the years 1 to 9999";
+}
+
+// "" when the entry reads as an unlock, else what is wrong.
+std::string UnlockProblem(const json& entry) {
+    return TimeProblem(entry, "unlocked");
+}
+
+std::string ScoreProblem(const json& entry) {
+    if (!IsWholeNumber(entry, "best")) return "it has no whole-number score";
+    const json& best = entry["best"];
+    if (best.is_number_unsigned() && best.get<std::uint64_t>() > INT64_MAX) {
+        return "its score " + best.dump() + " is too large";
+    }
+    return TimeProblem(entry, "submitted");
+}
+
+bool HoldsReplacement(const std::string& id, const json& entry) {
+    return id.find(engine::kUtf8Replacement) != std::string::npos ||
+           entry.dump().find(engine::kUtf8Replacement) != std::string::npos;
 }
 
 }  // namespace
@@ -217,30 +264,67 @@ void LocalGameServices::Load() {
         [this](const std::string& text, const fs::path& from) { return ReadFileText(text, from); });
 }
 
-std::string LocalGameServices::ReadFileText(const std::string& text, const fs::path& from) {
-    const json document = json::parse(text, nullptr, false);
-    if (document.is_discarded()) return "it is not valid JSON";
-    if (std::string problem = HeaderProblem(document); !problem.empty()) return problem;
-    const auto skip = [&](const std::string& id) {
-        log_.Warning(std::string(kLabel) + ": skipping \"" + id + "\" in " + from.string() +
-                     ": it has no whole-number time");
-    };
-    for (const auto& [id, entry] : document["achievements"].items()) {
-        if (!IsWholeNumber(entry, "unlocked")) {
-            skip(id);
-            continue;
-        }
-        unlocks_[id] = entry["unlocked"].get<std::int64_t>();
-    }
-    for (const auto& [id, entry] : document["leaderboards"].items()) {
-        if (!IsWholeNumber(entry, "best") || !IsWholeNumber(entry, "submitted")) {
-            skip(id);
-            continue;
-        }
-        scores_[id] = {entry["best"].get<std::int64_t>(), entry["submitted"].get<std::int64_t>()};
-    }
-    if (document.contains("online")) ReadOnlineRecord(document["online"]);
+std::string LocalGameServices::ReadFileText(std::string text, const fs::path& from) {
+    const bool badBytes = engine::ReplaceInvalidUtf8(text) > 0;
+    EntrySet tooDeep;
+    std::string error;
+    const auto document = engine::ParseWithNestingLimit(
+        text, kLevelsAboveEntry + kMaxEntryNesting,
+        [&tooDeep](const engine::JsonPath& at) {
+            if (at.size() >= 2) tooDeep.emplace(at[0], at[1]);
+        },
+        error);
+    if (!document) return "it is not valid JSON: " + engine::Printable(error, 200);
+    if (std::string problem = HeaderProblem(*document); !problem.empty()) return problem;
+    const Damage damage{from, tooDeep, badBytes};
+    ReadSection(document->at("achievements"), "achievements", damage,
+                [this](const std::string& id, const json& entry) {
+                    std::string problem = UnlockProblem(entry);
+                    if (problem.empty()) unlocks_[id] = entry["unlocked"].get<std::int64_t>();
+                    return problem;
+                });
+    ReadSection(document->at("leaderboards"), "leaderboards", damage,
+                [this](const std::string& id, const json& entry) {
+                    std::string problem = ScoreProblem(entry);
+                    if (problem.empty()) {
+                        scores_[id] = {entry["best"].get<std::int64_t>(),
+                                       entry["submitted"].get<std::int64_t>()};
+                    }
+                    return problem;
+                });
+    if (document->contains("online")) ReadOnlineRecord(document->at("online"));
     return "";
+}
+
+// Each entry that is not damaged goes to `use`, which says what is wrong with it or "";
+// a bad entry is skipped with a warning, and so are entries past the bound.
+void LocalGameServices::ReadSection(
+    const json& entries, const std::string& section, const Damage& damage,
+    const std::function<std::string(const std::string&, const json&)>& use) {
+    std::size_t used = 0;
+    for (const auto& [id, entry] : entries.items()) {
+        if (used == kMaxEntries) {
+            log_.Warning(std::string(kLabel) + ": " + damage.from.string() + " holds more than " +
+                         std::to_string(kMaxEntries) + " " + section + "; skipping the rest");
+            return;
+        }
+        std::string problem;
+        if (id.size() > kLongestId) {
+            problem = "the identifier is longer than " + std::to_string(kLongestId) + " bytes";
+        } else if (damage.tooDeep.contains({section, id})) {
+            problem = "it nests deeper than " + std::to_string(kMaxEntryNesting) + " levels";
+        } else if (damage.badBytes && HoldsReplacement(id, entry)) {
+            problem = "it holds bytes that are not valid UTF-8";
+        } else {
+            problem = use(id, entry);
+        }
+        if (problem.empty()) {
+            ++used;
+        } else {
+            log_.Warning(std::string(kLabel) + ": skipping \"" + engine::Printable(id) + "\" in " +
+                         damage.from.string() + ": " + problem);
+        }
+    }
 }
 
 // A part of the record that is not as written is left out: at worst the server is sent
@@ -286,7 +370,8 @@ void LocalGameServices::Save() {
     }
     // A failed save is a warning from the file; the records stay in memory and go with the
     // next change.
-    file_->Write(document.dump(2) + "\n");
+    // Written on one line: the file stays well below what it reads back.
+    file_->Write(document.dump(-1, ' ', false, json::error_handler_t::replace) + "\n");
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -100,8 +100,20 @@ class LocalGameServices : public GameServicesPackage, private OnlineSync::Ledger
         double shownFor = 0.0;
     };
 
+    // What reading a file left out: entries nested too deeply (by section and identifier),
+    // and whether bytes that are not UTF-8 were replaced.
+    struct Damage {
+        const std::filesystem::path& from;
+        const std::set<std::pair<std::string, std::string>>& tooDeep;
+        bool badBytes;
+    };
+
     void Load();
-    std::string ReadFileText(const std::string& text, const std::filesystem::path& from);
+    // "" when the file's text was used, else what is wrong with the file as a whole.
+    std::string ReadFileText(std::string text, const std::filesystem::path& from);
+    void ReadSection(
+        const nlohmann::json& entries, const std::string& section, const Damage& damage,
+        const std::function<std::string(const std::string&, const nlohmann::json&)>& use);
     void ReadOnlineRecord(const nlohmann::json& online);
     void Save();
     void MoveToast(double seconds);

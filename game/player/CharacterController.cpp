@@ -157,11 +157,9 @@ void CharacterController::LoadSharedState() {
     engine::PreferenceStore& store = services().store;
     if (store.HasKey(keys::kCharacterType)) run_.characterType = store.GetInt(keys::kCharacterType);
     for (const auto& [key, total] : run_.BankedTotals()) {
-        if (store.HasKey(key)) {
-            *total = store.GetInt(key);
-        } else {
-            store.SetInt(key, *total);  // a first run: the default, saved with the next save
-        }
+        if (store.HasKey(key)) *total = RunState::StoredTotal(store, key, services().log);
+        // A first run's default, and a negative total mended to 0, go with the next save.
+        store.SetInt(key, *total);
     }
     run_.LoadStoredLevel(store, services().log);
     TakeUpReplay();

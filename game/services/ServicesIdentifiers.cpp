@@ -1,9 +1,10 @@
 #include "game/services/ServicesIdentifiers.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonFile.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Printable.hpp"
 #include "game/platform/ServicesIdentifierForm.hpp"
 #include "game/services/Achievements.hpp"
 
@@ -13,9 +14,12 @@ namespace {
 
 using json = nlohmann::json;
 
+// The file is an object of two flat objects; a deeper one is not ours.
+constexpr int kMaxConfigNesting = 8;
+
 std::string Quoted(const std::string& text) {
     std::string quoted(1, '"');
-    quoted.append(text).push_back('"');
+    quoted.append(engine::Printable(text)).push_back('"');
     return quoted;
 }
 
@@ -30,7 +34,8 @@ std::string Problem(const json& config, const char* section, const std::string& 
     if (!group[key].is_string()) return where + "is not a text";
     const std::string text = group[key].get<std::string>();
     if (!IsServicesId(text)) {
-        return where + "is '" + text + "', not a game-services identifier (CgkI<8 to 40 letters>)";
+        return where + "is '" + engine::Printable(text) +
+               "', not a game-services identifier (CgkI<8 to 40 letters>)";
     }
     return "";
 }
@@ -66,14 +71,15 @@ std::string ServicesIdentifiers::AchievementId(const std::string& name) const {
 ServicesIdentifiers ServicesIdentifiers::FromFile(const std::filesystem::path& file,
                                                   engine::Log& log) {
     ServicesIdentifiers ids;
-    std::ifstream in(file);
-    const json config = in ? json::parse(in, nullptr, false) : json();
-    if (!config.is_object()) {
-        log.Warning(file.generic_string() +
-                    (in ? ": not a JSON object of identifiers" : ": cannot be read") +
+    std::string problem;
+    const auto read = engine::ReadJsonFile(file, kMaxConfigNesting, problem);
+    if (read && !read->is_object()) problem = "not a JSON object of identifiers";
+    if (!problem.empty()) {
+        log.Warning(file.generic_string() + ": " + problem +
                     "; no achievements or scores are reported");
         return ids;
     }
+    const json& config = *read;
     for (const Achievement& achievement : Achievements()) {
         ids.achievements[achievement.name] =
             Read(config, file, "achievements", achievement.name, log);

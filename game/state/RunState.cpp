@@ -20,9 +20,18 @@ std::array<std::pair<const char*, int*>, 3> RunState::BankedTotals() {
 
 void RunState::LoadBankedState(const engine::PreferenceStore& store, engine::Log& log) {
     for (const auto& [key, field] : BankedTotals()) {
-        if (store.HasKey(key)) *field = store.GetInt(key);
+        if (store.HasKey(key)) *field = StoredTotal(store, key, log);
     }
     LoadStoredLevel(store, log);
+}
+
+// A total below 0 is no total (a hand-edited store): it counts as none.
+int RunState::StoredTotal(const engine::PreferenceStore& store, const char* key, engine::Log& log) {
+    const int stored = store.GetInt(key);
+    if (stored >= 0) return stored;
+    log.Warning(std::string("the store's ") + key + " holds " + std::to_string(stored) +
+                ", below 0; counting it as 0");
+    return 0;
 }
 
 void RunState::LoadStoredLevel(const engine::PreferenceStore& store, engine::Log& log) {

@@ -49,6 +49,8 @@ struct RunState {
     // The banked totals and the reached level, where the store holds them (at program
     // start, so that screens visited before any level work on the player's real values).
     void LoadBankedState(const engine::PreferenceStore& store, engine::Log& log);
+    // The banked total stored under `key`; one below 0 reads as 0, with a warning.
+    static int StoredTotal(const engine::PreferenceStore& store, const char* key, engine::Log& log);
     // Copies a stored "PlayerLevel" into `level`; a value below 1 or above the highest
     // level is no level, so it is kept out with a warning naming it.
     void LoadStoredLevel(const engine::PreferenceStore& store, engine::Log& log);

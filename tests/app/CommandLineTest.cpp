@@ -2,7 +2,9 @@
 // also from the real program with exit status 2.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -115,6 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{{"--bogus"}, "unknown option '--bogus' (see --help)"},
         BadCase{{"level1"}, "unknown option 'level1' (see --help)"},
+        BadCase{{"--x\nleapling: forged"},
+                "unknown option '--x\\x0Aleapling: forged' (see --help)"},
+        BadCase{{"--scene", "\x1B[2J"}, "--scene needs a scene number (0 or more), got '\\x1B[2J'"},
+        BadCase{{"--size", "1280x\xFF"},
+                "--size needs WIDTHxHEIGHT, each from 360 to 8192, e.g. 1280x720, got "
+                "'1280x\\xFF'"},
         BadCase{{"--scene"}, "--scene needs a value"},
         BadCase{{"--scene", "-1"}, "--scene needs a scene number (0 or more), got '-1'"},
         BadCase{{"--scene", "two"}, "--scene needs a scene number (0 or more), got 'two'"},
@@ -200,8 +208,8 @@ TEST(CommandLineProgram, ABadOptionIsOneLineOnStderrAndStatusTwo) {
 TEST(CommandLineProgram, AMissingFileIsOneLineAndStatusTwo) {
     ProgramRun run = RunGame("--headless --input /nonexistent/moves.txt");
     EXPECT_EQ(run.output,
-              "leapling: cannot read the input file /nonexistent/moves.txt: no such file or no "
-              "permission to read it\n");
+              "leapling: cannot read the input file /nonexistent/moves.txt: No such file or "
+              "directory\n");
     EXPECT_EQ(run.status, 2);
     test::TempFolder folder;
     run = RunGame("--headless --input '" + folder.path().string() + "'");
@@ -230,10 +238,41 @@ TEST(CommandLineProgram, ABadInputScriptNamesItsFileAndLine) {
 TEST(CommandLineProgram, AHugeBadInputLineIsQuotedShort) {
     test::TempFolder folder;
     const std::string script = (folder.path() / "moves.txt").string();
-    folder.Write("moves.txt", "1 " + std::string(50 * 1024 * 1024, 'w') + "\n");
+    folder.Write("moves.txt", "1 " + std::string(10 * 1024 * 1024, 'w') + "\n");
     const ProgramRun run = RunGame("--headless --frames 1 --input '" + script + "'");
     EXPECT_LT(run.output.size(), 400u);
     EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line";
+    EXPECT_EQ(run.status, 2);
+}
+
+// A script past the bound is refused by its size, before it is read into memory.
+TEST(CommandLineProgram, AnInputFileLargerThanTheBoundIsOneLineAndStatusTwo) {
+    test::TempFolder folder;
+    const std::string script = (folder.path() / "moves.txt").string();
+    folder.Write("moves.txt", "0 jump\n");
+    std::filesystem::resize_file(script, 3ull << 30);  // 3 GB, sparse
+    const ProgramRun run = RunGame("--headless --frames 1 --input '" + script + "'");
+    EXPECT_EQ(run.output,
+              "leapling: cannot read the input file " + script + ": it is larger than 16 MB\n");
+    EXPECT_EQ(run.status, 2);
+}
+
+TEST(CommandLineProgram, AFifoForTheInputOrTheTiledProjectIsRefusedAtOnce) {
+    test::TempFolder folder;
+    const std::string fifo = (folder.path() / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ProgramRun run = RunGame("--headless --frames 1 --input '" + fifo + "'");
+    EXPECT_EQ(run.output,
+              "leapling: cannot read the input file " + fifo + ": it is not a regular file\n");
+    EXPECT_EQ(run.status, 2);
+    run = RunGame("--write-tiled-project '" + fifo + "'");
+    EXPECT_EQ(run.output, "leapling: cannot write " + fifo + ": it is not a regular file\n");
+    EXPECT_EQ(run.status, 2);
+}
+
+TEST(CommandLineProgram, AFileNameIsQuotedEscaped) {
+    const ProgramRun run = RunGame("--headless --assets \"$(printf '/no\\033[2Jwhere')\"");
+    EXPECT_EQ(run.output, "leapling: no assets folder at /no\\x1B[2Jwhere\n");
     EXPECT_EQ(run.status, 2);
 }
 

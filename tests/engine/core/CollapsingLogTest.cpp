@@ -1,6 +1,6 @@
 // The log's collapsing of identical lines: a run of one line becomes its first line and one
-// "(repeated N times)" line when the run ends (another line, a flush, the log's end), and a
-// report every 10 seconds of the clock while the run goes on.
+// "(repeated N times)" ("(repeated once)") line when the run ends (another line, a flush, the log's
+// end), and a report every 10 seconds of the clock while the run goes on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,7 +54,7 @@ TEST_F(CollapsingLogTest, TheSameTextAtAnotherLevelIsAnotherLine) {
     log.Warning("x");
     log.Warning("x");
     log.Flush();
-    EXPECT_EQ(Written(), (Lines{"x", "x", "(repeated 1 times)"}));
+    EXPECT_EQ(Written(), (Lines{"x", "x", "(repeated once)"}));
 }
 
 TEST_F(CollapsingLogTest, AFlushOrTheLogsEndWritesTheCountOnce) {
@@ -66,7 +66,7 @@ TEST_F(CollapsingLogTest, AFlushOrTheLogsEndWritesTheCountOnce) {
         scoped.Flush();
         scoped.Warning("y");
     }
-    EXPECT_EQ(Written(), (Lines{"y", "(repeated 1 times)", "(repeated 1 times)"}));
+    EXPECT_EQ(Written(), (Lines{"y", "(repeated once)", "(repeated once)"}));
 }
 
 TEST_F(CollapsingLogTest, ALongRunIsReportedEveryTenSecondsOfTheClock) {
@@ -80,7 +80,7 @@ TEST_F(CollapsingLogTest, AClockSetBackReportsTheRunAtOnce) {
     log.Warning("z");
     clock.Advance(-60.0);
     log.Warning("z");
-    EXPECT_EQ(Written(), (Lines{"z", "(repeated 1 times)"}));
+    EXPECT_EQ(Written(), (Lines{"z", "(repeated once)"}));
 }
 
 }  // namespace

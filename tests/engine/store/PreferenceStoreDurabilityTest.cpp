@@ -3,21 +3,14 @@
 // place holding one whole generation, never a torn or mixed one, never an empty store.
 // The kill times come from a printed seed; LEAPLING_DURABILITY_SEED=<seed> replays a run.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <iostream>
 #include <optional>
-#include <random>
 #include <string>
-#include <thread>
 
 #include "engine/core/MemoryLog.hpp"
 #include "engine/store/PreferenceStore.hpp"
+#include "tests/support/SavingChild.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace engine {
@@ -28,12 +21,6 @@ namespace fs = std::filesystem;
 constexpr int kKeys = 200;
 constexpr int kKills = 1000;
 constexpr int kTimedSaves = 3;
-// Kills fall up to this many save durations (and at least 3 ms) after the child is ready,
-// so that they land in every stage of a save however fast or slow saving is here.
-constexpr int kDelaySpanInSaves = 2;
-constexpr std::chrono::microseconds kMinDelaySpan{3000};
-// The child gives up by itself should the test die before killing it.
-constexpr unsigned kChildLifetimeSeconds = 20;
 
 std::string KeyName(int index) {
     return "Key" + std::to_string(index);
@@ -82,22 +69,13 @@ Found Inspect(const PreferenceStore& store, const MemoryLog& log) {
             log.Contains(LogLevel::Warning, "is missing")};
 }
 
-// The seed of the kill times: the one given to replay a run, else a fresh one.
-std::uint32_t KillSeed() {
-    if (const char* given = std::getenv("LEAPLING_DURABILITY_SEED")) {
-        return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
-    }
-    return std::random_device{}();
-}
-
 // In the child: loads the store, reports what it found, then saves newer generations
 // until killed. Loading here, in the process about to be killed, spares a second load.
 [[noreturn]] void ReportThenSaveUntilKilled(const fs::path& folder, int reportPipe) {
-    ::alarm(kChildLifetimeSeconds);
     MemoryLog log;
     PreferenceStore store(folder, log);
     const Found found = Inspect(store, log);
-    if (::write(reportPipe, &found, sizeof found) != sizeof found) ::_exit(1);
+    test::SendReport(reportPipe, found);
     for (int generation = found.generation + 1;; ++generation) {
         WriteGeneration(store, generation);
         if (!store.Save()) ::_exit(2);
@@ -120,25 +98,8 @@ class StoreDurabilityTest : public ::testing::Test {
 
     // Starts a saving child and kills it `delay` after its report; nothing if it failed.
     std::optional<Found> StartThenKill(std::chrono::microseconds delay) {
-        int pipeEnds[2];
-        if (::pipe(pipeEnds) != 0) return std::nullopt;
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(pipeEnds[0]);
-            ReportThenSaveUntilKilled(folder_, pipeEnds[1]);
-        }
-        ::close(pipeEnds[1]);
-        Found found{};
-        const bool reported =
-            child > 0 && ::read(pipeEnds[0], &found, sizeof found) == sizeof found;
-        ::close(pipeEnds[0]);
-        if (child < 0) return std::nullopt;
-        if (reported) std::this_thread::sleep_for(delay);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        return reported && killed ? std::optional<Found>(found) : std::nullopt;
+        return test::StartThenKill<Found>(
+            [this](int reportPipe) { ReportThenSaveUntilKilled(folder_, reportPipe); }, delay);
     }
 
     test::TempFolder temp_;
@@ -147,19 +108,14 @@ class StoreDurabilityTest : public ::testing::Test {
 };
 
 TEST_F(StoreDurabilityTest, KillAtAnyMomentLeavesOneWholeGeneration) {
-    const auto span = std::max(kMinDelaySpan, TimeFirstSaves() * kDelaySpanInSaves);
-    const std::uint32_t seed = KillSeed();
-    std::cout << "kill times from seed " << seed << " (LEAPLING_DURABILITY_SEED=" << seed
-              << " replays them), spread over " << span.count() << " us" << std::endl;
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<std::int64_t> delays(0, span.count());
+    test::KillTimes kills(TimeFirstSaves());
+    SCOPED_TRACE("seed " + std::to_string(kills.seed()));
     int lastGeneration = kTimedSaves;
     // Each child reports the state the previous kill left; the last one is loaded here.
     for (int kill = 0; kill <= kKills; ++kill) {
         std::optional<Found> found;
         if (kill < kKills) {
-            found = StartThenKill(std::chrono::microseconds(delays(random)));
+            found = StartThenKill(kills.Next());
             ASSERT_TRUE(found) << "the saving child failed or stopped by itself";
         } else {
             MemoryLog log;

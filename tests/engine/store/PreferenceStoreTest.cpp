@@ -225,6 +225,20 @@ TEST_F(StoreFileTest, WritesTheDocumentedSortedPrettyForm) {
 )");
 }
 
+TEST_F(StoreFileTest, AStoreTooLargeToBeReadBackIsNotWrittenAndTheOldFileStays) {
+    PreferenceStore store(folder_.path(), log_);
+    store.SetInt("TotalCoins", 12);
+    ASSERT_TRUE(store.Save());
+    const std::string before = folder_.Read(PreferenceStore::kFileName);
+    store.SetString("Huge", std::string(DurableFile::kMaxFileBytes, 'x'));
+    EXPECT_FALSE(store.Save());
+    EXPECT_NE(store.SaveProblem().find("larger than 16 MB"), std::string::npos)
+        << store.SaveProblem();
+    EXPECT_EQ(folder_.Read(PreferenceStore::kFileName), before);
+    EXPECT_FALSE(fs::exists(folder_ / "store.json.tmp"));
+    EXPECT_TRUE(store.HasUnsavedChanges()) << "the change stays in memory";
+}
+
 // Appended rather than `"F" + std::to_string(i)`, which trips a false
 // -Wrestrict in g++ 12.
 std::string FloatKey(std::size_t index) {

@@ -2,6 +2,7 @@
 // and the field; the broken scene never runs and the scene before it carries on.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -429,3 +430,42 @@ TEST(SceneFileCopy, TheUnchangedCopyLoads) {
 }
 
 }  // namespace
+
+// Every file a scene is read from goes through the checks of a save file: a FIFO in its
+// place is refused at once (it would hang the load for ever), a link to a device before it
+// fills the memory.
+struct NotAFileCase {
+    const char* name;
+    int scene;
+    const char* file;  // below the assets folder
+    bool fifo;         // else a link to /dev/zero
+};
+
+const NotAFileCase kNotFiles[] = {
+    {"SceneAsFifo", test::kWorld, "scenes/world.tmj", true},
+    {"SceneAsDevZero", test::kWorld, "scenes/world.tmj", false},
+    {"TemplateAsFifo", test::kWorld, "templates/crate.tx", true},
+    {"TilesetAsDevZero", test::kWorld, "tiles/blocks.tsj", false},
+    {"AnimationAsFifo", test::kAnimation, "anim/hero.anim.json", true},
+};
+
+class SceneFileNotAFile : public ::testing::TestWithParam<NotAFileCase> {};
+
+TEST_P(SceneFileNotAFile, IsALoadErrorNamingIt) {
+    test::TempFolder folder;
+    folder.CopyFixtures(test::FixtureDir());
+    const std::filesystem::path file = folder / GetParam().file;
+    std::filesystem::remove(file);
+    if (GetParam().fifo) {
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    } else {
+        std::filesystem::create_symlink("/dev/zero", file);
+    }
+    EngineHarness h(folder.path());
+    EXPECT_FALSE(h.Load(GetParam().scene));
+    EXPECT_THAT(h.engine->lastLoadError(),
+                AllOf(HasSubstr(GetParam().file), HasSubstr("it is not a regular file")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SceneFileNotAFile, ::testing::ValuesIn(kNotFiles),
+                         test::CaseName{});

@@ -3,6 +3,7 @@
 // of the screen's handlers after it has gone.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -71,6 +72,32 @@ TEST(RewardChests, AClosedVideoTakesOffOnlyItsOwnSetOfHandlers) {
     EXPECT_EQ(othersClosed, 1);
     EXPECT_EQ(video.OnAdClosed.subscriberCount(), 1u) << "the other listener stays";
     EXPECT_EQ(video.OnAdRewarded.subscriberCount(), 0u);
+}
+
+// Paying a reward into a total at the largest int keeps it there (it used to wrap round).
+TEST(RewardChests, ARewardedVideoAtTheLargestTotalKeepsIt) {
+    RewardsScreen h(0.5);
+    ASSERT_TRUE(h.Open(scenes::kRewards));
+    h.run.totalHearts = INT_MAX - 2;
+    h.Tap("heartsButton");
+    h.Seconds(11.0f);
+    h.Tap("AdClose");
+    h.Frames(2);
+    EXPECT_EQ(h.run.totalHearts, INT_MAX);
+    EXPECT_EQ(h.store.GetInt("TotalHearts"), INT_MAX);
+}
+
+TEST(RewardChests, TheFreeChestAtTheLargestTotalsKeepsThem) {
+    RewardsScreen h(0.5);
+    ASSERT_TRUE(h.Open(scenes::kRewards));
+    h.run.totalCoins = INT_MAX;
+    h.run.totalDiamonds = INT_MAX - 1;
+    h.Tap("chestButton");
+    h.Frames(2);
+    EXPECT_EQ(h.run.totalCoins, INT_MAX);
+    EXPECT_EQ(h.run.totalDiamonds, INT_MAX);
+    EXPECT_EQ(h.store.GetInt("TotalCoins"), INT_MAX);
+    EXPECT_EQ(h.store.GetInt("TotalDiamonds"), INT_MAX);
 }
 
 }  // namespace

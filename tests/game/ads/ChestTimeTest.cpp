@@ -1,11 +1,13 @@
 // The time of a reward chest: when a wait is over (to the millisecond, and at once when
-// the clock was set back), how a countdown reads, and which stored stamps count.
+// the clock was set back, and always for a chest never opened), how a countdown reads, and
+// which stored stamps count.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "engine/core/ManualWallClock.hpp"
 #include "engine/core/MemoryLog.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/ads/ChestTime.hpp"
@@ -34,6 +36,15 @@ TEST(ChestTime, NoWaitIsOverOneMillisecondAfterTheStamp) {
 TEST(ChestTime, AStampLaterThanNowIsReadyAtOnce) {
     EXPECT_TRUE(IsReady(SecondsLeft(1.0e9f, kStamp, kStamp - 1)));
     EXPECT_TRUE(IsReady(SecondsLeft(1.0e9f, kStamp, 0)));
+}
+
+// --clock 0001-01-01T00:00:00 puts the clock at tick 0, the stamp of a chest never opened.
+TEST(ChestTime, AtTheFirstTickOfYearOneANeverOpenedChestIsReadyAndAnOpenedOneWaits) {
+    const engine::ManualWallClock yearOne(0);
+    EXPECT_TRUE(IsReady(SecondsLeft(300'000.0f, kNeverOpened, Now(yearOne))));
+    const std::uint64_t opened = Now(yearOne);
+    EXPECT_NE(opened, kNeverOpened);
+    EXPECT_FALSE(IsReady(SecondsLeft(300'000.0f, opened, Now(yearOne))));
 }
 
 struct CountdownCase {

@@ -125,4 +125,13 @@ TEST(SocialLinks, AnythingButHttpIsRefusedWithAWarning) {
     }
 }
 
+TEST(SocialLinks, ARefusedLinkIsQuotedEscaped) {
+    test::MenuHarness h;
+    ASSERT_TRUE(h.Open(scenes::kMainMenu));
+    h.ComponentOf<game::OpenSocial>("Social")->facebookUrl = "javascript:x\nwarning: forged\x1B[2J";
+    h.Tap("FacebookButton");
+    EXPECT_TRUE(h.log.Contains(engine::LogLevel::Warning,
+                               "'javascript:x\\x0Awarning: forged\\x1B[2J' is not an http"));
+}
+
 }  // namespace

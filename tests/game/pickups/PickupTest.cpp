@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,17 @@ TEST_P(PickupByPlayerTest, SoundsSparklesCountsAndGoes) {
     // The counter shows the new total in the same frame's tick.
     EXPECT_EQ(scene.harness.ComponentOf<engine::UiText>(kind.counterText)->text(), "6");
     EXPECT_TRUE(scene.harness.store.Entries().empty()) << "pickups never write the store";
+}
+
+// At the largest int the total stays, and the run gathers nothing a death could take back.
+TEST_P(PickupByPlayerTest, AtTheLargestTotalCountsNoFurther) {
+    const PickupCase& kind = GetParam();
+    PickupScene scene;
+    scene.harness.run.*kind.total = INT_MAX;
+    scene.Touch(kind.object, "Player");
+    EXPECT_EQ(scene.harness.run.*kind.total, INT_MAX);
+    EXPECT_EQ(scene.harness.run.*kind.gathered, 0);
+    EXPECT_EQ(scene.harness.Find(kind.object), nullptr) << "taken all the same";
 }
 
 TEST_P(PickupByPlayerTest, OnlyItsOwnKindCounts) {

@@ -9,10 +9,12 @@
 
 #include "engine/core/ManualWallClock.hpp"
 #include "engine/core/MemoryLog.hpp"
+#include "engine/core/Printable.hpp"
 #include "engine/ui/UiText.hpp"
 #include "game/platform/LocalGameServices.hpp"
 #include "game/state/SceneNumbers.hpp"
 #include "tests/game/support/GameHarness.hpp"
+#include "tests/support/CaseName.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace {
@@ -148,6 +150,106 @@ TEST_F(PackageTest, AnotherVersionIsNotReadButKept) {
         R"({"format": "leapling-services", "version": 2, "achievements": {}, "leaderboards": {}})");
     auto package = Open();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "version 2 is not supported"));
+}
+
+// A services file with the given sections' members.
+std::string ServicesText(const std::string& achievements, const std::string& leaderboards = "") {
+    return R"({"format": "leapling-services", "version": 1, "achievements": {)" + achievements +
+           R"(}, "leaderboards": {)" + leaderboards + "}}";
+}
+
+const std::string kGoodUnlock = R"("CgkIaaaaaaaaEAIQAQ": {"unlocked": 5})";
+
+struct OddServicesEntry {
+    const char* name;
+    std::string entry;  // an achievement beside a good one
+    const char* reason;
+};
+
+const OddServicesEntry kOddEntries[] = {
+    {"NestedAMillionLevels",
+     R"("CgkIddddddddEAIQAQ": {"unlocked": 1, "x": )" + std::string(1'000'000, '[') +
+         std::string(1'000'000, ']') + "}",
+     "nests deeper than 8 levels"},
+    {"ABadByteInItsIdentifier",
+     "\"CgkI\xFF"
+     "dddddddEAIQAQ\": {\"unlocked\": 1}",
+     "not valid UTF-8"},
+    {"ABadByteInItsDate", "\"CgkIddddddddEAIQAQ\": {\"unlocked\": 1, \"date\": \"\xC0\xAF\"}",
+     "not valid UTF-8"},
+    {"TheSmallestTime", R"("CgkIddddddddEAIQAQ": {"unlocked": -9223372036854775808})",
+     "is not in the years 1 to 9999"},
+    {"PastTheYear9999", R"("CgkIddddddddEAIQAQ": {"unlocked": 3155378976000000000})",
+     "is not in the years 1 to 9999"},
+    {"PastTheLargestInt", R"("CgkIddddddddEAIQAQ": {"unlocked": 18446744073709551615})",
+     "is not in the years 1 to 9999"},
+    {"ALongIdentifier", "\"" + std::string(201, 'C') + R"(": {"unlocked": 1})",
+     "longer than 200 bytes"},
+};
+
+class OddServicesEntryTest : public PackageTest,
+                             public testing::WithParamInterface<OddServicesEntry> {};
+
+TEST_P(OddServicesEntryTest, SkipsOnlyThatEntry) {
+    folder.Write(LocalGameServices::kFileName, ServicesText(kGoodUnlock + ", " + GetParam().entry));
+    auto package = Open();
+    EXPECT_EQ(package->UnlockedAt("CgkIaaaaaaaaEAIQAQ"), 5);
+    EXPECT_FALSE(package->UnlockedAt("CgkIddddddddEAIQAQ"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, GetParam().reason));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "moved it unchanged"));
+    for (const auto& line : log.lines) {
+        EXPECT_TRUE(engine::IsValidUtf8(line.text)) << "a warning quotes the bytes escaped";
+        EXPECT_LT(line.text.size(), 400u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, OddServicesEntryTest, testing::ValuesIn(kOddEntries),
+                         test::CaseName{});
+
+TEST_F(PackageTest, AFileNestedAMillionLevelsIsMovedAsideAndTheGameStarts) {
+    folder.Write(LocalGameServices::kFileName,
+                 std::string(1'000'000, '[') + std::string(1'000'000, ']'));
+    auto package = Open();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "moved it unchanged to"));
+    package->UnlockAchievement("CgkIaaaaaaaaEAIQAQ");
+    EXPECT_EQ(File()["achievements"]["CgkIaaaaaaaaEAIQAQ"]["unlocked"], kStart);
+}
+
+TEST_F(PackageTest, AnIdentifierIsQuotedEscapedInWarnings) {
+    folder.Write(LocalGameServices::kFileName,
+                 ServicesText(R"("Cgk\nwarning: forged\u001b[2J": {"unlocked": "soon"})"));
+    auto package = Open();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, R"("Cgk\x0Awarning: forged\x1B[2J")"));
+}
+
+TEST_F(PackageTest, TheFileIsWrittenOnOneLine) {
+    auto package = Open();
+    package->UnlockAchievement("CgkIaaaaaaaaEAIQAQ");
+    package->SubmitScore("CgkIbbbbbbbbEAIQCA", 5);
+    const std::string text = folder.Read(LocalGameServices::kFileName);
+    EXPECT_EQ(text.find('\n'), text.size() - 1);
+    EXPECT_EQ(text.find(": "), std::string::npos);
+}
+
+// A file of more entries than the game ever makes loads the first of them (in the order of
+// their names), and what the game writes back stays one it can read.
+TEST_F(PackageTest, EntriesPastTheBoundAreSkippedAndTheFileWrittenBackReads) {
+    std::string entries;
+    for (int i = 0; i < 10'005; ++i) {
+        if (i > 0) entries += ", ";
+        entries += "\"CgkIz" + std::to_string(100'000'000 + i) + R"(": {"unlocked": 5})";
+    }
+    folder.Write(LocalGameServices::kFileName, ServicesText(entries));
+    auto package = Open();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "holds more than 10000 achievements"));
+    EXPECT_TRUE(package->UnlockedAt("CgkIz100009999"));
+    EXPECT_FALSE(package->UnlockedAt("CgkIz100010000"));
+    package->UnlockAchievement("CgkIaaaaaaaaEAIQAQ");
+    package.reset();
+    log.lines.clear();
+    auto again = Open();
+    EXPECT_EQ(again->UnlockedAt("CgkIaaaaaaaaEAIQAQ"), kStart);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "cannot be read"));
 }
 
 // The toast on the real main menu, with the game's toast template.

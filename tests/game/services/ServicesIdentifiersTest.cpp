@@ -119,11 +119,11 @@ TEST(ServicesIdentifiers, AFileThatIsNotAnObjectOfIdentifiersReportsNothing) {
     folder.Write(kFileName, "[1, 2");
     engine::MemoryLog log;
     const auto ids = game::ServicesIdentifiers::FromFile(folder / kFileName, log);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not a JSON object of identifiers"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not valid JSON"));
     EXPECT_EQ(ids.AchievementId("Level5"), "");
     engine::MemoryLog missingLog;
     game::ServicesIdentifiers::FromFile(folder / "none.json", missingLog);
-    EXPECT_TRUE(missingLog.Contains(engine::LogLevel::Warning, "cannot be read"));
+    EXPECT_TRUE(missingLog.Contains(engine::LogLevel::Warning, "cannot be opened"));
 }
 
 }  // namespace
