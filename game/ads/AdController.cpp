@@ -143,10 +143,7 @@ void AdController::Update() {
 void AdController::OnDestroy() {
     DestroyBannerAd();
     adInterstitial.End();
-    for (auto& sets : subscriptions_) {
-        for (const Subscriptions& set : sets) Unsubscribe(set);
-        sets.clear();
-    }
+    for (auto& sets : subscriptions_) sets.clear();
 }
 
 void AdController::GetMore(int slot) {
@@ -195,10 +192,7 @@ void AdController::HandleOnRewardedAdClosed(int slot) {
         if (other != slot && IsChestReady(other)) slots[other].button->SetInteractable(true);
     }
     auto& sets = subscriptions_[slot];
-    if (!sets.empty()) {
-        Unsubscribe(sets.front());
-        sets.erase(sets.begin());
-    }
+    if (!sets.empty()) sets.erase(sets.begin());
     if (pendingSlot_ == slot) pendingSlot_.reset();
     StampChest(slot);
 }
@@ -233,13 +227,6 @@ void AdController::LockAllButtons() {
 
 void AdController::SetText(int slot, const std::string& text) {
     if (engine::UiText* shown = TextOf(*slots[slot].button)) shown->SetText(text);
-}
-
-void AdController::Unsubscribe(const Subscriptions& set) {
-    adReward->OnAdLoaded.Unsubscribe(set.loaded);
-    adReward->OnAdOpening.Unsubscribe(set.opening);
-    adReward->OnAdRewarded.Unsubscribe(set.rewarded);
-    adReward->OnAdClosed.Unsubscribe(set.closed);
 }
 
 }  // namespace game

@@ -26,18 +26,12 @@ void InterstitialSlot::ShowInterstitialAd() {
 }
 
 void InterstitialSlot::HandleOnAdClosed() {
-    Unsubscribe();
+    closedSubscription_.Reset();
     if (onClosed_) onClosed_();
 }
 
-void InterstitialSlot::Unsubscribe() {
-    if (adInterstitial_ && closedSubscription_)
-        adInterstitial_->OnAdClosed.Unsubscribe(*closedSubscription_);
-    closedSubscription_.reset();
-}
-
 void InterstitialSlot::End() {
-    Unsubscribe();
+    closedSubscription_.Reset();
     if (adInterstitial_) adInterstitial_->Destroy();
     adInterstitial_.reset();
 }

@@ -6,7 +6,6 @@
 // InterstitialCarrier, which starts and ends it with them.
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "engine/anim/Animator.hpp"
 #include "engine/scene/Component.hpp"
@@ -43,12 +42,11 @@ class InterstitialSlot {
 
   private:
     void HandleOnAdClosed();
-    void Unsubscribe();
 
     // The game's services outlive every screen and so every slot.
     const GameContext& services_;
     std::unique_ptr<InterstitialAd> adInterstitial_;
-    std::optional<AdEvent::Token> closedSubscription_;
+    engine::Subscription closedSubscription_;
     std::function<void()> onClosed_;
 };
 

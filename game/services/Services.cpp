@@ -1,7 +1,5 @@
 #include "game/services/Services.hpp"
 
-#include <utility>
-
 #include "engine/core/EngineServices.hpp"
 #include "engine/core/Log.hpp"
 #include "game/GameContext.hpp"
@@ -18,7 +16,7 @@ void Services::Awake() {
 }
 
 void Services::OnInitializationComplete() {
-    game_.package.UnsubscribeInitializationComplete(std::exchange(subscription_, 0));
+    subscription_.Reset();
     services().log.Warning("Initialized");
 }
 
@@ -29,10 +27,6 @@ void Services::Update() {
         services().log.Warning(achievement.logLine);
         return;
     }
-}
-
-void Services::OnDestroy() {
-    if (subscription_ != 0) game_.package.UnsubscribeInitializationComplete(subscription_);
 }
 
 }  // namespace game
