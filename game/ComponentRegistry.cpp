@@ -10,7 +10,6 @@
 
 #include "engine/runtime/EngineComponents.hpp"
 #include "engine/scene/ComponentFactory.hpp"
-#include "game/GameContext.hpp"
 #include "game/GameSetup.hpp"
 #include "game/actors/BirdMovement.hpp"
 #include "game/actors/ButterflyMovement.hpp"
@@ -32,6 +31,7 @@
 #include "game/pickups/Pickup.hpp"
 #include "game/pickups/ScoreCounter.hpp"
 #include "game/platform/AchievementToast.hpp"
+#include "game/platform/GameContext.hpp"
 #include "game/platform/HouseAdCard.hpp"
 #include "game/platform/HouseAdPoster.hpp"
 #include "game/player/CameraFollow.hpp"

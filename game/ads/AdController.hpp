@@ -19,9 +19,9 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/ui/UiButton.hpp"
-#include "game/GameContext.hpp"
 #include "game/ads/InterstitialSlot.hpp"
 #include "game/platform/BannerView.hpp"
+#include "game/platform/GameContext.hpp"
 #include "game/platform/RewardedVideo.hpp"
 
 namespace game {

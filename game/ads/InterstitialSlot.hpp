@@ -7,12 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/anim/Animator.hpp"
-#include "engine/scene/Component.hpp"
-#include "engine/scene/ComponentRef.hpp"
-#include "engine/scene/ObjectRef.hpp"
-#include "engine/ui/UiButton.hpp"
-#include "game/GameContext.hpp"
+#include "engine/core/Subscription.hpp"
+#include "game/platform/GameContext.hpp"
 #include "game/platform/InterstitialAd.hpp"
 
 namespace game {
@@ -34,11 +30,6 @@ class InterstitialSlot {
     void ShowInterstitialAd();
     // At the owner's destruction: the subscription goes and the ad is destroyed.
     void End();
-
-    // The ad way of a screen-changing button: the button is locked at once, the click
-    // sounds, the screen closes, and a second later the ad is shown.
-    engine::Sequence LoadAd(engine::Component& owner, engine::ComponentRef<engine::UiButton> button,
-                            engine::ComponentRef<engine::Animator> sceneClose);
 
   private:
     void HandleOnAdClosed();

@@ -1,8 +1,8 @@
 #include "game/menus/OpenSocial.hpp"
 
-#include "engine/core/EngineServices.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/device/Platform.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/scene/Schema.hpp"
 
 namespace game {

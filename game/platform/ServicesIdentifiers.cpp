@@ -1,11 +1,11 @@
-#include "game/services/ServicesIdentifiers.hpp"
+#include "game/platform/ServicesIdentifiers.hpp"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.hpp"
 #include "game/platform/ServicesIdentifierForm.hpp"
-#include "game/services/Achievements.hpp"
+#include "game/state/Achievements.hpp"
 
 namespace game {
 

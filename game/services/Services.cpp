@@ -1,9 +1,9 @@
 #include "game/services/Services.hpp"
 
-#include "engine/core/EngineServices.hpp"
 #include "engine/core/Log.hpp"
-#include "game/GameContext.hpp"
-#include "game/services/Achievements.hpp"
+#include "engine/scene/EngineServices.hpp"
+#include "game/platform/GameContext.hpp"
+#include "game/state/Achievements.hpp"
 #include "game/state/RunState.hpp"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/MemoryLog.hpp"
-#include "game/ads/AdIdentifiers.hpp"
+#include "game/platform/AdIdentifiers.hpp"
 #include "game/platform/HouseAdCard.hpp"
 #include "game/state/SceneNumbers.hpp"
 #include "tests/game/support/GameHarness.hpp"

@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiElement.hpp"
 #include "engine/ui/UiText.hpp"
-#include "game/ads/AdIdentifiers.hpp"
+#include "game/platform/AdIdentifiers.hpp"
 #include "game/state/SceneNumbers.hpp"
 #include "tests/game/support/GameHarness.hpp"
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/MemoryLog.hpp"
 #include "game/platform/ServicesIdentifierForm.hpp"
-#include "game/services/Achievements.hpp"
-#include "game/services/ServicesIdentifiers.hpp"
+#include "game/platform/ServicesIdentifiers.hpp"
+#include "game/state/Achievements.hpp"
 #include "tests/game/support/GameHarness.hpp"
 #include "tests/support/CaseName.hpp"
 #include "tests/support/TempFolder.hpp"
