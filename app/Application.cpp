@@ -222,6 +222,7 @@ int RunApplication(const Options& options) {
     engine::StderrLog log;
     SessionSettings settings{assets, StoreFolder(options, log)};
     settings.adLoadSeconds = AdLoadSeconds(options);
+    settings.servicesUrl = options.servicesUrl;
     return options.headless ? RunHeadless(settings, std::move(script), options, log)
                             : RunWindow(settings, std::move(script), options, log);
 }

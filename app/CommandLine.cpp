@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/DecimalText.hpp"
+#include "game/platform/ServicesIdentifierForm.hpp"
 
 namespace app {
 
@@ -124,6 +125,12 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
              o.clockTicks = ParseClockTime(v);
              return o.clockTicks ? "" : "needs a local time YYYY-MM-DDTHH:MM:SS";
          }},
+        {"--services",
+         [](const std::string& v, Options& o) {
+             o.servicesUrl = v;
+             return game::IsServicesUrl(v) ? ""
+                                           : "needs a server address, e.g. http://127.0.0.1:8790";
+         }},
         {"--write-tiled-project",
          [](const std::string& v, Options& o) {
              o.tiledProjectFile = v;
@@ -208,6 +215,8 @@ std::string UsageText() {
   --assets DIR          read the game's assets from DIR
   --clock YYYY-MM-DDTHH:MM:SS
                         headless: the local time at the start (default 2026-01-01T12:00:00)
+  --services URL        send achievements and scores to the online services server at
+                        URL (e.g. http://127.0.0.1:8790); they are kept here as well
   --write-tiled-project FILE
                         write the Tiled project that describes every component, then stop
   --help                show this text

@@ -26,6 +26,7 @@ struct Options {
     std::optional<std::string> assetDir;
     std::optional<std::string> tiledProjectFile;  // write Tiled's project file and stop
     std::optional<std::int64_t> clockTicks;       // headless wall clock at the start (--clock)
+    std::optional<std::string> servicesUrl;       // the online services server (--services)
 };
 
 struct ParseResult {

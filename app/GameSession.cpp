@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ServicesTransportFactory.hpp"
 #include "engine/runtime/SceneRenderer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "game/GameSetup.hpp"
@@ -45,6 +46,14 @@ GameSession::GameSession(const SessionSettings& settings, engine::Log& log,
     engine_ = std::make_unique<engine::Engine>(services_, factory_, assets_, catalog_);
     ads_.SetStage([this] { return engine_->scene(); }, assets_, assets_.root() / "templates");
     StageToasts();
+    GoOnline(settings);
+}
+
+void GameSession::GoOnline(const SessionSettings& settings) {
+    const std::string url = settings.servicesUrl.value_or(gameContext_.servicesIds.url);
+    if (url.empty()) return;
+    package_.GoOnline(url, MakeServicesTransport(url));
+    log_.Info("game services: sending to " + url);
 }
 
 // The toast of a first unlock names the achievement as the player knows it.

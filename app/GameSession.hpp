@@ -38,6 +38,8 @@ struct SessionSettings {
     std::uint32_t seed = 20261223u;
     // How long a house ad takes to load; none: ads never load (the game passes --ads).
     std::optional<double> adLoadSeconds = std::nullopt;
+    // The online services server; none: the one in the services configuration, if any.
+    std::optional<std::string> servicesUrl = std::nullopt;
 };
 
 class GameSession {
@@ -80,6 +82,7 @@ class GameSession {
   private:
     static engine::PreferenceStore OpenStore(const SessionSettings& settings, engine::Log& log);
     void StageToasts();
+    void GoOnline(const SessionSettings& settings);
     // The button (a press on it, a scripted tap, or jump) loads the main menu.
     void RunLoadErrorScreen();
 

@@ -1,6 +1,7 @@
 # The game for a browser: leapling.js, leapling.wasm and leapling.data (the assets and the
 # font), beside our own page, its web app manifest and its service worker (web/).
-add_executable(leapling ${CMAKE_SOURCE_DIR}/app/web/WebMain.cpp ${CMAKE_SOURCE_DIR}/app/web/WebSaveFolder.cpp)
+add_executable(leapling ${CMAKE_SOURCE_DIR}/app/web/WebMain.cpp ${CMAKE_SOURCE_DIR}/app/web/WebSaveFolder.cpp
+    ${CMAKE_SOURCE_DIR}/app/web/FetchTransport.cpp)
 target_link_libraries(leapling PRIVATE leapling_app leapling_warnings)
 
 set(LEAPLING_WEB_FONT /usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf)
@@ -8,6 +9,8 @@ target_link_options(leapling PRIVATE
     -sALLOW_MEMORY_GROWTH=1
     -sFORCE_FILESYSTEM=1
     -lidbfs.js
+    # The online services server is reached through the browser's fetch.
+    -sFETCH=1
     -sENVIRONMENT=web
     "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']"
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/app/web/sdl-helpers.js"

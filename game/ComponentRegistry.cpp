@@ -22,14 +22,17 @@
 #include "game/menus/FirstCharacter.hpp"
 #include "game/menus/GoGame.hpp"
 #include "game/menus/JumpSelector.hpp"
+#include "game/menus/LevelMap.hpp"
 #include "game/menus/OpenSocial.hpp"
 #include "game/menus/PauseMenu.hpp"
+#include "game/menus/PauseProgress.hpp"
 #include "game/menus/PlainTransition.hpp"
 #include "game/menus/PlayerDeath.hpp"
 #include "game/menus/TwoStateSetting.hpp"
 #include "game/pickups/HeartLossCue.hpp"
 #include "game/pickups/Pickup.hpp"
 #include "game/pickups/ScoreCounter.hpp"
+#include "game/pickups/SecretArea.hpp"
 #include "game/platform/AchievementToast.hpp"
 #include "game/platform/GameContext.hpp"
 #include "game/platform/HouseAdCard.hpp"
@@ -41,7 +44,9 @@
 #include "game/player/ControlsHint.hpp"
 #include "game/player/Flag.hpp"
 #include "game/player/LevelCompleteCard.hpp"
+#include "game/player/LevelTally.hpp"
 #include "game/player/PlayerOverlay.hpp"
+#include "game/player/PlayerPortrait.hpp"
 #include "game/services/AchievementsPanel.hpp"
 #include "game/services/Services.hpp"
 #include "game/shop/PriceShake.hpp"
@@ -114,11 +119,14 @@ void RegisterPlayer(engine::ComponentFactory& factory, RunState& run) {
     factory.Register<ControlsHint>("ControlsHint");
     factory.Register<Flag>("Flag");
     RegisterWithRun<LevelCompleteCard>(factory, "LevelCompleteCard", run);
+    RegisterWithRun<LevelTally>(factory, "LevelTally", run);
     factory.Register<PlayerOverlay>("PlayerOverlay");
+    RegisterWithRun<PlayerPortrait>(factory, "PlayerPortrait", run);
 }
 
 void RegisterPickups(engine::ComponentFactory& factory, RunState& run) {
     RegisterWithRun<HeartLossCue>(factory, "HeartLossCue", run);
+    RegisterWithRun<SecretArea>(factory, "SecretArea", run);
     for (const PickupKind& kind : PickupKinds()) {
         factory.Register(kind.component,
                          [&kind, &run] { return std::make_unique<Pickup>(kind, run); });
@@ -161,8 +169,10 @@ void RegisterMenus(engine::ComponentFactory& factory, const GameContext& service
     factory.Register<ControlsPreview>("ControlsPreview");
     factory.Register<FirstCharacter>("FirstCharacter");
     factory.Register<JumpSelector>("JumpSelector");
+    RegisterWithRun<LevelMap>(factory, "LevelMap", services.run);
     factory.Register<OpenSocial>("OpenSocial");
     RegisterWithRun<PauseMenu>(factory, "PauseMenu", services.run);
+    RegisterWithRun<PauseProgress>(factory, "PauseProgress", services.run);
 }
 
 void RegisterShop(engine::ComponentFactory& factory, RunState& run) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Subscription.hpp"
 
@@ -28,6 +29,21 @@ struct ScoreRecord {
     std::int64_t ticks = 0;
 };
 
+// One row of an online leaderboard.
+struct LeaderboardRow {
+    std::int64_t rank = 0;
+    std::string name;
+    std::int64_t score = 0;
+};
+
+// An online leaderboard as last read: its top rows and the player's own; `online` is false
+// while it cannot be read (no server, or the server cannot be reached).
+struct LeaderboardView {
+    bool online = false;
+    std::vector<LeaderboardRow> top;
+    std::optional<LeaderboardRow> own;
+};
+
 class GameServicesPackage {
   public:
     using Handler = std::function<void()>;
@@ -44,6 +60,9 @@ class GameServicesPackage {
     // When the achievement was first unlocked, in wall-clock ticks; none while locked.
     virtual std::optional<std::int64_t> UnlockedAt(const std::string& achievementId) const = 0;
     virtual std::optional<ScoreRecord> BestScore(const std::string& leaderboardId) const = 0;
+    // The online leaderboard, kept fresh while it is asked for; a package without one is
+    // always offline.
+    virtual LeaderboardView OnlineLeaderboard(const std::string& /*leaderboardId*/) { return {}; }
 };
 
 }  // namespace game

@@ -59,6 +59,60 @@ LocalGameServices::LocalGameServices(std::optional<fs::path> folder, const engin
 
 LocalGameServices::~LocalGameServices() {
     if (onStage_) onStage_->OnGone(nullptr);
+    sync_.reset();
+}
+
+void LocalGameServices::GoOnline(const std::string& url,
+                                 std::unique_ptr<ServicesTransport> transport) {
+    if (online_.server != url) online_ = {url, "", {}, {}};
+    OnlineSync::Ledger& ledger = *this;
+    sync_ = std::make_unique<OnlineSync>(url, std::move(transport), ledger, log_);
+}
+
+LeaderboardView LocalGameServices::OnlineLeaderboard(const std::string& leaderboardId) {
+    if (!sync_ || leaderboardId.empty()) return {};
+    return sync_->Leaderboard(leaderboardId);
+}
+
+bool LocalGameServices::AllSent() const {
+    if (!sync_) return true;
+    return sync_->idle() && !UnsentUnlock({}) && !UnsentScore({});
+}
+
+void LocalGameServices::KeepToken(const std::string& token) {
+    online_ = {online_.server, token, {}, {}};
+    Save();
+}
+
+std::optional<std::string> LocalGameServices::UnsentUnlock(
+    const std::set<std::string>& skip) const {
+    for (const auto& [id, ticks] : unlocks_) {
+        if (!online_.sentUnlocks.contains(id) && !skip.contains(id)) return id;
+    }
+    return std::nullopt;
+}
+
+void LocalGameServices::MarkUnlockSent(const std::string& achievementId) {
+    online_.sentUnlocks.insert(achievementId);
+    Save();
+}
+
+std::optional<OnlineSync::Ledger::Score> LocalGameServices::UnsentScore(
+    const std::set<std::string>& skip) const {
+    for (const auto& [id, record] : scores_) {
+        const auto sent = online_.sentScores.find(id);
+        if (skip.contains(id)) continue;
+        if (sent == online_.sentScores.end() || sent->second < record.score) {
+            return Score{id, record.score};
+        }
+    }
+    return std::nullopt;
+}
+
+void LocalGameServices::MarkScoreSent(const std::string& leaderboardId, std::int64_t score) {
+    std::int64_t& sent = online_.sentScores[leaderboardId];
+    sent = std::max(sent, score);
+    Save();
 }
 
 void LocalGameServices::SetStage(std::function<engine::Scene*()> currentScene,
@@ -114,6 +168,7 @@ std::optional<ScoreRecord> LocalGameServices::BestScore(const std::string& leade
 
 void LocalGameServices::BeginFrame(double seconds) {
     if (std::exchange(completionDue_, false)) initializationComplete_.Raise();
+    if (sync_) sync_->Step(seconds);
     MoveToast(seconds);
 }
 
@@ -180,7 +235,27 @@ std::string LocalGameServices::ReadFileText(const std::string& text, const fs::p
         }
         scores_[id] = {entry["best"].get<std::int64_t>(), entry["submitted"].get<std::int64_t>()};
     }
+    if (document.contains("online")) ReadOnlineRecord(document["online"]);
     return "";
+}
+
+// A part of the record that is not as written is left out: at worst the server is sent
+// again what it already has, which it takes as harmless.
+void LocalGameServices::ReadOnlineRecord(const json& online) {
+    if (!online.is_object()) return;
+    const json server = online.value("server", json());
+    const json token = online.value("token", json());
+    if (!server.is_string() || !token.is_string()) return;
+    online_ = {server.get<std::string>(), token.get<std::string>(), {}, {}};
+    const json unlocks = online.value("sentUnlocks", json());
+    for (const json& id : unlocks.is_array() ? unlocks : json::array()) {
+        if (id.is_string()) online_.sentUnlocks.insert(id.get<std::string>());
+    }
+    const json scores = online.value("sentScores", json());
+    if (!scores.is_object()) return;
+    for (const auto& [id, score] : scores.items()) {
+        if (score.is_number_integer()) online_.sentScores[id] = score.get<std::int64_t>();
+    }
 }
 
 void LocalGameServices::Save() {
@@ -195,10 +270,16 @@ void LocalGameServices::Save() {
                             {"submitted", record.ticks},
                             {"date", ClockDateTime(record.ticks)}};
     }
-    const json document = {{"format", kFormatName},
-                           {"version", kFormatVersion},
-                           {"achievements", achievements},
-                           {"leaderboards", leaderboards}};
+    json document = {{"format", kFormatName},
+                     {"version", kFormatVersion},
+                     {"achievements", achievements},
+                     {"leaderboards", leaderboards}};
+    if (!online_.server.empty()) {
+        document["online"] = {{"server", online_.server},
+                              {"token", online_.token},
+                              {"sentUnlocks", online_.sentUnlocks},
+                              {"sentScores", online_.sentScores}};
+    }
     // A failed save is a warning from the file; the records stay in memory and go with the
     // next change.
     file_->Write(document.dump(2) + "\n");

@@ -4,19 +4,25 @@
 // initialisation complete at the start of the next frame; it keeps the best score of each
 // leaderboard and the first unlock of each achievement, each with its date, in its own
 // file beside the preference store (docs/services-file.md); and the first unlock of an
-// achievement puts a toast with its name on screen for a few seconds, once.
+// achievement puts a toast with its name on screen for a few seconds, once. Given a server
+// (GoOnline), it also carries them there in the background, keeping in the same file what
+// the server has acknowledged, so nothing is lost while it cannot be reached.
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/scene/ObjectRef.hpp"
 #include "engine/store/DurableFile.hpp"
 #include "game/platform/AdEvent.hpp"
 #include "game/platform/GameServicesPackage.hpp"
+#include "game/platform/OnlineSync.hpp"
 
 namespace engine {
 class AssetLibrary;
@@ -29,7 +35,7 @@ namespace game {
 
 class AchievementToast;
 
-class LocalGameServices : public GameServicesPackage {
+class LocalGameServices : public GameServicesPackage, private OnlineSync::Ledger {
   public:
     static constexpr const char* kFileName = "services.json";
     static constexpr int kFormatVersion = 1;
@@ -60,6 +66,13 @@ class LocalGameServices : public GameServicesPackage {
     void UnlockAchievement(const std::string& achievementId) override;
     std::optional<std::int64_t> UnlockedAt(const std::string& achievementId) const override;
     std::optional<ScoreRecord> BestScore(const std::string& leaderboardId) const override;
+    LeaderboardView OnlineLeaderboard(const std::string& leaderboardId) override;
+
+    // From now on the records also go to the server at `url` through `transport`. A record
+    // kept for another server is started afresh for this one.
+    void GoOnline(const std::string& url, std::unique_ptr<ServicesTransport> transport);
+    // Nothing is waiting to be sent and no request is in flight.
+    bool AllSent() const;
 
     // At the start of each frame: a requested initialisation completes, and the toast on
     // show moves on, comes back after a scene change, or makes way for the next.
@@ -73,6 +86,14 @@ class LocalGameServices : public GameServicesPackage {
     }
 
   private:
+    // What the server at `server` knows: the player's token and what it has acknowledged.
+    struct OnlineRecord {
+        std::string server;
+        std::string token;
+        std::set<std::string> sentUnlocks;
+        std::map<std::string, std::int64_t> sentScores;
+    };
+
     struct Toast {
         std::string id;
         double shownFor = 0.0;
@@ -80,9 +101,17 @@ class LocalGameServices : public GameServicesPackage {
 
     void Load();
     std::string ReadFileText(const std::string& text, const std::filesystem::path& from);
+    void ReadOnlineRecord(const nlohmann::json& online);
     void Save();
     void MoveToast(double seconds);
     void PutToastOnStage();
+
+    std::string PlayerToken() const override { return online_.token; }
+    void KeepToken(const std::string& token) override;
+    std::optional<std::string> UnsentUnlock(const std::set<std::string>& skip) const override;
+    void MarkUnlockSent(const std::string& achievementId) override;
+    std::optional<Score> UnsentScore(const std::set<std::string>& skip) const override;
+    void MarkScoreSent(const std::string& leaderboardId, std::int64_t score) override;
 
     const engine::WallClock& clock_;
     engine::Log& log_;
@@ -92,6 +121,7 @@ class LocalGameServices : public GameServicesPackage {
     bool completionDue_ = false;
     std::map<std::string, std::int64_t> unlocks_;
     std::map<std::string, ScoreRecord> scores_;
+    OnlineRecord online_;
 
     std::function<engine::Scene*()> currentScene_;
     engine::TemplateRef toastTemplate_;
@@ -99,6 +129,8 @@ class LocalGameServices : public GameServicesPackage {
     std::deque<std::string> toastsWaiting_;
     std::optional<Toast> toast_;
     AchievementToast* onStage_ = nullptr;
+
+    std::unique_ptr<OnlineSync> sync_;
 };
 
 }  // namespace game

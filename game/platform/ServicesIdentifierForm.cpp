@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <regex>
 #include <string_view>
 
 namespace game {
@@ -17,6 +18,11 @@ bool IsServicesId(const std::string& text) {
            std::all_of(rest.begin(), rest.end(), [](unsigned char c) {
                return std::isalnum(c) != 0 || c == '_' || c == '-';
            });
+}
+
+bool IsServicesUrl(const std::string& text) {
+    static const std::regex kForm(R"(https?://[A-Za-z0-9.-]{1,253}(:[0-9]{1,5})?/?)");
+    return text.size() <= 300 && std::regex_match(text, kForm);
 }
 
 }  // namespace game

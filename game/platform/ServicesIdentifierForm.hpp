@@ -6,5 +6,8 @@
 namespace game {
 
 bool IsServicesId(const std::string& text);
+// The online server's address: http:// or https://, a host of letters, digits, '.' and
+// '-', and an optional port; nothing after it.
+bool IsServicesUrl(const std::string& text);
 
 }  // namespace game

@@ -45,6 +45,17 @@ std::string Read(const json& config, const std::filesystem::path& file, const ch
     return config[section][key].get<std::string>();
 }
 
+// The server's address; none (missing or "") is no server.
+std::string ReadUrl(const json& config, const std::filesystem::path& file, engine::Log& log) {
+    const json url = config.value("url", json(""));
+    if (url.is_string() && (url.get<std::string>().empty() || IsServicesUrl(url))) {
+        return url.get<std::string>();
+    }
+    log.Warning(file.generic_string() + ": " + Quoted("url") + " is " + url.dump() +
+                ", not an http:// or https:// address of a server; the game stays offline");
+    return "";
+}
+
 }  // namespace
 
 std::string ServicesIdentifiers::AchievementId(const std::string& name) const {
@@ -68,6 +79,7 @@ ServicesIdentifiers ServicesIdentifiers::FromFile(const std::filesystem::path& f
             Read(config, file, "achievements", achievement.name, log);
     }
     ids.levelLeaderboard = Read(config, file, "leaderboards", kLevelLeaderboard, log);
+    ids.url = ReadUrl(config, file, log);
     return ids;
 }
 

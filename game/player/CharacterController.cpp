@@ -1,5 +1,6 @@
 #include "game/player/CharacterController.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animator.hpp"
@@ -16,9 +17,12 @@
 #include "game/player/CameraShake.hpp"
 #include "game/player/CharacterItems.hpp"
 #include "game/player/LevelCompleteCard.hpp"
+#include "game/player/LevelTally.hpp"
+#include "game/player/PlayerLook.hpp"
 #include "game/sound/AudioManager.hpp"
 #include "game/sound/EffectSound.hpp"
 #include "game/state/Keys.hpp"
+#include "game/state/LevelResults.hpp"
 #include "game/state/SceneNumbers.hpp"
 #include "game/state/SoundConditions.hpp"
 
@@ -121,7 +125,7 @@ void CharacterController::Awake() {
     onLadder = false;
     facingRight = true;
     characterRB = object().GetComponent<engine::RigidBody>();
-    run_.gatheredCoins = run_.gatheredDiamonds = run_.gatheredHearts = 0;
+    run_.gatheredCoins = run_.gatheredDiamonds = run_.gatheredHearts = run_.gatheredSecrets = 0;
     FindCameraShake();
     ShowVariant();
     StartItemEffects();
@@ -143,15 +147,10 @@ void CharacterController::ShowDefaultLook() {
 }
 
 void CharacterController::ShowEquippedButterfly() {
-    const engine::PreferenceStore& store = services().store;
-    const auto equipped = [&store](int n) {
-        return store.GetInt(keys::ButterflyEquipShop(n)) == 1;
-    };
-    const bool red = equipped(1);
-    const bool blue = !red && equipped(2);
-    Show(RedButterflyObject, red);
-    Show(BlueButterflyObject, blue);
-    Show(YellowButterflyObject, !red && !blue && equipped(3));
+    const int equipped = EquippedButterfly(services().store);
+    Show(RedButterflyObject, equipped == 1);
+    Show(BlueButterflyObject, equipped == 2);
+    Show(YellowButterflyObject, equipped == 3);
 }
 
 void CharacterController::LoadSharedState() {
@@ -165,6 +164,19 @@ void CharacterController::LoadSharedState() {
         }
     }
     run_.LoadStoredLevel(store, services().log);
+    TakeUpReplay();
+}
+
+// A level scene below the reached level, loaded as a replay, plays as its own number; any
+// other load ends a replay.
+void CharacterController::TakeUpReplay() {
+    const int own = scenes::LevelOfScene(scene().number());
+    if (run_.replayedFrom != 0 && own >= 1 && own < run_.level) {
+        run_.replayedFrom = run_.level;
+        run_.level = own;
+        return;
+    }
+    run_.replayedFrom = 0;
 }
 
 void CharacterController::LayOutJoystick() {
@@ -212,18 +224,14 @@ void CharacterController::ApplyEquippedItems() {
 }
 
 int CharacterController::VariantIndex() const {
-    const engine::PreferenceStore& store = services().store;
-    for (int bear = 1; bear <= keys::kPetCount; ++bear) {
-        if (store.GetInt(keys::BearEquipShop(bear)) == 1) return 1 + bear;
-    }
-    return run_.characterType == 1 ? 0 : 1;
+    return static_cast<int>(VariantOf(services().store, run_.characterType));
 }
 
 void CharacterController::ShowVariant() {
     const engine::ObjectRef* variants[] = {&boyCharacter, &girlCharacter, &bearCharacter,
                                            &koalaCharacter, &pandaCharacter};
     const int shown = VariantIndex();
-    for (int i = 0; i < 5; ++i) Show(*variants[i], i == shown);
+    for (int i = 0; i < kPlayerVariantCount; ++i) Show(*variants[i], i == shown);
 }
 
 void CharacterController::StartItemEffects() {
@@ -349,7 +357,8 @@ void CharacterController::OnTriggerEnter(engine::Collider& other) {
     if (tag == "Ladder") onLadder = true;
     if (tag == "Zombie" || tag == "Skeleton" || tag == "Spike" || tag == "Kill") Die();
     if (tag == "Flag") {
-        StartSequence(LoadNextLevel());
+        if (LevelTally* tally = LevelTally::Of(scene())) tally->Finish();
+        exits_.push_back(StartSequence(LoadNextLevel()));
         services().log.Info("next level");
         if (LevelCompleteCard* card = LevelCompleteCard::Of(scene())) card->Show();
     }
@@ -382,6 +391,7 @@ void CharacterController::Die() {
 
 void CharacterController::RespawnAtCheckpoint(engine::Vec2 at) {
     if (characterRB) characterRB->SetPosition(at);
+    if (LevelTally* tally = LevelTally::Of(scene())) tally->NoteHeartLost();
     scene().Instantiate(heartPS, {at.x, at.y, 0.0f});
     PlayEffectSound(scene(), "HeartSound");
 }
@@ -412,14 +422,61 @@ engine::Sequence CharacterController::LoadNextLevel() {
     co_await engine::Wait{2.0f};
     if (sceneClose) sceneClose->SetTrigger("Close");
     co_await engine::Wait{1.0f};
+    GoOnFromFlag(AfterFlag::Next);
+}
+
+void CharacterController::ChooseAfterFlag(AfterFlag choice) {
+    const bool exiting =
+        std::any_of(exits_.begin(), exits_.end(),
+                    [](const engine::SequenceHandle& exit) { return exit.Running(); });
+    if (chosen_ || !exiting || object().removalPending()) return;
+    chosen_ = true;
+    for (engine::SequenceHandle& exit : exits_) exit.Cancel();
+    StartSequence(LeaveFromFlag(choice));
+}
+
+engine::Sequence CharacterController::LeaveFromFlag(AfterFlag choice) {
+    AudioManager::PlayIn(scene(), "ClickSound");
+    if (sceneClose) sceneClose->SetTrigger("Close");
+    co_await engine::Wait{1.0f};
+    GoOnFromFlag(choice);
+}
+
+void CharacterController::GoOnFromFlag(AfterFlag choice) {
+    const int finished = run_.level;
+    BankLevel();
+    switch (choice) {
+        case AfterFlag::Next:
+            scene().LoadScene(scenes::LevelScene(run_.level));
+            return;
+        case AfterFlag::Replay:
+            run_.replayedFrom = run_.ReachedLevel();
+            scene().LoadScene(scenes::LevelScene(finished));
+            return;
+        case AfterFlag::Map:
+            run_.level = run_.ReachedLevel();
+            run_.replayedFrom = 0;
+            run_.mapRequested = true;
+            scene().LoadScene(scenes::kMainMenu);
+            return;
+    }
+}
+
+// The level's results, the totals with this level's pickups and the next level, saved
+// together once. A replay never lowers the reached level.
+void CharacterController::BankLevel() {
+    if (banked_) return;
+    banked_ = true;
+    engine::PreferenceStore& store = services().store;
+    if (const LevelTally* tally = LevelTally::Of(scene())) {
+        LevelResults::Record(store, run_.level, tally->RunResult(), services().log);
+    }
     // Past the highest level there is no scene to load: it is played again.
     if (run_.level < scenes::kHighestLevel) run_.level += 1;
-    engine::PreferenceStore& store = services().store;
     for (const auto& [key, total] : run_.BankedTotals()) store.SetInt(key, *total);
-    store.SetInt(keys::kPlayerLevel, run_.level);
+    store.SetInt(keys::kPlayerLevel, std::max(run_.level, run_.replayedFrom));
     // A failed save is logged; the changes stay and go with the next one.
     static_cast<void>(store.Save());
-    scene().LoadScene(scenes::LevelScene(run_.level));
 }
 
 void CharacterController::BackgroundMusic() {

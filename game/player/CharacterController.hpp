@@ -6,6 +6,7 @@
 // character and the item effect flags), which the session hands it.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
@@ -53,6 +54,11 @@ class CharacterController : public engine::Component {
     void Die();
     // The level exit: the curtain, then the banked totals and the next level.
     engine::Sequence LoadNextLevel();
+    // What the results card offers at the flag; each banks the level like the exit does.
+    enum class AfterFlag { Next, Replay, Map };
+    // Leaves the level now for `choice`, in place of the exit's wait; nothing once the
+    // exit is not under way (the player fell) or a choice was made.
+    void ChooseAfterFlag(AfterFlag choice);
     void BackgroundMusic();
     void StopMusic();
 
@@ -98,6 +104,7 @@ class CharacterController : public engine::Component {
     void ShowDefaultLook();
     void ShowEquippedButterfly();
     void LoadSharedState();
+    void TakeUpReplay();
     void LayOutJoystick();
     void LayOutJumpButtons();
     void ApplyEquippedItems();
@@ -114,6 +121,11 @@ class CharacterController : public engine::Component {
     void Climb(engine::Animator* animator);
     void JumpFromGround();
 
+    // Level exit.
+    engine::Sequence LeaveFromFlag(AfterFlag choice);
+    void GoOnFromFlag(AfterFlag choice);
+    void BankLevel();
+
     // Death.
     void RespawnAtCheckpoint(engine::Vec2 at);
     void FinalDeath();
@@ -122,6 +134,9 @@ class CharacterController : public engine::Component {
     int VariantIndex() const;
 
     RunState& run_;
+    std::vector<engine::SequenceHandle> exits_;  // the level exits under way
+    bool chosen_ = false;
+    bool banked_ = false;
 };
 
 }  // namespace game

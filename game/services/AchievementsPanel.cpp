@@ -7,6 +7,7 @@
 #include "game/platform/ClockDate.hpp"
 #include "game/platform/GameContext.hpp"
 #include "game/platform/GameServicesPackage.hpp"
+#include "game/platform/OnlineSync.hpp"
 #include "game/sound/AudioManager.hpp"
 #include "game/state/Achievements.hpp"
 
@@ -15,6 +16,21 @@ namespace game {
 namespace {
 
 constexpr float kLockedAlpha = 0.35f;
+constexpr auto kLeaderboardRows = static_cast<std::size_t>(OnlineSync::kRankingRows);
+
+// "#2  Ann". Built by appending: g++ 12 misreads a chain of + on to_string (-Wrestrict).
+std::string PlaceText(const LeaderboardRow& row) {
+    std::string text = "#";
+    text.append(std::to_string(row.rank)).append("  ").append(row.name);
+    return text;
+}
+
+std::string LeaderboardStatus(const LeaderboardView& view) {
+    if (!view.online) return "Leaderboard offline";
+    if (!view.own) return "Finish a level to get on the board";
+    return "You: #" + std::to_string(view.own->rank) + " with level " +
+           std::to_string(view.own->score);
+}
 
 void SetText(const engine::SceneObject* object, const std::string& text) {
     if (object == nullptr) return;
@@ -27,8 +43,13 @@ void AchievementsPanel::Describe(engine::Schema& schema) {
     schema.Field("panel", panel);
     schema.Field("rows", rows);
     schema.Field("bestLevel", bestLevel);
+    schema.Field("title", title);
+    schema.Field("leaderboard", leaderboard);
+    schema.Field("leaderboardRows", leaderboardRows);
+    schema.Field("leaderboardStatus", leaderboardStatus);
     schema.Handler("Open", [this] { Open(); });
     schema.Handler("Close", [this] { Close(); });
+    schema.Handler("Toggle", [this] { Toggle(); });
 }
 
 std::string AchievementsPanel::CheckFields() const {
@@ -37,11 +58,16 @@ std::string AchievementsPanel::CheckFields() const {
                std::to_string(Achievements().size()) + ")";
     }
     if (bestLevel && !bestLevel->GetComponent<engine::UiText>()) return "bestLevel: no UiText";
+    if (leaderboardRows && leaderboardRows->children().size() != kLeaderboardRows) {
+        return "leaderboardRows: the object must hold one row per place (" +
+               std::to_string(kLeaderboardRows) + ")";
+    }
     return "";
 }
 
 void AchievementsPanel::Awake() {
     panel->SetActive(false);
+    if (leaderboard) leaderboard->SetActive(false);
 }
 
 void AchievementsPanel::Update() {
@@ -54,17 +80,49 @@ void AchievementsPanel::Open() {
     panel->SetActive(true);
 }
 
+bool AchievementsPanel::ShowsLeaderboard() const {
+    return leaderboard && leaderboard->activeSelf();
+}
+
+void AchievementsPanel::Toggle() {
+    AudioManager::PlayIn(scene(), "ClickSound");
+    if (!leaderboard) return;
+    const bool toLeaderboard = !ShowsLeaderboard();
+    leaderboard->SetActive(toLeaderboard);
+    rows->SetActive(!toLeaderboard);
+    SetText(title.get(), toLeaderboard ? "Leaderboard" : "Achievements");
+    Refresh();
+}
+
 void AchievementsPanel::Close() {
     AudioManager::PlayIn(scene(), "ClickSound");
     panel->SetActive(false);
 }
 
 void AchievementsPanel::Refresh() {
+    SetText(bestLevel.get(), BestLevelText());
+    if (ShowsLeaderboard()) {
+        ShowLeaderboard();
+        return;
+    }
     const auto achievements = Achievements();
     for (std::size_t i = 0; i < achievements.size(); ++i) {
         ShowRow(*rows->children()[i], achievements[i]);
     }
-    SetText(bestLevel.get(), BestLevelText());
+}
+
+void AchievementsPanel::ShowLeaderboard() {
+    const LeaderboardView view =
+        game_.package.OnlineLeaderboard(game_.servicesIds.levelLeaderboard);
+    const auto& places = leaderboardRows->children();
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const engine::SceneObject& row = *places[i];
+        const bool filled = view.online && i < view.top.size();
+        SetText(row.FindChild(row.name() + "Name"), filled ? PlaceText(view.top[i]) : "");
+        SetText(row.FindChild(row.name() + "Score"),
+                filled ? "Level " + std::to_string(view.top[i].score) : "");
+    }
+    SetText(leaderboardStatus.get(), LeaderboardStatus(view));
 }
 
 void AchievementsPanel::ShowRow(const engine::SceneObject& row, const Achievement& achievement) {

@@ -12,7 +12,7 @@ void Services::Awake() {
     subscription_ =
         game_.package.SubscribeInitializationComplete([this] { OnInitializationComplete(); });
     game_.package.Initialize({.cloudSave = false, .autoSignIn = true, .autoCloudLoad = true});
-    game_.package.SubmitScore(game_.servicesIds.levelLeaderboard, game_.run.level);
+    game_.package.SubmitScore(game_.servicesIds.levelLeaderboard, game_.run.ReachedLevel());
 }
 
 void Services::OnInitializationComplete() {
@@ -22,7 +22,7 @@ void Services::OnInitializationComplete() {
 
 void Services::Update() {
     for (const Achievement& achievement : Achievements()) {
-        if (!achievement.Holds(services().store, game_.run.level)) continue;
+        if (!achievement.Holds(services().store, game_.run.ReachedLevel())) continue;
         game_.package.UnlockAchievement(game_.servicesIds.AchievementId(achievement.name));
         services().log.Warning(achievement.logLine);
         return;

@@ -8,6 +8,10 @@
 
 namespace game {
 
+int RunState::ReachedLevel() const {
+    return replayedFrom > level ? replayedFrom : level;
+}
+
 std::array<std::pair<const char*, int*>, 3> RunState::BankedTotals() {
     return {{{keys::kTotalCoins, &totalCoins},
              {keys::kTotalDiamonds, &totalDiamonds},

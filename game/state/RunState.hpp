@@ -29,12 +29,21 @@ struct RunState {
     int gatheredCoins = 0;
     int gatheredDiamonds = 0;
     int gatheredHearts = 0;
+    int gatheredSecrets = 0;
+    // A replay of an earlier level (from the level map): the reached level it is played
+    // from, while `level` is the replayed one; 0 when the level played is the reached one.
+    int replayedFrom = 0;
+    // The main menu opens with the level map (asked for by the results card).
+    bool mapRequested = false;
     // sparkle[n - 1]: character item n's particle effect plays while a level runs.
     std::array<bool, kItemCount> sparkle{};
     // What the shop's open step does with each character item's buttons; nothing changes
     // these.
     std::array<ShopOpenFlags, kItemCount> itemOpenFlags{};
 
+    // The level the player has reached, in a replay too: what the leaderboard and the
+    // achievements count.
+    int ReachedLevel() const;
     // The banked totals: each one's store key with its field.
     std::array<std::pair<const char*, int*>, 3> BankedTotals();
     // The banked totals and the reached level, where the store holds them (at program

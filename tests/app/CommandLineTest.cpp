@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{{"--size", "2340x1080"},
                  [](const Options& o) { return o.width == 2340 && o.height == 1080; }},
         GoodCase{{"--ads", "none"}, [](const Options& o) { return o.ads == app::AdFill::None; }},
+        GoodCase{{"--services", "http://127.0.0.1:8790"},
+                 [](const Options& o) { return o.servicesUrl == "http://127.0.0.1:8790"; }},
         GoodCase{{"--ads", "fill"}, [](const Options& o) { return o.ads == app::AdFill::Fill; }},
         GoodCase{{"--ads", "delay=2.5"},
                  [](const Options& o) {
@@ -148,6 +150,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--ads", "sometimes"}, "--ads needs fill, none or delay=SECONDS, got 'sometimes'"},
         BadCase{{"--ads", "delay=-1"}, "--ads needs fill, none or delay=SECONDS, got 'delay=-1'"},
         BadCase{{"--assets", ""}, "--assets needs a folder, got ''"},
+        BadCase{{"--services", "127.0.0.1:8790"},
+                "--services needs a server address, e.g. http://127.0.0.1:8790, got "
+                "'127.0.0.1:8790'"},
+        BadCase{{"--services", "file:///etc/passwd"},
+                "--services needs a server address, e.g. http://127.0.0.1:8790, got "
+                "'file:///etc/passwd'"},
+        BadCase{{"--services", "http://host/v1/players"},
+                "--services needs a server address, e.g. http://127.0.0.1:8790, got "
+                "'http://host/v1/players'"},
         BadCase{{"--headless", "--clock", "2026-02-30T10:00:00"},
                 "--clock needs a local time YYYY-MM-DDTHH:MM:SS, got '2026-02-30T10:00:00'"},
         BadCase{{"--headless", "--clock", "2026-03-01 10:00:00"},

@@ -77,12 +77,24 @@ TEST(Docs, EveryToolsDevCommandExists) {
     }
 }
 
-// An option, quoted alone or in a run of the game, is the program's (app/CommandLine.cpp), a
-// level script's, or a test or benchmark program's own.
+// The sources of the programs that take options: the game's command line and the services
+// server's.
+std::string ProgramSources() {
+    std::string text = Text(kRoot / "app" / "CommandLine.cpp");
+    if (fs::is_directory(kRoot / "server")) {
+        for (const auto& entry : fs::recursive_directory_iterator(kRoot / "server")) {
+            if (entry.path().extension() == ".cpp") text += Text(entry.path());
+        }
+    }
+    return text;
+}
+
+// An option, quoted alone or in a run of the game, is a program's (the game's or the
+// services server's), a level script's, or a test or benchmark program's own.
 TEST(Docs, EveryOptionExists) {
     static const std::regex kOurs(R"re(^(--|(build/)?leapling ))re");
     static const std::regex kOption(R"re((^|\s)(--[a-z][a-z_-]*))re");
-    const std::string program = Text(kRoot / "app" / "CommandLine.cpp");
+    const std::string program = ProgramSources();
     const std::string scripts = Text(kRoot / "tools" / "scenes" / "levels.py");
     for (const auto& [document, quote] : Quotes()) {
         if (!std::regex_search(quote, kOurs)) continue;

@@ -3,12 +3,14 @@
 // key and stays empty, so the package ignores it.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/MemoryLog.hpp"
 #include "game/platform/ServicesIdentifierForm.hpp"
 #include "game/platform/ServicesIdentifiers.hpp"
 #include "game/state/Achievements.hpp"
+#include "game/state/SceneNumbers.hpp"
 #include "tests/game/support/GameHarness.hpp"
 #include "tests/support/CaseName.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -35,6 +37,37 @@ TEST(ServicesIdentifiers, TheGamesOwnFileHasAWellFormedIdentifierForEach) {
         EXPECT_TRUE(game::IsServicesId(ids.AchievementId(achievement.name))) << achievement.name;
     }
     EXPECT_TRUE(game::IsServicesId(ids.levelLeaderboard));
+    EXPECT_EQ(ids.url, "") << "the game as shipped stays on the device unless told otherwise";
+}
+
+// The online server refuses scores outside this range; a level the game can reach must
+// never be one of them.
+TEST(ServicesIdentifiers, TheServersScoreRangeIsTheLevelsRange) {
+    std::ifstream in(test::GameAssets() / "config" / "services.json");
+    const auto range = nlohmann::json::parse(in)["scoreRanges"]["Level"];
+    EXPECT_EQ(range["lowest"], 1);
+    EXPECT_EQ(range["highest"], game::scenes::kHighestLevel);
+}
+
+TEST(ServicesIdentifiers, TheServerAddressMustBeAnHttpAddressOfAServer) {
+    for (const char* url : {"https://services.leapling.example", "http://127.0.0.1:8790"}) {
+        test::TempFolder folder;
+        nlohmann::json config = Good();
+        config["url"] = url;
+        folder.Write(kFileName, config.dump());
+        engine::MemoryLog log;
+        EXPECT_EQ(game::ServicesIdentifiers::FromFile(folder / kFileName, log).url, url);
+        EXPECT_TRUE(log.lines.empty());
+    }
+    for (const char* url : {"\"javascript:alert(1)\"", "\"http://a/b?c\"", "5"}) {
+        test::TempFolder folder;
+        nlohmann::json config = Good();
+        config["url"] = nlohmann::json::parse(url);
+        folder.Write(kFileName, config.dump());
+        engine::MemoryLog log;
+        EXPECT_EQ(game::ServicesIdentifiers::FromFile(folder / kFileName, log).url, "");
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"url\" is")) << url;
+    }
 }
 
 struct BadCase {

@@ -111,6 +111,16 @@ TEST_F(ServicesTest, TheBankedLevelLoadedAtProgramStartIsSubmitted) {
     EXPECT_EQ(package.calls.back(), "score " + Leaderboard() + " 12");
 }
 
+// A replay of level 5 from level 10 (the level map) counts the level reached.
+TEST_F(ServicesTest, AReplayReportsTheLevelReachedNotTheOneReplayed) {
+    harness.run.level = 5;
+    harness.run.replayedFrom = 10;
+    OpenMenu();
+    EXPECT_EQ(package.calls.back(), "score " + Leaderboard() + " 10");
+    const std::string unlock = "unlock " + Id("Level10");
+    EXPECT_EQ(FrameCalls(2), (Calls{unlock, unlock})) << "never the replayed level's";
+}
+
 TEST_F(ServicesTest, CompletionUnsubscribesAndLogsInitializedOnce) {
     OpenMenu();
     package.calls.clear();

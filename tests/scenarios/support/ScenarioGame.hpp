@@ -38,6 +38,7 @@ class ScenarioGame {
         std::optional<double> adLoadSeconds;            // none: ads never load
         std::optional<std::filesystem::path> storeDir;  // none: the store is in memory
         std::int64_t clockStart = app::HeadlessGame::kClockStart;
+        std::optional<std::string> servicesUrl;  // the online services server, if any
     };
 
     // The given assets; the store in memory; ads never load unless a load time is given.
@@ -46,7 +47,7 @@ class ScenarioGame {
         : game_(Settings(assets, adLoadSeconds), log) {}
     // The game's assets, as `run` says.
     explicit ScenarioGame(const Run& run)
-        : game_(Settings(LEAPLING_ASSET_DIR, run.adLoadSeconds, run.storeDir), log,
+        : game_(Settings(LEAPLING_ASSET_DIR, run.adLoadSeconds, run.storeDir, run.servicesUrl), log,
                 run.clockStart) {}
 
     app::GameSession& session() { return game_.session(); }
@@ -95,11 +96,13 @@ class ScenarioGame {
   private:
     static app::SessionSettings Settings(
         const std::filesystem::path& assets, std::optional<double> adLoadSeconds,
-        std::optional<std::filesystem::path> storeDir = std::nullopt) {
+        std::optional<std::filesystem::path> storeDir = std::nullopt,
+        std::optional<std::string> servicesUrl = std::nullopt) {
         app::SessionSettings settings;
         settings.assetDir = assets;
         settings.adLoadSeconds = adLoadSeconds;
         settings.storeDir = std::move(storeDir);
+        settings.servicesUrl = std::move(servicesUrl);
         return settings;
     }
 
