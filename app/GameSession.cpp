@@ -6,7 +6,7 @@
 #include "engine/runtime/SceneRenderer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "game/GameSetup.hpp"
-#include "game/services/Achievements.hpp"
+#include "game/state/Achievements.hpp"
 #include "game/state/SceneNumbers.hpp"
 
 namespace app {

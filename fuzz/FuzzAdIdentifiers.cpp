@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fuzz/FuzzSupport.hpp"
-#include "game/ads/AdIdentifiers.hpp"
+#include "game/platform/AdIdentifiers.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto file = fuzz::ScratchFolder() / "ads.json";

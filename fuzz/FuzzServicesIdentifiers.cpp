@@ -4,7 +4,7 @@
 
 #include "fuzz/FuzzSupport.hpp"
 #include "game/platform/ServicesIdentifierForm.hpp"
-#include "game/services/ServicesIdentifiers.hpp"
+#include "game/platform/ServicesIdentifiers.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto file = fuzz::ScratchFolder() / "services-config.json";

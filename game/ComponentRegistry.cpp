@@ -10,7 +10,6 @@
 
 #include "engine/runtime/EngineComponents.hpp"
 #include "engine/scene/ComponentFactory.hpp"
-#include "game/GameContext.hpp"
 #include "game/GameSetup.hpp"
 #include "game/actors/BirdMovement.hpp"
 #include "game/actors/ButterflyMovement.hpp"
@@ -36,6 +35,7 @@
 #include "game/pickups/ScoreCounter.hpp"
 #include "game/pickups/SecretArea.hpp"
 #include "game/platform/AchievementToast.hpp"
+#include "game/platform/GameContext.hpp"
 #include "game/platform/HouseAdCard.hpp"
 #include "game/platform/HouseAdPoster.hpp"
 #include "game/player/CameraFollow.hpp"

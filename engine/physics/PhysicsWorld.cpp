@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/LayerTable.hpp"
 #include "engine/physics/Collider.hpp"
-#include "engine/physics/LayerTable.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/scene/SceneObject.hpp"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
-#include "engine/core/SceneCatalog.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/runtime/SceneCatalog.hpp"
 #include "engine/tiled/AssetLibrary.hpp"
 #include "engine/tiled/LoadError.hpp"
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/EngineServices.hpp"
 #include "engine/runtime/SceneBuilder.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/PointerRouter.hpp"
 

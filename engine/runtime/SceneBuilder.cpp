@@ -1,6 +1,6 @@
 #include "engine/runtime/SceneBuilder.hpp"
 
-#include "engine/physics/LayerTable.hpp"
+#include "engine/core/LayerTable.hpp"
 #include "engine/render/TileLayer.hpp"
 #include "engine/scene/ComponentFactory.hpp"
 #include "engine/scene/Scene.hpp"

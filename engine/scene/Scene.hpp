@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/EngineServices.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "engine/scene/SceneHost.hpp"
 #include "engine/scene/SceneObject.hpp"

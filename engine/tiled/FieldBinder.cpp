@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "engine/physics/LayerTable.hpp"
+#include "engine/core/LayerTable.hpp"
 #include "engine/tiled/AnimationSet.hpp"
 #include "engine/tiled/AssetLibrary.hpp"
 #include "engine/tiled/LoadError.hpp"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/EngineServices.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"
@@ -144,10 +144,7 @@ void AdController::Update() {
 void AdController::OnDestroy() {
     DestroyBannerAd();
     adInterstitial.End();
-    for (auto& sets : subscriptions_) {
-        for (const Subscriptions& set : sets) Unsubscribe(set);
-        sets.clear();
-    }
+    for (auto& sets : subscriptions_) sets.clear();
 }
 
 void AdController::GetMore(int slot) {
@@ -196,10 +193,7 @@ void AdController::HandleOnRewardedAdClosed(int slot) {
         if (other != slot && IsChestReady(other)) slots[other].button->SetInteractable(true);
     }
     auto& sets = subscriptions_[slot];
-    if (!sets.empty()) {
-        Unsubscribe(sets.front());
-        sets.erase(sets.begin());
-    }
+    if (!sets.empty()) sets.erase(sets.begin());
     if (pendingSlot_ == slot) pendingSlot_.reset();
     StampChest(slot);
 }
@@ -234,13 +228,6 @@ void AdController::LockAllButtons() {
 
 void AdController::SetText(int slot, const std::string& text) {
     if (engine::UiText* shown = TextOf(*slots[slot].button)) shown->SetText(text);
-}
-
-void AdController::Unsubscribe(const Subscriptions& set) {
-    adReward->OnAdLoaded.Unsubscribe(set.loaded);
-    adReward->OnAdOpening.Unsubscribe(set.opening);
-    adReward->OnAdRewarded.Unsubscribe(set.rewarded);
-    adReward->OnAdClosed.Unsubscribe(set.closed);
 }
 
 }  // namespace game

@@ -19,9 +19,9 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/ui/UiButton.hpp"
-#include "game/GameContext.hpp"
 #include "game/ads/InterstitialSlot.hpp"
 #include "game/platform/BannerView.hpp"
+#include "game/platform/GameContext.hpp"
 #include "game/platform/RewardedVideo.hpp"
 
 namespace game {
@@ -79,14 +79,13 @@ class AdController : public engine::Component {
 
   private:
     struct Subscriptions {
-        AdEvent::Token loaded, opening, rewarded, closed;
+        engine::Subscription loaded, opening, rewarded, closed;
     };
 
     void SetUpChest(int slot);
     void StampChest(int slot);
     void LockAllButtons();
     void SetText(int slot, const std::string& text);
-    void Unsubscribe(const Subscriptions& set);
 
     // The game's services outlive every screen.
     const GameContext& game_;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/EngineServices.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"

@@ -1,7 +1,5 @@
 #include "game/ads/InterstitialSlot.hpp"
 
-#include "engine/scene/ComponentRef.hpp"
-#include "game/menus/ClosingTransition.hpp"
 #include "game/platform/AdSdk.hpp"
 
 namespace game {
@@ -26,27 +24,14 @@ void InterstitialSlot::ShowInterstitialAd() {
 }
 
 void InterstitialSlot::HandleOnAdClosed() {
-    Unsubscribe();
+    closedSubscription_.Reset();
     if (onClosed_) onClosed_();
 }
 
-void InterstitialSlot::Unsubscribe() {
-    if (adInterstitial_ && closedSubscription_)
-        adInterstitial_->OnAdClosed.Unsubscribe(*closedSubscription_);
-    closedSubscription_.reset();
-}
-
 void InterstitialSlot::End() {
-    Unsubscribe();
+    closedSubscription_.Reset();
     if (adInterstitial_) adInterstitial_->Destroy();
     adInterstitial_.reset();
-}
-
-engine::Sequence InterstitialSlot::LoadAd(engine::Component& owner,
-                                          engine::ComponentRef<engine::UiButton> button,
-                                          engine::ComponentRef<engine::Animator> sceneClose) {
-    button->SetInteractable(false);
-    return ClosingTransition(owner, std::move(sceneClose), [this] { ShowInterstitialAd(); });
 }
 
 }  // namespace game

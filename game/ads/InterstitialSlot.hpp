@@ -6,14 +6,9 @@
 // InterstitialCarrier, which starts and ends it with them.
 #include <functional>
 #include <memory>
-#include <optional>
 
-#include "engine/anim/Animator.hpp"
-#include "engine/scene/Component.hpp"
-#include "engine/scene/ComponentRef.hpp"
-#include "engine/scene/ObjectRef.hpp"
-#include "engine/ui/UiButton.hpp"
-#include "game/GameContext.hpp"
+#include "engine/core/Subscription.hpp"
+#include "game/platform/GameContext.hpp"
 #include "game/platform/InterstitialAd.hpp"
 
 namespace game {
@@ -39,20 +34,14 @@ class InterstitialSlot {
     // At the owner's destruction: the subscription goes and the ad is destroyed.
     void End();
 
-    // The ad way of a screen-changing button: the button is locked at once, the click
-    // sounds, the screen closes, and a second later the ad is shown.
-    engine::Sequence LoadAd(engine::Component& owner, engine::ComponentRef<engine::UiButton> button,
-                            engine::ComponentRef<engine::Animator> sceneClose);
-
   private:
     void HandleOnAdClosed();
-    void Unsubscribe();
 
     // The game's services outlive every screen and so every slot.
     const GameContext& services_;
     std::string AdIdentifiers::*unit_;
     std::unique_ptr<InterstitialAd> adInterstitial_;
-    std::optional<AdEvent::Token> closedSubscription_;
+    engine::Subscription closedSubscription_;
     std::function<void()> onClosed_;
 };
 

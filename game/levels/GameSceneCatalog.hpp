@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/core/SceneCatalog.hpp"
+#include "engine/runtime/SceneCatalog.hpp"
 
 namespace game {
 

@@ -18,7 +18,7 @@ void AdTransition::Plain() {
 
 void AdTransition::Ad() {
     if (slot().IsLoaded()) {
-        StartSequence(slot().LoadAd(*this, button, sceneClose));
+        StartSequence(LoadAd(button, sceneClose));
     } else {
         Plain();
     }

@@ -10,8 +10,8 @@
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "engine/ui/UiButton.hpp"
-#include "game/GameContext.hpp"
 #include "game/menus/InterstitialCarrier.hpp"
+#include "game/platform/GameContext.hpp"
 
 namespace game {
 

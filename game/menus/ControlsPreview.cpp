@@ -1,6 +1,6 @@
 #include "game/menus/ControlsPreview.hpp"
 
-#include "engine/core/EngineServices.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"

@@ -1,6 +1,6 @@
 #include "game/menus/FirstCharacter.hpp"
 
-#include "engine/core/EngineServices.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/menus/ClosingTransition.hpp"

@@ -1,6 +1,6 @@
 #include "game/menus/GoGame.hpp"
 
-#include "engine/core/EngineServices.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/menus/ClosingTransition.hpp"
@@ -31,7 +31,7 @@ void GoGame::Ad() {
         StartSequence(
             ClosingTransition(*this, sceneClose, Destination::Scene(scenes::kCharacterChoice)));
     } else if (slot().IsLoaded()) {
-        StartSequence(slot().LoadAd(*this, gameButton, sceneClose));
+        StartSequence(LoadAd(gameButton, sceneClose));
     } else {
         StartSequence(ClosingTransition(*this, sceneClose, Destination::CurrentLevel(run_)));
     }

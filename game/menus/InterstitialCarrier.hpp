@@ -3,10 +3,13 @@
 // component is created and destroys it with the component, and a shown ad, once closed,
 // leads to the carrier's `AfterAd()`, read at that moment. Carriers add their own creation
 // step in `Start()` and say nothing of the slot's life.
+#include "engine/anim/Animator.hpp"
 #include "engine/scene/Component.hpp"
-#include "game/GameContext.hpp"
+#include "engine/scene/ComponentRef.hpp"
+#include "engine/ui/UiButton.hpp"
 #include "game/ads/InterstitialSlot.hpp"
 #include "game/menus/Destination.hpp"
+#include "game/platform/GameContext.hpp"
 
 namespace game {
 
@@ -26,6 +29,10 @@ class InterstitialCarrier : public engine::Component {
     virtual Destination AfterAd() const = 0;
     virtual void Start() {}
     InterstitialSlot& slot() { return slot_; }
+    // The ad way of a screen-changing button: the button is locked at once, the click
+    // sounds, the screen closes, and a second later the ad is shown.
+    engine::Sequence LoadAd(engine::ComponentRef<engine::UiButton> button,
+                            engine::ComponentRef<engine::Animator> sceneClose);
 
   private:
     InterstitialSlot slot_;

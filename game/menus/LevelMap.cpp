@@ -4,8 +4,8 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/core/EngineServices.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
 #include "engine/ui/UiButton.hpp"

@@ -1,9 +1,9 @@
 #include "game/menus/OpenSocial.hpp"
 
-#include "engine/core/EngineServices.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Printable.hpp"
 #include "engine/device/Platform.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/scene/Schema.hpp"
 
 namespace game {

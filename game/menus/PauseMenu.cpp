@@ -1,8 +1,8 @@
 #include "game/menus/PauseMenu.hpp"
 
 #include "engine/audio/AudioOutput.hpp"
-#include "engine/core/EngineServices.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
 #include "game/menus/ClosingTransition.hpp"

@@ -1,7 +1,7 @@
 #include "game/menus/PlainTransition.hpp"
 
-#include "engine/core/EngineServices.hpp"
 #include "engine/device/Platform.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Schema.hpp"
 #include "game/menus/ClosingTransition.hpp"

@@ -8,8 +8,8 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
-#include "game/GameContext.hpp"
 #include "game/menus/InterstitialCarrier.hpp"
+#include "game/platform/GameContext.hpp"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/EngineServices.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/sound/AudioManager.hpp"

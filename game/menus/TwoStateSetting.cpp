@@ -1,6 +1,6 @@
 #include "game/menus/TwoStateSetting.hpp"
 
-#include "engine/core/EngineServices.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/sound/AudioManager.hpp"

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.hpp"
+
 namespace game {
 
 struct InitializeOptions {
@@ -45,13 +47,11 @@ struct LeaderboardView {
 class GameServicesPackage {
   public:
     using Handler = std::function<void()>;
-    using Token = int;
 
     virtual ~GameServicesPackage() = default;
 
-    virtual Token SubscribeInitializationComplete(Handler handler) = 0;
-    // A token that is no longer subscribed is ignored.
-    virtual void UnsubscribeInitializationComplete(Token token) = 0;
+    // The handler stays subscribed while the handle lives.
+    [[nodiscard]] virtual engine::Subscription SubscribeInitializationComplete(Handler handler) = 0;
     virtual void Initialize(const InitializeOptions& options) = 0;
     virtual void SubmitScore(const std::string& leaderboardId, std::int64_t score) = 0;
     // A repeated unlock of an unlocked achievement changes nothing.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/EngineServices.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"

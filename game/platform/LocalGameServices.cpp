@@ -176,12 +176,8 @@ void LocalGameServices::SetStage(std::function<engine::Scene*()> currentScene,
     }
 }
 
-GameServicesPackage::Token LocalGameServices::SubscribeInitializationComplete(Handler handler) {
+engine::Subscription LocalGameServices::SubscribeInitializationComplete(Handler handler) {
     return initializationComplete_.Subscribe(std::move(handler));
-}
-
-void LocalGameServices::UnsubscribeInitializationComplete(Token token) {
-    initializationComplete_.Unsubscribe(token);
 }
 
 void LocalGameServices::Initialize(const InitializeOptions& options) {

@@ -60,8 +60,7 @@ class LocalGameServices : public GameServicesPackage, private OnlineSync::Ledger
                   const std::filesystem::path& toastTemplate,
                   std::map<std::string, Listing> listings);
 
-    Token SubscribeInitializationComplete(Handler handler) override;
-    void UnsubscribeInitializationComplete(Token token) override;
+    engine::Subscription SubscribeInitializationComplete(Handler handler) override;
     void Initialize(const InitializeOptions& options) override;
     void SubmitScore(const std::string& leaderboardId, std::int64_t score) override;
     void UnlockAchievement(const std::string& achievementId) override;

@@ -1,7 +1,7 @@
 #include "game/player/ControlsHint.hpp"
 
-#include "engine/core/EngineServices.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/EngineServices.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
 #include "engine/ui/UiImage.hpp"

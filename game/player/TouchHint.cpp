@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/EngineServices.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Schema.hpp"

@@ -4,12 +4,12 @@
 #include "engine/scene/Schema.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
-#include "game/GameContext.hpp"
 #include "game/platform/ClockDate.hpp"
+#include "game/platform/GameContext.hpp"
 #include "game/platform/GameServicesPackage.hpp"
 #include "game/platform/OnlineSync.hpp"
-#include "game/services/Achievements.hpp"
 #include "game/sound/AudioManager.hpp"
+#include "game/state/Achievements.hpp"
 
 namespace game {
 

@@ -1,11 +1,9 @@
 #include "game/services/Services.hpp"
 
-#include <utility>
-
-#include "engine/core/EngineServices.hpp"
 #include "engine/core/Log.hpp"
-#include "game/GameContext.hpp"
-#include "game/services/Achievements.hpp"
+#include "engine/scene/EngineServices.hpp"
+#include "game/platform/GameContext.hpp"
+#include "game/state/Achievements.hpp"
 #include "game/state/RunState.hpp"
 
 namespace game {
@@ -18,7 +16,7 @@ void Services::Awake() {
 }
 
 void Services::OnInitializationComplete() {
-    game_.package.UnsubscribeInitializationComplete(std::exchange(subscription_, 0));
+    subscription_.Reset();
     services().log.Warning("Initialized");
 }
 
@@ -29,10 +27,6 @@ void Services::Update() {
         services().log.Warning(achievement.logLine);
         return;
     }
-}
-
-void Services::OnDestroy() {
-    if (subscription_ != 0) game_.package.UnsubscribeInitializationComplete(subscription_);
 }
 
 }  // namespace game

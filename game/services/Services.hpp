@@ -16,14 +16,13 @@ class Services : public engine::Component {
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
     void OnInitializationComplete();
 
   private:
     const GameContext& game_;
-    // The subscription of the handler, kept so that a scene change before the package
-    // completes cannot leave it calling a component that is gone.
-    GameServicesPackage::Token subscription_ = 0;
+    // The handler's subscription ends with this component, so a scene change before the
+    // package completes cannot leave it calling a component that is gone.
+    engine::Subscription subscription_;
 };
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include <climits>
 #include <string>
 
-#include "engine/core/EngineServices.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/scene/Schema.hpp"
 #include "game/menus/ClosingTransition.hpp"
 

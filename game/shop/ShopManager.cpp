@@ -4,7 +4,7 @@
 #include <climits>
 #include <optional>
 
-#include "engine/core/EngineServices.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/shop/PriceShake.hpp"

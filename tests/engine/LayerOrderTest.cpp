@@ -1,24 +1,33 @@
 // The folders of the engine, and those of the game, form one order: a file includes its
-// own folder and folders below it, never one beside it or above it. The order is written
-// here, once, and in docs/engine.md; a new folder joins the table or fails this test.
+// own folder and folders below it, never one beside it or above it, and names no class of
+// a folder beside or above it, not even in a forward declaration. Files at a tree's root
+// (the game's wiring) sit above every folder: they may include any, and no folder may
+// include them. The order is written here, once, in docs/engine.md, and in the layer
+// targets of engine/CMakeLists.txt and game/CMakeLists.txt, which give each folder only
+// the include paths of the folders below it; a new folder joins the table or fails this
+// test.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 struct Tree {
-    const char* name;  // "engine" or "game"
+    const char* name;  // "engine" or "game"; also its namespace
     std::map<std::string, int> levels;
-    // Includes allowed against the order, each as "from->to", until it is mended.
-    std::vector<std::string> knownExceptions;
+    // Classes a folder names against the order by a forward declaration, as
+    // "folder->Class", until it is mended; never an include.
+    std::vector<std::string> namedAbove;
 };
 
 // Lowest first. Folders of one level never include each other.
@@ -35,7 +44,11 @@ const Tree kEngine{"engine",
                     {"ui", 5},
                     {"anim", 6},
                     {"runtime", 7}},
-                   {}};
+                   // A component's trigger calls pass the colliders, a scene hands out
+                   // its world, and scene fields hold tilesets, animation sets and tile
+                   // layers: the scene names them, but includes none of them.
+                   {"scene->Collider", "scene->PhysicsWorld", "scene->Tileset",
+                    "scene->AnimationSet", "scene->TileLayerData"}};
 
 const Tree kGame{"game",
                  {{"state", 0},
@@ -50,78 +63,150 @@ const Tree kGame{"game",
                   {"ads", 4},
                   {"menus", 5},
                   {"shop", 6}},
-                 // The ad slot's ad way closes the screen with the menus' transition.
-                 {"ads->menus"}};
+                 {}};
 
-struct Include {
-    fs::path file;
+// What one file says of other files: an include, or a class it names by a forward
+// declaration.
+struct Reference {
     int line;
-    std::string tree;    // the included file's tree: "engine", "game", "app", …
-    std::string folder;  // its first folder below the tree, or "" for the tree's root
+    std::string tree;           // the included file's tree, or the declared class's namespace
+    std::string folder;         // its first folder below the tree ("" for the tree's root)
+    std::string what;           // how the fault names it
+    std::string declared = "";  // the class a forward declaration names
 };
 
-std::vector<Include> IncludesOf(const fs::path& file) {
-    static const std::regex kInclude(R"re(^\s*#\s*include\s*"([a-z]+)/(([a-z]+)/)?[^"]*")re");
-    std::vector<Include> found;
-    std::ifstream in(file);
-    std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
-        std::smatch match;
-        if (std::regex_search(text, match, kInclude))
-            found.push_back({file, line, match[1].str(), match[3].str()});
+// Folder and file of a source below `root`; the folder is "" for a file at the root.
+std::string FolderOf(const fs::path& relative) {
+    return relative.begin() == std::prev(relative.end()) ? "" : relative.begin()->string();
+}
+
+std::vector<fs::path> Sources(const fs::path& root) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const fs::path& path = entry.path();
+        if (path.extension() == ".hpp" || path.extension() == ".cpp") found.push_back(path);
     }
     return found;
 }
 
-// What is wrong with one include of a file in `folder` of `tree`, or "".
-std::string Fault(const Tree& tree, const std::string& folder, const Include& include) {
-    if (tree.name == std::string("engine") && include.tree != "engine")
-        return "the engine includes nothing outside engine/";
-    if (include.tree != tree.name || include.folder.empty() || include.folder == folder) return "";
-    const auto from = tree.levels.find(folder);
-    const auto to = tree.levels.find(include.folder);
-    if (from == tree.levels.end()) return "folder '" + folder + "' has no level in the table";
-    if (to == tree.levels.end()) return "folder '" + include.folder + "' has no level in the table";
-    if (to->second < from->second) return "";
-    for (const std::string& allowed : tree.knownExceptions) {
-        if (allowed == folder + "->" + include.folder) return "";
+// Each class or struct a header of the tree defines at namespace level, by its folder.
+std::map<std::string, std::string> DefiningFolders(const fs::path& root) {
+    static const std::regex kDefinition(R"re(^(class|struct)\s+(\w+)(\s+final)?\s*[:{])re");
+    std::map<std::string, std::string> folders;
+    for (const fs::path& path : Sources(root)) {
+        if (path.extension() != ".hpp") continue;
+        std::ifstream in(path);
+        for (std::string text; std::getline(in, text);) {
+            std::smatch match;
+            if (std::regex_search(text, match, kDefinition))
+                folders.emplace(match[2].str(), FolderOf(fs::relative(path, root)));
+        }
     }
-    return folder + " (level " + std::to_string(from->second) + ") may not include " +
-           include.folder + " (level " + std::to_string(to->second) + ")";
+    return folders;
 }
 
-std::vector<std::string> WrongWayIncludes(const Tree& tree, int& filesRead) {
+std::vector<Reference> ReferencesOf(const fs::path& file,
+                                    const std::map<std::string, std::string>& definedIn,
+                                    const std::string& treeName) {
+    static const std::regex kInclude(R"re(^\s*#\s*include\s*"([a-z]+)/(([a-z]+)/)?[^"]*")re");
+    static const std::regex kNamespace(R"re(^namespace\s+(\w+)\s*\{)re");
+    static const std::regex kDeclaration(R"re(^(class|struct)\s+(\w+);)re");
+    std::vector<Reference> found;
+    std::ifstream in(file);
+    std::string text;
+    std::string space;  // the namespace of ours ("engine" or "game") the line stands in
+    for (int line = 1; std::getline(in, text); ++line) {
+        std::smatch match;
+        if (std::regex_search(text, match, kInclude)) {
+            found.push_back({line, match[1].str(), match[3].str(), "include"});
+        } else if (std::regex_search(text, match, kNamespace)) {
+            if (match[1] == "engine" || match[1] == "game") space = match[1].str();
+        } else if (std::regex_search(text, match, kDeclaration)) {
+            const std::string name = match[2].str();
+            const auto defined = definedIn.find(name);
+            if (space != treeName) {
+                found.push_back({line, space, "?", "class " + name});
+            } else if (defined != definedIn.end()) {
+                found.push_back({line, space, defined->second, "class " + name, name});
+            }
+        }
+    }
+    return found;
+}
+
+// What is wrong with one reference of a file in `folder` of `tree`, or "".
+std::string Fault(const Tree& tree, const std::string& folder, const Reference& reference) {
+    const std::string tree_name = tree.name;
+    if (tree_name == "engine" && reference.tree != "engine" && !reference.tree.empty())
+        return "the engine names nothing outside engine/";
+    if (reference.tree != tree_name || reference.folder == folder || folder.empty()) return "";
+    if (reference.folder.empty())
+        return "no folder includes a file at " + tree_name + "/'s root, which sits above them all";
+    const auto from = tree.levels.find(folder);
+    const auto to = tree.levels.find(reference.folder);
+    if (from == tree.levels.end()) return "folder '" + folder + "' has no level in the table";
+    if (to == tree.levels.end())
+        return "folder '" + reference.folder + "' has no level in the table";
+    if (to->second < from->second) return "";
+    for (const std::string& allowed : tree.namedAbove) {
+        if (!reference.declared.empty() && allowed == folder + "->" + reference.declared) return "";
+    }
+    return folder + " (level " + std::to_string(from->second) + ") may not name " +
+           reference.folder + " (level " + std::to_string(to->second) + ")";
+}
+
+// Every fault of the tree whose files lie in `root` (its folder named as the tree).
+std::vector<std::string> WrongWayReferences(const Tree& tree, const fs::path& root,
+                                            int& filesRead) {
     std::vector<std::string> faults;
-    const fs::path root = fs::path(LEAPLING_SOURCE_DIR) / tree.name;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const fs::path path = entry.path();
-        if (path.extension() != ".hpp" && path.extension() != ".cpp") continue;
+    const auto definedIn = DefiningFolders(root);
+    for (const fs::path& path : Sources(root)) {
         ++filesRead;
         const fs::path relative = fs::relative(path, root);
-        // Files at the tree's root (the game's wiring) sit above every folder.
-        if (relative.begin() == std::prev(relative.end())) continue;
-        const std::string folder = relative.begin()->string();
-        for (const Include& include : IncludesOf(path)) {
-            const std::string fault = Fault(tree, folder, include);
+        const std::string folder = FolderOf(relative);
+        for (const Reference& reference : ReferencesOf(path, definedIn, tree.name)) {
+            const std::string fault = Fault(tree, folder, reference);
             if (!fault.empty()) {
                 faults.push_back(std::string(tree.name) + "/" + relative.string() + ":" +
-                                 std::to_string(include.line) + ": " + fault);
+                                 std::to_string(reference.line) + ": " + reference.what + ": " +
+                                 fault);
             }
         }
     }
     return faults;
 }
 
-class LayerOrder : public testing::TestWithParam<const Tree*> {};
-
-TEST_P(LayerOrder, EveryIncludePointsDownward) {
-    int filesRead = 0;
-    const std::vector<std::string> faults = WrongWayIncludes(*GetParam(), filesRead);
-    EXPECT_GT(filesRead, 20) << "the sources were not found";
+std::string Report(const std::vector<std::string>& faults) {
     std::string report;
     for (const std::string& fault : faults) report += "\n  " + fault;
-    EXPECT_TRUE(faults.empty()) << "includes against the order (tests/engine/LayerOrderTest.cpp):"
-                                << report;
+    return report;
+}
+
+class LayerOrder : public testing::TestWithParam<const Tree*> {};
+
+TEST_P(LayerOrder, EveryReferencePointsDownward) {
+    int filesRead = 0;
+    const Tree& tree = *GetParam();
+    const auto faults =
+        WrongWayReferences(tree, fs::path(LEAPLING_SOURCE_DIR) / tree.name, filesRead);
+    EXPECT_GT(filesRead, 20) << "the sources were not found";
+    EXPECT_TRUE(faults.empty()) << "references against the order (tests/engine/LayerOrderTest.cpp):"
+                                << Report(faults);
+}
+
+// The compiler holds the same order: the tree's layer targets list each folder with the
+// level it has here.
+TEST_P(LayerOrder, TheLayerTargetsFollowTheSameTable) {
+    const Tree& tree = *GetParam();
+    std::ifstream in(fs::path(LEAPLING_SOURCE_DIR) / tree.name / "CMakeLists.txt");
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    static const std::regex kLayer(R"re(\b([a-z]+):([0-9]+)\b)re");
+    std::map<std::string, int> listed;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kLayer);
+         it != std::sregex_iterator(); ++it) {
+        listed[(*it)[1].str()] = std::stoi((*it)[2].str());
+    }
+    EXPECT_EQ(listed, tree.levels) << tree.name << "/CMakeLists.txt";
 }
 
 INSTANTIATE_TEST_SUITE_P(Trees, LayerOrder, testing::Values(&kEngine, &kGame),
@@ -129,14 +214,61 @@ INSTANTIATE_TEST_SUITE_P(Trees, LayerOrder, testing::Values(&kEngine, &kGame),
 
 // The check itself: a wrong-way include is found, a downward one is not.
 TEST(LayerOrderCheck, TellsAWrongWayIncludeFromADownwardOne) {
-    EXPECT_EQ(Fault(kEngine, "physics", {"f", 1, "engine", "scene"}), "");
-    EXPECT_EQ(Fault(kEngine, "scene", {"f", 1, "engine", "scene"}), "");
-    EXPECT_NE(Fault(kEngine, "scene", {"f", 1, "engine", "physics"}), "");
-    EXPECT_NE(Fault(kEngine, "render", {"f", 1, "engine", "ui"}), "");
-    EXPECT_NE(Fault(kEngine, "core", {"f", 1, "game", "state"}), "");
-    EXPECT_NE(Fault(kEngine, "nowhere", {"f", 1, "engine", "core"}), "");
-    EXPECT_NE(Fault(kGame, "state", {"f", 1, "game", "sound"}), "");
-    EXPECT_EQ(Fault(kGame, "ads", {"f", 1, "game", "menus"}), "");
+    EXPECT_EQ(Fault(kEngine, "physics", {1, "engine", "scene", ""}), "");
+    EXPECT_EQ(Fault(kEngine, "scene", {1, "engine", "scene", ""}), "");
+    EXPECT_NE(Fault(kEngine, "scene", {1, "engine", "physics", ""}), "");
+    EXPECT_NE(Fault(kEngine, "render", {1, "engine", "ui", ""}), "");
+    EXPECT_NE(Fault(kEngine, "core", {1, "game", "state", ""}), "");
+    EXPECT_NE(Fault(kEngine, "nowhere", {1, "engine", "core", ""}), "");
+    EXPECT_NE(Fault(kGame, "state", {1, "game", "sound", ""}), "");
+    EXPECT_EQ(Fault(kGame, "", {1, "game", "shop", ""}), "") << "the root sits above all";
 }
+
+// Each loophole planted in a small tree of its own: the check must find it.
+struct Planted {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> files;  // path below game/, text
+    const char* expected;                                    // part of the one fault
+};
+
+const Planted kPlanted[] = {
+    {"RootFileReachedFromAFolder",
+     {{"Wiring.hpp", "#pragma once\n#include \"game/ads/Ad.hpp\"\n"},
+      {"ads/Ad.hpp", "#pragma once\nnamespace game {\nclass Ad {};\n}\n"},
+      {"services/Service.hpp", "#pragma once\n#include \"game/Wiring.hpp\"\n"}},
+     "services/Service.hpp:2: include: no folder includes a file at game/'s root"},
+    {"TwoFolderCircle",
+     {{"ads/Slot.cpp", "#include \"game/menus/Transition.hpp\"\n"},
+      {"menus/Transition.hpp", "#pragma once\n"},
+      {"menus/Carrier.hpp", "#pragma once\n#include \"game/ads/Slot.hpp\"\n"},
+      {"ads/Slot.hpp", "#pragma once\n"}},
+     "ads/Slot.cpp:1: include: ads (level 4) may not name menus (level 5)"},
+    {"ForwardDeclarationOfAHigherClass",
+     {{"state/Run.hpp", "#pragma once\nnamespace game {\nclass ShopManager;\n}\n"},
+      {"shop/ShopManager.hpp", "#pragma once\nnamespace game {\nclass ShopManager {};\n}\n"}},
+     "state/Run.hpp:3: class ShopManager: state (level 0) may not name shop (level 6)"},
+    {"ForwardDeclarationOfAClassBeside",
+     {{"sound/Mixer.hpp", "#pragma once\nnamespace game {\nstruct Joystick;\n}\n"},
+      {"controls/Joystick.hpp", "#pragma once\nnamespace game {\nstruct Joystick : Base {};\n}\n"}},
+     "sound/Mixer.hpp:3: class Joystick: sound (level 1) may not name controls (level 1)"},
+};
+
+class PlantedLoophole : public testing::TestWithParam<Planted> {};
+
+TEST_P(PlantedLoophole, IsFound) {
+    const test::TempFolder temp;
+    const fs::path root = temp / "game";
+    for (const auto& [file, text] : GetParam().files) {
+        fs::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << text;
+    }
+    int filesRead = 0;
+    const auto faults = WrongWayReferences(kGame, root, filesRead);
+    ASSERT_EQ(faults.size(), 1u) << Report(faults);
+    EXPECT_NE(faults[0].find(GetParam().expected), std::string::npos) << faults[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Loopholes, PlantedLoophole, testing::ValuesIn(kPlanted),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

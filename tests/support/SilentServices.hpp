@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "engine/audio/RecordingAudio.hpp"
-#include "engine/core/EngineServices.hpp"
+#include "engine/core/LayerTable.hpp"
 #include "engine/core/ManualWallClock.hpp"
 #include "engine/core/MemoryLog.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/core/SceneCatalog.hpp"
 #include "engine/core/SeededRandom.hpp"
 #include "engine/core/WallClock.hpp"
 #include "engine/device/RecordingPlatform.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/physics/LayerTable.hpp"
+#include "engine/runtime/SceneCatalog.hpp"
+#include "engine/scene/EngineServices.hpp"
 #include "engine/store/PreferenceStore.hpp"
 
 namespace test {

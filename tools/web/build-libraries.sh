@@ -5,7 +5,6 @@
 #   tools/web/build-libraries.sh
 # Emscripten's own library ports would download from the internet; these need none.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 sources=(libsdl2 box2d freetype libsdl2-image libsdl2-ttf libsdl2-mixer nlohmann-json3)
@@ -13,16 +12,27 @@ sources=(libsdl2 box2d freetype libsdl2-image libsdl2-ttf libsdl2-mixer nlohmann
 # The version of each source package apt would fetch, and this script, name the cache.
 versions=$(for s in "${sources[@]}"; do apt-cache showsrc "$s" | awk '/^Version:/ {print $2; exit}'; done)
 key=$( { echo "$versions"; emcc --version | head -1; cat "$0"; } | sha256sum | cut -c1-16)
-cache=${LEAPLING_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/leapling-web}/$key
+root=${LEAPLING_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/leapling-web}
+cache=$root/$key
 if [ -f "$cache/done" ]; then
     echo "$cache"
     exit 0
 fi
 
+# Builds on one machine take turns: the first builds, the others wait and then find its
+# finished folder. A build is made in a folder of its own beside the cache and moved into
+# place in one rename once it is complete, so no one ever sees a half-built cache.
+mkdir -p "$root"
+exec 9>"$root/$key.lock"
+flock 9
+if [ -f "$cache/done" ]; then
+    echo "$cache"
+    exit 0
+fi
+building=$(mktemp -d "$root/$key.building.XXXXXX")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-prefix=$cache/prefix
-rm -rf "$cache"
+trap 'rm -rf "$work" "$building"' EXIT
+prefix=$building/prefix
 mkdir -p "$prefix"
 jobs=$(nproc)
 
@@ -67,5 +77,10 @@ for f in CMD FLAC GME MOD MIDI MP3 OPUS VORBIS; do mixer_off+=("-DSDL2MIXER_$f=O
 build mixer libsdl2-mixer libsdl2-mixer- -DSDL2MIXER_WAVE=ON -DSDL2MIXER_SAMPLES=OFF \
     -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF "${mixer_off[@]}"
 
-echo "$versions" >"$cache/done"
+# The libraries' CMake and pkg-config files name the folder they were installed in: they
+# are told the cache's own name before the move.
+grep -rlIF --null "$building" "$prefix" | xargs -0 -r sed -i "s|$building|$cache|g"
+echo "$versions" >"$building/done"
+rm -rf "$cache"  # a half-built folder left by an older version of this script
+mv -T "$building" "$cache"
 echo "$cache"

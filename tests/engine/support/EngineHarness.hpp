@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "engine/audio/RecordingAudio.hpp"
+#include "engine/core/LayerTable.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/core/SceneCatalog.hpp"
 #include "engine/core/WallClock.hpp"
 #include "engine/device/RecordingPlatform.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/physics/LayerTable.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/runtime/EngineComponents.hpp"
+#include "engine/runtime/SceneCatalog.hpp"
 #include "engine/scene/ComponentFactory.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "engine/tiled/AssetLibrary.hpp"

@@ -61,7 +61,8 @@ TEST(RewardChests, AClosedVideoTakesOffOnlyItsOwnSetOfHandlers) {
     ASSERT_TRUE(h.Open(scenes::kRewards));
     game::RewardedVideo& video = h.ads.SharedRewardedVideo();
     int othersClosed = 0;
-    video.OnAdClosed.Subscribe([&othersClosed] { ++othersClosed; });
+    const engine::Subscription other =
+        video.OnAdClosed.Subscribe([&othersClosed] { ++othersClosed; });
     h.Tap("heartsButton");
     h.Seconds(1.0f);
     ASSERT_NE(h.Find("HouseVideo"), nullptr);

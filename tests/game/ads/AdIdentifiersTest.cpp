@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "engine/core/MemoryLog.hpp"
-#include "game/ads/AdIdentifiers.hpp"
 #include "game/ads/InterstitialSlot.hpp"
+#include "game/platform/AdIdentifiers.hpp"
 #include "game/state/Keys.hpp"
 #include "tests/game/menus/MenuHarness.hpp"
 #include "tests/support/CaseName.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/core/MemoryLog.hpp"
-#include "game/ads/AdIdentifiers.hpp"
+#include "game/platform/AdIdentifiers.hpp"
 #include "game/platform/AdPacer.hpp"
 #include "game/platform/AdPacing.hpp"
 #include "game/state/SceneNumbers.hpp"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/MemoryLog.hpp"
-#include "game/ads/AdIdentifiers.hpp"
+#include "game/platform/AdIdentifiers.hpp"
 #include "game/platform/HouseAdCard.hpp"
 #include "game/state/SceneNumbers.hpp"
 #include "tests/game/support/GameHarness.hpp"
@@ -27,9 +27,9 @@ class OneAd {
         loaded = harness.Load(game::scenes::kShop, test::GameAssets() / "scenes" / "shop.tmj");
         harness.ads.Initialize(app);
         ad = harness.ads.CreateInterstitial(unit);
-        ad->OnAdLoaded.Subscribe([this] { events.push_back("loaded"); });
-        ad->OnAdOpening.Subscribe([this] { events.push_back("opening"); });
-        ad->OnAdClosed.Subscribe([this] { events.push_back("closed"); });
+        listening.push_back(ad->OnAdLoaded.Subscribe([this] { events.push_back("loaded"); }));
+        listening.push_back(ad->OnAdOpening.Subscribe([this] { events.push_back("opening"); }));
+        listening.push_back(ad->OnAdClosed.Subscribe([this] { events.push_back("closed"); }));
         ad->LoadAd({});
     }
     static const game::AdIdentifiers& Ids() {
@@ -44,6 +44,7 @@ class OneAd {
     bool loaded = false;
     std::unique_ptr<game::InterstitialAd> ad;
     std::vector<std::string> events;
+    std::vector<engine::Subscription> listening;
 };
 
 using Events = std::vector<std::string>;

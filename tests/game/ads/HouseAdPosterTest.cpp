@@ -10,7 +10,7 @@
 
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
-#include "game/ads/AdIdentifiers.hpp"
+#include "game/platform/AdIdentifiers.hpp"
 #include "game/platform/HouseAdPoster.hpp"
 #include "game/shop/ShopManager.hpp"
 #include "game/state/SceneNumbers.hpp"

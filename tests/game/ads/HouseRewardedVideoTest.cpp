@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiElement.hpp"
 #include "engine/ui/UiText.hpp"
-#include "game/ads/AdIdentifiers.hpp"
+#include "game/platform/AdIdentifiers.hpp"
 #include "game/state/SceneNumbers.hpp"
 #include "tests/game/support/GameHarness.hpp"
 
@@ -38,10 +38,14 @@ class SharedVideo {
         Listen();
     }
     void Listen(const std::string& who = "") {
-        video.OnAdLoaded.Subscribe([this, who] { events.push_back(who + "loaded"); });
-        video.OnAdOpening.Subscribe([this, who] { events.push_back(who + "opening"); });
-        video.OnAdRewarded.Subscribe([this, who] { events.push_back(who + "rewarded"); });
-        video.OnAdClosed.Subscribe([this, who] { events.push_back(who + "closed"); });
+        listening.push_back(
+            video.OnAdLoaded.Subscribe([this, who] { events.push_back(who + "loaded"); }));
+        listening.push_back(
+            video.OnAdOpening.Subscribe([this, who] { events.push_back(who + "opening"); }));
+        listening.push_back(
+            video.OnAdRewarded.Subscribe([this, who] { events.push_back(who + "rewarded"); }));
+        listening.push_back(
+            video.OnAdClosed.Subscribe([this, who] { events.push_back(who + "closed"); }));
     }
     // Loads, waits for it and shows it.
     void LoadAndShow() {
@@ -59,6 +63,7 @@ class SharedVideo {
     game::RewardedVideo& video;
     bool loaded = false;
     Events events;
+    std::vector<engine::Subscription> listening;
 };
 
 TEST(HouseRewardedVideo, PlayedToTheEndRaisesRewardedBeforeClosed) {

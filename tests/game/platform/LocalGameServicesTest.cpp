@@ -41,7 +41,7 @@ class PackageTest : public testing::Test {
 TEST_F(PackageTest, InitializationCompletesAtTheStartOfTheNextFrameNotInTheCall) {
     auto package = Open();
     int completions = 0;
-    package->SubscribeInitializationComplete([&] { ++completions; });
+    const auto subscription = package->SubscribeInitializationComplete([&] { ++completions; });
     package->Initialize({.cloudSave = false, .autoSignIn = true, .autoCloudLoad = true});
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(
@@ -59,9 +59,9 @@ TEST_F(PackageTest, InitializationCompletesAtTheStartOfTheNextFrameNotInTheCall)
 TEST_F(PackageTest, AnUnsubscribedHandlerHearsNothing) {
     auto package = Open();
     int completions = 0;
-    const auto token = package->SubscribeInitializationComplete([&] { ++completions; });
+    auto subscription = package->SubscribeInitializationComplete([&] { ++completions; });
     package->Initialize({});
-    package->UnsubscribeInitializationComplete(token);
+    subscription.Reset();
     package->BeginFrame(kFrame);
     EXPECT_EQ(completions, 0);
 }

@@ -11,8 +11,8 @@
 
 #include "engine/core/MemoryLog.hpp"
 #include "engine/core/Printable.hpp"
-#include "game/ads/AdIdentifiers.hpp"
-#include "game/services/ServicesIdentifiers.hpp"
+#include "game/platform/AdIdentifiers.hpp"
+#include "game/platform/ServicesIdentifiers.hpp"
 #include "tests/support/CaseName.hpp"
 #include "tests/support/TempFolder.hpp"
 

@@ -8,8 +8,8 @@
 
 #include "engine/core/MemoryLog.hpp"
 #include "game/platform/ServicesIdentifierForm.hpp"
-#include "game/services/Achievements.hpp"
-#include "game/services/ServicesIdentifiers.hpp"
+#include "game/platform/ServicesIdentifiers.hpp"
+#include "game/state/Achievements.hpp"
 #include "game/state/SceneNumbers.hpp"
 #include "tests/game/support/GameHarness.hpp"
 #include "tests/support/CaseName.hpp"

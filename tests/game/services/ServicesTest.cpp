@@ -20,14 +20,13 @@ using Calls = std::vector<std::string>;
 // Each call as a line; initialisation completes when the test says so.
 class RecordingPackage : public game::GameServicesPackage {
   public:
-    Token SubscribeInitializationComplete(Handler handler) override {
+    engine::Subscription SubscribeInitializationComplete(Handler handler) override {
         calls.push_back("subscribe");
         handler_ = std::move(handler);
-        return 7;
-    }
-    void UnsubscribeInitializationComplete(Token token) override {
-        calls.push_back("unsubscribe " + std::to_string(token));
-        handler_ = nullptr;
+        return engine::Subscription([this] {
+            calls.push_back("unsubscribe");
+            handler_ = nullptr;
+        });
     }
     void Initialize(const game::InitializeOptions& options) override {
         calls.push_back(std::string("initialize cloudSave=") + (options.cloudSave ? "on" : "off") +
@@ -126,7 +125,7 @@ TEST_F(ServicesTest, CompletionUnsubscribesAndLogsInitializedOnce) {
     OpenMenu();
     package.calls.clear();
     package.Complete();
-    EXPECT_EQ(package.calls, Calls{"unsubscribe 7"});
+    EXPECT_EQ(package.calls, Calls{"unsubscribe"});
     EXPECT_FALSE(package.subscribed());
     EXPECT_EQ(Warnings("Initialized"), 1);
 }

@@ -1,4 +1,4 @@
-#include "game/services/Achievements.hpp"
+#include "game/state/Achievements.hpp"
 
 #include "engine/store/PreferenceStore.hpp"
 #include "game/state/Keys.hpp"

@@ -1,4 +1,4 @@
-#include "game/ads/AdIdentifiers.hpp"
+#include "game/platform/AdIdentifiers.hpp"
 
 #include <nlohmann/json.hpp>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "game/services/ServicesIdentifiers.hpp"
+#include "game/platform/ServicesIdentifiers.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -6,7 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Printable.hpp"
 #include "game/platform/ServicesIdentifierForm.hpp"
-#include "game/services/Achievements.hpp"
+#include "game/state/Achievements.hpp"
 
 namespace game {
 

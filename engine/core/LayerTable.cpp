@@ -1,4 +1,4 @@
-#include "engine/physics/LayerTable.hpp"
+#include "engine/core/LayerTable.hpp"
 
 #include <stdexcept>
 
