@@ -18,6 +18,9 @@
 #include "game/ads/AdController.hpp"
 #include "game/ads/ChestController.hpp"
 #include "game/controls/OnScreenJoystick.hpp"
+#include "game/elements/CrumblingPlatform.hpp"
+#include "game/elements/MovingPlatform.hpp"
+#include "game/elements/Spring.hpp"
 #include "game/menus/AdTransition.hpp"
 #include "game/menus/ControlsPreview.hpp"
 #include "game/menus/FirstCharacter.hpp"
@@ -28,9 +31,11 @@
 #include "game/menus/PlainTransition.hpp"
 #include "game/menus/PlayerDeath.hpp"
 #include "game/menus/TwoStateSetting.hpp"
+#include "game/pickups/CoinBlock.hpp"
 #include "game/pickups/HeartLossCue.hpp"
 #include "game/pickups/Pickup.hpp"
 #include "game/pickups/ScoreCounter.hpp"
+#include "game/pickups/SecretArea.hpp"
 #include "game/platform/AchievementToast.hpp"
 #include "game/platform/HouseAdCard.hpp"
 #include "game/platform/HouseAdPoster.hpp"
@@ -110,6 +115,8 @@ void RegisterPlayer(engine::ComponentFactory& factory) {
 
 void RegisterPickups(engine::ComponentFactory& factory) {
     factory.Register<HeartLossCue>("HeartLossCue");
+    factory.Register<CoinBlock>("CoinBlock");
+    factory.Register<SecretArea>("SecretArea");
     for (const PickupKind& kind : PickupKinds()) {
         factory.Register(kind.component, [&kind] { return std::make_unique<Pickup>(kind); });
     }
@@ -124,6 +131,13 @@ void RegisterActors(engine::ComponentFactory& factory) {
     }
     factory.Register<ButterflyMovement>("ButterflyMovement");
     factory.Register<BirdMovement>("BirdMovement");
+}
+
+// The level's mechanisms; the one-way platform is a Collider's own option.
+void RegisterElements(engine::ComponentFactory& factory) {
+    factory.Register<MovingPlatform>("MovingPlatform");
+    factory.Register<CrumblingPlatform>("CrumblingPlatform");
+    factory.Register<Spring>("Spring");
 }
 
 void RegisterMenus(engine::ComponentFactory& factory, const GameContext& services) {
@@ -190,6 +204,7 @@ void RegisterGameComponents(engine::ComponentFactory& factory, const GameContext
     RegisterPlayer(factory);
     RegisterPickups(factory);
     RegisterActors(factory);
+    RegisterElements(factory);
     RegisterMenus(factory, services);
     RegisterShop(factory);
     RegisterAds(factory, services);

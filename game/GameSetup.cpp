@@ -5,7 +5,7 @@
 namespace game {
 
 std::vector<std::string> PhysicsLayers() {
-    return {"Default", "Ground", "Dirt", "Player", "Enemy", "Pickup", "Trigger", "Effect"};
+    return {"Default", "Ground", "Dirt", "Player", "Enemy", "Pickup", "Trigger", "Effect", "Path"};
 }
 
 nlohmann::json SharedStateJson() {
@@ -20,6 +20,7 @@ nlohmann::json SharedStateJson() {
             {"gatheredCoins", C::gatheredCoins},
             {"gatheredDiamonds", C::gatheredDiamonds},
             {"gatheredHearts", C::gatheredHearts},
+            {"gatheredSecrets", C::gatheredSecrets},
             {"sparkle", sparkles}};
 }
 

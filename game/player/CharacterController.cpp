@@ -121,7 +121,7 @@ void CharacterController::Awake() {
     onLadder = false;
     facingRight = true;
     characterRB = object().GetComponent<engine::RigidBody>();
-    gatheredCoins = gatheredDiamonds = gatheredHearts = 0;
+    gatheredCoins = gatheredDiamonds = gatheredHearts = gatheredSecrets = 0;
     FindCameraShake();
     ShowVariant();
     StartItemEffects();
@@ -347,7 +347,9 @@ void CharacterController::Jump() {
 void CharacterController::OnTriggerEnter(engine::Collider& other) {
     const std::string& tag = other.tag();
     if (tag == "Ladder") onLadder = true;
-    if (tag == "Zombie" || tag == "Skeleton" || tag == "Spike" || tag == "Kill") Die();
+    if (tag == "Zombie" || tag == "Skeleton" || tag == "Ghost" || tag == "Spike" || tag == "Kill") {
+        Die();
+    }
     if (tag == "Flag") {
         StartSequence(LoadNextLevel());
         services().log.Info("next level");

@@ -43,6 +43,8 @@ class CharacterController : public engine::Component {
     static inline int gatheredCoins = 0;
     static inline int gatheredDiamonds = 0;
     static inline int gatheredHearts = 0;
+    // Secret areas found in this attempt of the level.
+    static inline int gatheredSecrets = 0;
     // sparkle[n - 1]: character item n's particle effect plays while a level runs.
     static inline std::array<bool, kItemCount> sparkle{};
 

@@ -10,7 +10,7 @@ void CharacterController::ResetSharedState() {
     characterType = 3;
     level = 1;
     totalCoins = totalDiamonds = totalHearts = 0;
-    gatheredCoins = gatheredDiamonds = gatheredHearts = 0;
+    gatheredCoins = gatheredDiamonds = gatheredHearts = gatheredSecrets = 0;
     sparkle.fill(false);
 }
 

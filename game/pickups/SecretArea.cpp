@@ -1,0 +1,25 @@
+#include "game/pickups/SecretArea.hpp"
+
+#include "engine/physics/Collider.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/Schema.hpp"
+#include "game/player/CharacterController.hpp"
+
+namespace game {
+
+int SecretArea::CountIn(engine::Scene& scene) {
+    return static_cast<int>(scene.FindComponents<SecretArea>().size());
+}
+
+void SecretArea::Describe(engine::Schema& schema) {
+    schema.Field("cue", cue, engine::Need::Optional);
+}
+
+void SecretArea::OnTriggerEnter(engine::Collider& other) {
+    if (found_ || other.tag() != "Player") return;
+    found_ = true;
+    ++CharacterController::gatheredSecrets;
+    if (cue) scene().Instantiate(cue, object().position());
+}
+
+}  // namespace game
