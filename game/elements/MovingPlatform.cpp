@@ -16,11 +16,12 @@ void MovingPlatform::Describe(engine::Schema& schema) {
     schema.Field("travelY", travelY);
     schema.Field("speed", speed);
     schema.Field("pause", pause);
+    schema.Field("phase", phase);
 }
 
 std::string MovingPlatform::CheckFields() const {
     if (speed <= 0.0f) return "speed must be above 0";
-    if (pause < 0.0f) return "pause cannot be negative";
+    if (pause < 0.0f || phase < 0.0f) return "pause and phase cannot be negative";
     if (travelX == 0.0f && travelY == 0.0f)
         return "travelX and travelY are both 0: it would not move";
     return "";
@@ -30,7 +31,11 @@ void MovingPlatform::Awake() {
     body_ = object().GetComponent<engine::RigidBody>();
     collider_ = object().GetComponent<engine::Collider>();
     if (body_) start_ = body_->position();
-    if (body_ && collider_) return;
+    clock_ = phase;
+    if (body_ && collider_) {
+        body_->SetPosition(start_ + OffsetAt(clock_));
+        return;
+    }
     body_ = nullptr;
     services().log.Warning(
         "MovingPlatform on '" + object().name() +

@@ -30,6 +30,9 @@ class MovingPlatform : public engine::Component {
     float travelY = 0.0f;
     float speed = 1.0f;  // world units per second
     float pause = 0.5f;  // seconds of rest at each end
+    // Seconds into its round trip at the level's start: levels time a platform to be
+    // where the runner needs it when she gets there.
+    float phase = 0.0f;
 
   private:
     void Carry(engine::Vec2 velocity, float seconds) const;

@@ -7,6 +7,14 @@ One character is one 128 px tile (one world unit); the bottom row is y = 0.
   S  skeleton Z  zombie      b  bird       P  the player's start
   >  arrow sign   decorations: t tuft, f flowers, u bush, r rock, m mushroom,
                   n fence, s sapling, g tall grass
+Level elements (tools/scenes/elements.py), each by the cell it starts in:
+  M  platform moving across (two tiles, from here 3 tiles right and back)
+  V  platform moving up and down (two tiles, from here 2 tiles up and back)
+  C  crumbling slab (two tiles)     _  one-way plank     T  spring on the ground below
+  ?  coin block (a little below its cell, so that a jump's head bumps it)
+  G  ghost, flying along its row's run of G and ~ cells (its path)
+  W  wall the player walks through (bricks drawn over her)     $  secret area
+  R J Q L  picture signs (run, jump, stomp, climb), two by two, standing on the cell's floor
   j  (top row only) the route jumps when the player's centre reaches this column's middle
 Pits are gaps in the ground; a "Kill" area runs under the whole level.
 
@@ -116,7 +124,8 @@ def platform_tile(lay, c, r):
 
 
 def brick_tile(lay, c, r):
-    is_brick = lay.solid("B")
+    # Walls one walks through join the bricks around them without a seam.
+    is_brick = lambda c, r: lay.at(c, r) in "BW"  # noqa: E731
     left, right = not is_brick(c - 1, r), not is_brick(c + 1, r)
     if not is_brick(c, r - 1):
         return [17, 18, 16, 19][left * 2 + right]
@@ -189,10 +198,13 @@ class Placer:
         y = (self.lay.height - cy) * TILE + (h / 2 if is_tile else -h / 2)
         return self.m.obj(layer, name, x=x, y=y, template=f"../templates/{template}", props=props)
 
-    def box(self, layer, name, left, bottom, width, height, cls="", props=None, point=False):
-        """A plain object by its box in world units."""
+    def box(self, layer, name, left, bottom, width, height, cls="", props=None, point=False,
+            template=None):
+        """A plain object (or a copy of a template without a tile) by its box in world units."""
         return self.m.obj(layer, name, x=left * TILE, y=(self.lay.height - bottom - height) * TILE,
-                          w=width * TILE, h=height * TILE, cls=cls, props=props, point=point)
+                          w=width * TILE, h=height * TILE, cls=None if template else cls,
+                          props=props, point=point,
+                          template=f"../templates/{template}" if template else None)
 
     def trigger(self, layer, name, tag, left, bottom, width, height):
         self.box(layer, name, left, bottom, width, height, cls=tag,
@@ -243,6 +255,75 @@ def pickups(p, layer):
                                  ("h", "heart.tx", "Heart")):
         for c, r in p.lay.cells(char):
             p.place(layer, template, name, *p.lay.cell(c, r))
+
+
+# A coin block sits this far below its cell: a jump from the ground two cells under it
+# bumps it with the head still rising.
+BLOCK_DROP = 0.3
+PLATFORM_HALF_THICKNESS = 0.25
+PLANK_HALF_THICKNESS = 48 / 128 / 2
+FRONT_ORDER = 24  # over the player
+FRONT_COLOR = "#f0ffffff"  # a shade see-through: the careful eye notices
+SIGNS = {"R": "sign_run.tx", "J": "sign_jump.tx", "Q": "sign_stomp.tx", "L": "sign_climb.tx"}
+
+
+def platforms(p, layer):
+    """Two-tile platforms with their tops on their cells' tops."""
+    lay = p.lay
+    kinds = (("M", "moving_platform.tx", "MovingPlatform", None),
+             ("V", "moving_platform.tx", "MovingLift",
+              [comp("MovingPlatform", travelX=0.0, travelY=2.0)]),
+             ("C", "crumbling_platform.tx", "CrumblingPlatform", None))
+    for char, template, name, fields in kinds:
+        for c, r in lay.cells(char):
+            p.place(layer, template, name, c + 1.0, lay.height - r - PLATFORM_HALF_THICKNESS,
+                    props=fields)
+    for c, r in lay.cells("_"):
+        p.place(layer, "one_way_plank.tx", "OneWayPlank", c + 0.5,
+                lay.height - r - PLANK_HALF_THICKNESS)
+
+
+def mechanisms(p, layer):
+    lay = p.lay
+    for c, r in lay.cells("T"):
+        p.place(layer, "spring.tx", "Spring", *lay.cell(c, r))
+    for c, r in lay.cells("?"):
+        x, y = lay.cell(c, r)
+        p.place(layer, "coin_block.tx", "CoinBlock", x, y - BLOCK_DROP)
+    for c, r in lay.cells("$"):
+        p.box(layer, "SecretArea", c, lay.height - r - 1, 1, 1, template="secret_area.tx")
+    for char, template in SIGNS.items():
+        for c, r in lay.cells(char):
+            p.place(layer, template, "Sign", c + 1.0, lay.height - r)
+
+
+def ghosts(p, layer):
+    lay = p.lay
+    for c, r in lay.cells("G"):
+        p.place(layer, "ghost.tx", "Ghost", *lay.cell(c, r))
+    for first, last, row in lay.runs("~"):
+        # A path's run takes in the ghost's own cell on either side.
+        first -= lay.at(first - 1, row) == "G"
+        last += lay.at(last + 1, row) == "G"
+        p.box(layer, "GhostPath", first, lay.height - row - 1, last - first + 1, 1,
+              props=[prop("layer", "Path"), comp("Collider", trigger=True)])
+
+
+def front_walls(p, layer, look):
+    """Bricks drawn over the player, with nothing solid: the way into a hidden room."""
+    lay = p.lay
+    sheet = os.path.join(ASSETS, "tiles", LOOKS[look]["terrain"] + ".tsj")
+    for c, r in lay.cells("W"):
+        p.m.obj(layer, "FrontWall", x=c * TILE, y=(lay.height - r) * TILE, w=TILE, h=TILE,
+                gid=p.m.gid(sheet, brick_tile(lay, c, r)),
+                props=[comp("Sprite", sortingOrder=FRONT_ORDER, color=FRONT_COLOR)])
+
+
+def elements(p, layer, look):
+    platforms(p, layer)
+    mechanisms(p, layer)
+    ghosts(p, layer)
+    front_walls(p, layer, look)
 
 
 # Characters and enemies are drawn with their feet 76 px below the middle of the frame.
@@ -448,6 +529,7 @@ def level_map(rows, look="meadow", path_fields=enemy_fields):
     ladders(p, world)
     props_objects(p, world)
     pickups(p, world)
+    elements(p, world, look)
     actors(p, world, path_fields)
     player(p, world)
     camera(p, world, background)

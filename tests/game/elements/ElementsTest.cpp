@@ -44,6 +44,12 @@ TEST(MovingPlatformPath, RestsAtEachEndAndTravelsEvenlyBetween) {
 
 constexpr float kPlatformHalf = 0.25f;
 
+TEST_F(ElementsWorld, PlatformStartsAtItsPhase) {
+    // The lift is set 2 s into its round trip: 1.5 s on its way up at 1 unit/s.
+    EXPECT_NEAR(h.Find("LateLift")->position().y - (h.Find("Lift")->position().y + 3.0f), 1.5f,
+                0.05f);
+}
+
 TEST_F(ElementsWorld, PlatformMovingAcrossCarriesThePlayerStandingOnIt) {
     StandAt(5.0f, TopOf("Across", kPlatformHalf) + 0.05f);
     Seconds(0.3f);  // it still rests: she has landed
