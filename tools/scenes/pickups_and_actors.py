@@ -164,6 +164,7 @@ TRIGGER_WIDTH = 0.5
 # and its deadly area is its body, from the tail up to below the head check.
 GHOST_PATH_CHECK = (56, 0)
 GHOST_BOTTOM = -34
+GHOST_TOP = -8  # its body below the eyes: a stomp on its round head is seen first
 GHOST_SPEED = 1.0
 
 ENEMIES = [
@@ -190,14 +191,15 @@ def check_points(name, points):
 
 def enemies():
     for name, tag, component, effect_field, body_field, head, path_check, bottom, path, speed in ENEMIES:
+        top = GHOST_TOP if name == "ghost" else TRIGGER_TOP
         save_template(os.path.join(TEMPLATES, name + ".tx"), template_object(
             tag, w=ENEMY_FRAME, h=ENEMY_FRAME, cls=tag, gid=1,
             props=[prop("layer", "Enemy"),
                    comp("Sprite", sortingOrder=ORDER_ENEMY),
                    comp("Animator", controller="../anim/" + name + ".anim.json"),
                    comp("Collider", trigger=True, width=TRIGGER_WIDTH,
-                        height=units(TRIGGER_TOP - bottom), offsetX=units(head[0]),
-                        offsetY=units((TRIGGER_TOP + bottom) / 2)),
+                        height=units(top - bottom), offsetX=units(head[0]),
+                        offsetY=units((top + bottom) / 2)),
                    comp(component, speed=speed, pathCheck="PathCheck", headCheck="HeadCheck",
                         whatIsPlayer="Player", whatIsPath=path, checkRadius=CHECK_RADIUS,
                         **{effect_field: name + "_fx.tx", body_field: "dead_" + name + ".tx"}),
