@@ -64,12 +64,12 @@ TEST_F(LevelCards, TheFlagShowsLevelCompleteWithWhatTheRunBanks) {
     EXPECT_FALSE(Shown("PauseButton"));
     game.RunUntil([this] { return game.sceneNumber() == 2; }, game.time() + 2.95);
     EXPECT_EQ(game.sceneNumber(), 1);  // the level's exit keeps its three seconds
-    EXPECT_EQ(Text("LevelCompleteCoins"), "+27");
+    EXPECT_EQ(Text("LevelCompleteCoins"), "+29");
     EXPECT_EQ(Text("LevelCompleteDiamonds"), "+2");
     EXPECT_EQ(Text("LevelCompleteHearts"), "+1");
     game.Seconds(0.1);
     EXPECT_EQ(game.sceneNumber(), 2);
-    EXPECT_EQ(game.store().GetInt(keys::kTotalCoins), kBankedCoins + 27);
+    EXPECT_EQ(game.store().GetInt(keys::kTotalCoins), kBankedCoins + 29);
 }
 
 }  // namespace

@@ -174,8 +174,7 @@ def sign_run(doc):
     """Hold the stick right (finger on the knob), or press the right arrow key or D."""
     out = board(doc, 256, 256)
     out += stick(70, 78, 38, 18, 0) + finger(88, 80, 0.9) + arrow(118, 78, 150, 78)
-    out += key(164, 50, "\u2192") + key(164, 92, "D")
-    out += key(208, 70, "\u2190", 30)
+    out += key(170, 50, "\u2192") + key(170, 92, "D")
     return out
 
 

@@ -369,14 +369,17 @@ def meeting(lay, runner, c, r):
     return None
 
 
-def enemy_marks(rows, lead=0.3):
+def enemy_marks(rows, lead=0.3, skip=()):
     """Where the route jumps for each enemy on the ground path (and each ghost): the
-    player's centre, so long before she meets it that the jump lands on its head."""
+    player's centre, so long before she meets it that the jump lands on its head. `skip`:
+    the cells of enemies the runner does not meet there (on bridges, or marked by hand)."""
     lay = Layout(rows)
     runner = Runner(lay, lead)
     marks = []
     for char in WALKERS:
         for c, r in lay.cells(char):
+            if (c, r) in skip:
+                continue
             met = meeting(lay, runner, c, r)
             if met is not None:
                 marks.append(round(met[0] - STOMP_LEAD * RUN_SPEED, 2))
