@@ -438,7 +438,7 @@ def front_walls(p, layer, look):
     lay = p.lay
     sheet = os.path.join(ASSETS, "tiles", LOOKS[look]["terrain"] + ".tsj")
     for c, r in [cell for char in FRONT for cell in lay.cells(char)]:
-        p.m.obj(layer, "FrontWall", x=c * TILE, y=(lay.height - r) * TILE, w=TILE, h=TILE,
+        p.m.obj(layer, "FrontWall", x=c * TILE, y=(r + 1) * TILE, w=TILE, h=TILE,
                 gid=p.m.gid(sheet, brick_tile(lay, c, r)),
                 props=[comp("Sprite", sortingOrder=FRONT_ORDER, color=FRONT_COLOR)])
 
