@@ -9,6 +9,7 @@ row): its path check finds no grass there and turns it, so where the player meet
 known, and a stomp is the jump the route takes.
 """
 from level_kit import drawn
+from pieces import FINISH  # noqa: F401  (levels end as the endless ones do)
 
 
 def part(marks, body):
@@ -98,24 +99,16 @@ CRUMBLE = part("j j  j    ", """
 #C  C  ###
 #      ###""")
 
-# Safe first showings, with room to try: slabs and a ferry over ground one tile down.
-CRUMBLE_SAFE = part("j j  j    ", """
-  c  c
-          
-#C  C  ###
-##########""")
+def over_ground(rows):
+    """A part's safe first showing: its pit floored one tile down, its spikes gone, so a
+    miss costs no life."""
+    return rows[:-2] + [row.replace("^", "#") for row in rows[-2:-1]] + \
+        [rows[-1].replace(" ", "#")]
 
-FERRY_SAFE = part(" j  j      ", """
-   c  c
-           
-##M   #####
-###########""")
 
-PLANKS_SAFE = part("   j         ", """
-    c c c
-   _______
-#############
-#############""")
+CRUMBLE_SAFE = over_ground(CRUMBLE)
+FERRY_SAFE = over_ground(FERRY)
+PLANKS_SAFE = over_ground(PLANKS)
 
 CHECKPOINT = part("", """
   K hf
@@ -164,15 +157,3 @@ BLOCK_SECRET = part("  j      ", """
    D%
 #########
 #########""")
-
-FINISH = part("", """
-       BBBBB
-       BBBBB
-       BBBBB
-       BBBBB
-       BBBBB
-       BBBBB
-       BBBBB
-  gF n BBBBB
-############
-############""")
