@@ -74,7 +74,7 @@ LEVELS = {
                lp.ghost_run(10), lp.FERRY, lp.two_foes(), lp.PLANKS, lp.two_foes(Z, S),
                lp.ghost_run(10), lp.FLAT, lp.two_foes(), lp.FLAT]),
     13: ("snow", "Summit", "every element and every foe, the tightest timing",
-         0.5, [lp.start(deco="t"), lp.CRUMBLE, lp.two_foes(), lp.FERRY, lp.ghost_run(10),
+         0.46, [lp.start(deco="t"), lp.CRUMBLE, lp.two_foes(), lp.FERRY, lp.ghost_run(10),
                 lp.LIFT, lp.two_foes(Z, S), lp.BLOCK_SECRET, lp.CHECKPOINT, lp.PLANKS,
                 lp.two_foes(), lp.ghost_run(10), lp.FERRY, lp.two_foes(Z, S), lp.CRUMBLE,
                 lp.CHECKPOINT, lp.LIFT, lp.two_foes(), lp.SPRING_WALL, lp.two_foes(),
