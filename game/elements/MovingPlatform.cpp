@@ -64,11 +64,20 @@ engine::Vec2 MovingPlatform::OffsetAt(float seconds) const {
 void MovingPlatform::FixedUpdate() {
     if (!body_) return;
     constexpr float kStep = engine::Engine::kFixedStepSeconds;
+    const engine::Vec2 next = start_ + OffsetAt(clock_ + kStep);
+    // Coming down onto someone under it, it waits: a lift never crushes her.
+    if (next.y < body_->position().y && Blocked()) {
+        body_->SetVelocity({});
+        return;
+    }
     clock_ += kStep;
-    const engine::Vec2 next = start_ + OffsetAt(clock_);
     const engine::Vec2 velocity = (next - body_->position()) * (1.0f / kStep);
     body_->SetVelocity(velocity);
     Carry(velocity, kStep);
+}
+
+bool MovingPlatform::Blocked() const {
+    return !collider_->BodiesTouching(engine::Collider::Side::Below).empty();
 }
 
 void MovingPlatform::Carry(engine::Vec2 velocity, float seconds) const {

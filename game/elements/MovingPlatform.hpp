@@ -2,7 +2,8 @@
 // A platform that travels to and fro along a straight path (across, up and down, or
 // both), resting a moment at each end. It is a kinematic body, so Box2D pushes whatever
 // it meets; what stands on it is carried along: moved across with it, and held down onto
-// it on the way down, since the player's own step sets only her running speed.
+// it on the way down, since the player's own step sets only her running speed. Coming
+// down onto something under it, it waits until that has gone.
 #include <string>
 
 #include "engine/core/Math.hpp"
@@ -36,6 +37,7 @@ class MovingPlatform : public engine::Component {
 
   private:
     void Carry(engine::Vec2 velocity, float seconds) const;
+    bool Blocked() const;
 
     engine::Vec2 start_;
     float clock_ = 0.0f;

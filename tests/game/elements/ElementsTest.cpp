@@ -77,6 +77,22 @@ TEST_F(ElementsWorld, LiftKeepsThePlayerOnItUpAndDown) {
     EXPECT_TRUE(player().onGround);
 }
 
+TEST_F(ElementsWorld, LiftComingDownWaitsForThePlayerUnderIt) {
+    engine::SceneObject& lift = *h.Find("LowLift");
+    Seconds(2.6f);  // the lift is up, about to come down
+    const float up = lift.position().y;
+    StandAt(42.5f, kFloorTop);
+    Seconds(3.0f);
+    // It came down onto her head and stopped there; she stands on the floor, unharmed.
+    EXPECT_LT(lift.position().y, up);
+    EXPECT_GT(lift.position().y - kPlatformHalf, kFloorTop + 0.9f);
+    EXPECT_NEAR(feet(), kFloorTop, 0.05f);
+    EXPECT_EQ(h.LiveObjectsNamed("Character"), 1);
+    StandAt(40.0f, kFloorTop);  // out from under it, it goes on down
+    Seconds(1.5f);
+    EXPECT_NEAR(lift.position().y, 1.25f, 0.05f);
+}
+
 TEST_F(ElementsWorld, PlayerCanJumpOffAMovingPlatform) {
     StandAt(5.0f, TopOf("Across", kPlatformHalf) + 0.05f);
     Seconds(1.0f);
