@@ -290,7 +290,9 @@ class Runner:
     (each timed, by its phase, to rest at the bottom `lead` seconds when she steps on)."""
 
     def __init__(self, lay, lead):
-        self.start = lay.cell(*lay.cells("P")[0])[0]
+        # A piece (no start of its own) is timed as if she started at its left edge.
+        starts = lay.cells("P")
+        self.start = lay.cell(*starts[0])[0] if starts else 0.0
         self.lead = lead
         # From stepping on (her centre over its left cell's middle) she stands at the wall
         # (her side against it) until it has risen all the way.
@@ -605,8 +607,9 @@ def interface(m):
 
 def piece_map(rows):
     """A piece of a level made when it loads: its tiles, its world's objects (spikes,
-    ladders, pickups, enemies, birds, checkpoints) and its route, drawn in the meadow's look;
-    the level takes it over into its own."""
+    ladders, pickups, level elements, enemies, birds, checkpoints) and its route, drawn in
+    the meadow's look; the level takes it over into its own. Its moving platforms are timed
+    as if the runner started at the piece's left edge."""
     lay = Layout(rows)
     m = Map(lay.width, lay.height)
     p = Placer(m, lay)
@@ -616,6 +619,7 @@ def piece_map(rows):
     ladders(p, world)
     props_objects(p, world)
     pickups(p, world)
+    elements(p, world, "meadow", lead=0.3)
     for char, template, name in ENEMIES:
         for c, r in lay.cells(char):
             p.place(world, template, name, *standing(lay, c, r), props=enemy_fields(lay, c, r))
