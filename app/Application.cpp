@@ -31,6 +31,7 @@
 #include "game/platform/HouseAdNetwork.hpp"
 #include "game/platform/LocalGameServices.hpp"
 #include "game/sound/SynthesizedClips.hpp"
+#include "game/state/RunState.hpp"
 
 namespace app {
 
@@ -142,7 +143,8 @@ int WriteTiledProject(const std::string& file) {
     game::HouseAdNetwork ads({std::nullopt}, log);
     const engine::ManualWallClock clock(0);
     game::LocalGameServices package(std::nullopt, clock, log);
-    const game::GameContext services{ads, {}, package, {}};
+    game::RunState run;
+    const game::GameContext services{ads, {}, package, {}, run};
     engine::ComponentFactory factory;
     game::RegisterGameComponents(factory, services);
     std::ofstream out(file);

@@ -5,7 +5,6 @@
 #include "engine/runtime/SceneRenderer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "game/GameSetup.hpp"
-#include "game/player/CharacterController.hpp"
 #include "game/services/Achievements.hpp"
 #include "game/state/SceneNumbers.hpp"
 
@@ -38,11 +37,11 @@ GameSession::GameSession(const SessionSettings& settings, engine::Log& log,
       gameContext_{
           ads_, game::AdIdentifiers::FromFile(assets_.root() / "config" / "ads.json", log_),
           package_,
-          game::ServicesIdentifiers::FromFile(assets_.root() / "config" / "services.json", log_)},
+          game::ServicesIdentifiers::FromFile(assets_.root() / "config" / "services.json", log_),
+          run_},
       catalog_(assets_.root()) {
     game::RegisterGameComponents(factory_, gameContext_);
-    game::CharacterController::ResetSharedState();
-    game::CharacterController::LoadBankedState(store_, log_);
+    run_.LoadBankedState(store_, log_);
     engine_ = std::make_unique<engine::Engine>(services_, factory_, assets_, catalog_);
     ads_.SetStage([this] { return engine_->scene(); }, assets_, assets_.root() / "templates");
     StageToasts();
@@ -112,7 +111,7 @@ nlohmann::json GameSession::StateDump() const {
     dump["frames"] = frames_;
     dump["time"] = time_;
     if (!engine_->lastLoadError().empty()) dump["loadError"] = engine_->lastLoadError();
-    dump["sharedState"] = game::SharedStateJson();
+    dump["sharedState"] = run_.ToJson();
     nlohmann::json keys = nlohmann::json::object();
     for (const auto& [key, value] : store_.Entries()) keys[key] = ValueJson(value);
     dump["store"] = keys;

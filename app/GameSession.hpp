@@ -24,6 +24,7 @@
 #include "game/levels/GameSceneCatalog.hpp"
 #include "game/platform/HouseAdNetwork.hpp"
 #include "game/platform/LocalGameServices.hpp"
+#include "game/state/RunState.hpp"
 
 namespace engine {
 class SceneRenderer;
@@ -68,6 +69,8 @@ class GameSession {
     engine::EngineServices& services() { return services_; }
     game::LocalGameServices& gameServicesPackage() { return package_; }
     const game::GameSceneCatalog& catalog() const { return catalog_; }
+    // The run's shared state: this session's own.
+    game::RunState& run() { return run_; }
     double time() const { return time_; }
 
     // The scene number, the shared game state, every key with its value, the keys that
@@ -90,6 +93,7 @@ class GameSession {
     engine::AssetLibrary assets_;
     game::HouseAdNetwork ads_;
     game::LocalGameServices package_;
+    game::RunState run_;
     game::GameContext gameContext_;
     engine::ComponentFactory factory_;
     game::GameSceneCatalog catalog_;

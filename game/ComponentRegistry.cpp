@@ -26,8 +26,10 @@
 #include "game/menus/FirstCharacter.hpp"
 #include "game/menus/GoGame.hpp"
 #include "game/menus/JumpSelector.hpp"
+#include "game/menus/LevelMap.hpp"
 #include "game/menus/OpenSocial.hpp"
 #include "game/menus/PauseMenu.hpp"
+#include "game/menus/PauseProgress.hpp"
 #include "game/menus/PlainTransition.hpp"
 #include "game/menus/PlayerDeath.hpp"
 #include "game/menus/TwoStateSetting.hpp"
@@ -46,7 +48,9 @@
 #include "game/player/ControlsHint.hpp"
 #include "game/player/Flag.hpp"
 #include "game/player/LevelCompleteCard.hpp"
+#include "game/player/LevelTally.hpp"
 #include "game/player/PlayerOverlay.hpp"
+#include "game/player/PlayerPortrait.hpp"
 #include "game/services/AchievementsPanel.hpp"
 #include "game/services/Services.hpp"
 #include "game/shop/PriceShake.hpp"
@@ -56,6 +60,7 @@
 #include "game/sound/AudioManager.hpp"
 #include "game/sound/Sound.hpp"
 #include "game/state/Keys.hpp"
+#include "game/state/RunState.hpp"
 #include "game/state/SceneNumbers.hpp"
 
 namespace game {
@@ -72,9 +77,11 @@ const std::pair<const char*, AdTransition::Kind> kAdTransitions[] = {
 // the tap; the rewards screen shows interstitials of its own, so its button shows none.
 const std::pair<const char*, PlainTransition::Kind> kPlainTransitions[] = {
     {"PlayGame",
-     {"Play", [] { return Destination::Scene(scenes::LevelScene(CharacterController::level)); }}},
-    {"GoRewards", {"Rewards", [] { return Destination::Scene(scenes::kRewards); }}},
-    {"QuitGame", {"Quit", [] { return Destination::Quit(); }}},
+     {"Play",
+      [](const RunState& run) { return Destination::Scene(scenes::LevelScene(run.level)); }}},
+    {"GoRewards",
+     {"Rewards", [](const RunState&) { return Destination::Scene(scenes::kRewards); }}},
+    {"QuitGame", {"Quit", [](const RunState&) { return Destination::Quit(); }}},
 };
 // The settings with two values. The joystick's handlers are named for the side whose
 // object shows while they can be tapped: Left moves the joystick to the right.
@@ -102,26 +109,36 @@ void RegisterSound(engine::ComponentFactory& factory) {
     factory.Register<Sound>("Sound");
 }
 
-void RegisterPlayer(engine::ComponentFactory& factory) {
-    factory.Register<CameraFollow>("CameraFollow");
-    factory.Register<CameraShake>("CameraShake");
-    factory.Register<CharacterController>("CharacterController");
-    factory.Register<Checkpoint>("Checkpoint");
-    factory.Register<ControlsHint>("ControlsHint");
-    factory.Register<Flag>("Flag");
-    factory.Register<LevelCompleteCard>("LevelCompleteCard");
-    factory.Register<PlayerOverlay>("PlayerOverlay");
+// A component made with the run's shared state.
+template <class T>
+void RegisterWithRun(engine::ComponentFactory& factory, const char* name, RunState& run) {
+    factory.Register(name, [&run] { return std::make_unique<T>(run); });
 }
 
-void RegisterPickups(engine::ComponentFactory& factory) {
-    factory.Register<HeartLossCue>("HeartLossCue");
-    factory.Register<CoinBlock>("CoinBlock");
-    factory.Register<SecretArea>("SecretArea");
+void RegisterPlayer(engine::ComponentFactory& factory, RunState& run) {
+    factory.Register<CameraFollow>("CameraFollow");
+    factory.Register<CameraShake>("CameraShake");
+    RegisterWithRun<CharacterController>(factory, "CharacterController", run);
+    RegisterWithRun<Checkpoint>(factory, "Checkpoint", run);
+    factory.Register<ControlsHint>("ControlsHint");
+    factory.Register<Flag>("Flag");
+    RegisterWithRun<LevelCompleteCard>(factory, "LevelCompleteCard", run);
+    RegisterWithRun<LevelTally>(factory, "LevelTally", run);
+    factory.Register<PlayerOverlay>("PlayerOverlay");
+    RegisterWithRun<PlayerPortrait>(factory, "PlayerPortrait", run);
+}
+
+void RegisterPickups(engine::ComponentFactory& factory, RunState& run) {
+    RegisterWithRun<HeartLossCue>(factory, "HeartLossCue", run);
+    RegisterWithRun<SecretArea>(factory, "SecretArea", run);
+    RegisterWithRun<CoinBlock>(factory, "CoinBlock", run);
     for (const PickupKind& kind : PickupKinds()) {
-        factory.Register(kind.component, [&kind] { return std::make_unique<Pickup>(kind); });
+        factory.Register(kind.component,
+                         [&kind, &run] { return std::make_unique<Pickup>(kind, run); });
     }
     for (const ScoreCounterKind& kind : ScoreCounterKinds()) {
-        factory.Register(kind.component, [&kind] { return std::make_unique<ScoreCounter>(kind); });
+        factory.Register(kind.component,
+                         [&kind, &run] { return std::make_unique<ScoreCounter>(kind, run); });
     }
 }
 
@@ -150,7 +167,9 @@ void RegisterMenus(engine::ComponentFactory& factory, const GameContext& service
     }
     for (const auto& entry : kPlainTransitions) {
         const PlainTransition::Kind& kind = entry.second;
-        factory.Register(entry.first, [&kind] { return std::make_unique<PlainTransition>(kind); });
+        factory.Register(entry.first, [&kind, &services] {
+            return std::make_unique<PlainTransition>(kind, services.run);
+        });
     }
     for (const auto& entry : kTwoStateSettings) {
         const TwoStateSetting::Kind& kind = entry.second;
@@ -162,12 +181,14 @@ void RegisterMenus(engine::ComponentFactory& factory, const GameContext& service
     factory.Register<ControlsPreview>("ControlsPreview");
     factory.Register<FirstCharacter>("FirstCharacter");
     factory.Register<JumpSelector>("JumpSelector");
+    RegisterWithRun<LevelMap>(factory, "LevelMap", services.run);
     factory.Register<OpenSocial>("OpenSocial");
-    factory.Register<PauseMenu>("PauseMenu");
+    RegisterWithRun<PauseMenu>(factory, "PauseMenu", services.run);
+    RegisterWithRun<PauseProgress>(factory, "PauseProgress", services.run);
 }
 
-void RegisterShop(engine::ComponentFactory& factory) {
-    factory.Register<ShopManager>("ShopManager");
+void RegisterShop(engine::ComponentFactory& factory, RunState& run) {
+    RegisterWithRun<ShopManager>(factory, "ShopManager", run);
     factory.Register<PriceShake>("PriceShake");
     for (const ShopCounter::Kind& kind : kShopCounters) {
         factory.Register(kind.component, [&kind] { return std::make_unique<ShopCounter>(kind); });
@@ -182,7 +203,7 @@ void RegisterAds(engine::ComponentFactory& factory, const GameContext& services)
     factory.Register<HouseAdPoster>("HouseAdPoster");
     factory.Register("AdController",
                      [&services] { return std::make_unique<AdController>(services); });
-    factory.Register<ChestController>("ChestController");
+    RegisterWithRun<ChestController>(factory, "ChestController", services.run);
 }
 
 void RegisterServices(engine::ComponentFactory& factory, const GameContext& services) {
@@ -201,12 +222,12 @@ void RegisterPlatform(engine::ComponentFactory& factory) {
 void RegisterGameComponents(engine::ComponentFactory& factory, const GameContext& services) {
     engine::RegisterEngineComponents(factory);
     RegisterSound(factory);
-    RegisterPlayer(factory);
-    RegisterPickups(factory);
+    RegisterPlayer(factory, services.run);
+    RegisterPickups(factory, services.run);
     RegisterActors(factory);
     RegisterElements(factory);
     RegisterMenus(factory, services);
-    RegisterShop(factory);
+    RegisterShop(factory, services.run);
     RegisterAds(factory, services);
     RegisterServices(factory, services);
     RegisterPlatform(factory);

@@ -1,7 +1,6 @@
 #pragma once
 // What the engine needs to know of the game: its physics layers, its components under
 // their scene-file names, and its sounds.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,5 @@ struct GameContext;
 std::vector<std::string> PhysicsLayers();
 // The components keep `services`, which must outlive the factory and what it makes.
 void RegisterGameComponents(engine::ComponentFactory& factory, const GameContext& services);
-// The shared game state, for state dumps.
-nlohmann::json SharedStateJson();
 
 }  // namespace game

@@ -25,6 +25,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     Scene& scene() const { return scene_; }
     std::uint64_t id() const { return id_; }
     const std::string& name() const { return name_; }
+    // A new name, for an object that stands for different things in turn (a slot of a
+    // list that pages); look-ups by name find it under the new one at once.
+    void SetName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     int layer() const { return layer_; }

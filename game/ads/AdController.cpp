@@ -10,8 +10,8 @@
 #include "engine/ui/UiText.hpp"
 #include "game/ads/ChestTime.hpp"
 #include "game/platform/AdSdk.hpp"
-#include "game/player/CharacterController.hpp"
 #include "game/state/Keys.hpp"
+#include "game/state/RunState.hpp"
 
 namespace game {
 
@@ -22,18 +22,16 @@ struct RewardSlot {
     const char* getMoreHandler;
     const char* buttonField;
     const char* effectField;
-    int* total;  // the class-wide total it pays into
+    int RunState::*total;  // the run's total it pays into
     int amount;
     const char* totalKey;
 };
 
 constexpr RewardSlot kRewardSlots[AdController::kSlots] = {
-    {"GetMoreCoins", "coinsButton", "coinPS", &CharacterController::totalCoins, 50,
-     keys::kTotalCoins},
-    {"GetMoreDiamonds", "diamondsButton", "diamondPS", &CharacterController::totalDiamonds, 3,
+    {"GetMoreCoins", "coinsButton", "coinPS", &RunState::totalCoins, 50, keys::kTotalCoins},
+    {"GetMoreDiamonds", "diamondsButton", "diamondPS", &RunState::totalDiamonds, 3,
      keys::kTotalDiamonds},
-    {"GetMoreHearts", "heartsButton", "heartPS", &CharacterController::totalHearts, 5,
-     keys::kTotalHearts},
+    {"GetMoreHearts", "heartsButton", "heartPS", &RunState::totalHearts, 5, keys::kTotalHearts},
 };
 
 // The numbered names of a slot's fields, handlers and chest key ("ChestClick2").
@@ -183,9 +181,10 @@ void AdController::ShowRewardAd(int) {
 
 void AdController::HandleOnAdRewarded(int slot) {
     const RewardSlot& kind = kRewardSlots[slot];
-    *kind.total += kind.amount;
+    int& total = game_.run.*kind.total;
+    total += kind.amount;
     slots[slot].effect->Play();
-    services().store.SetInt(kind.totalKey, *kind.total);
+    services().store.SetInt(kind.totalKey, total);
     static_cast<void>(services().store.Save());  // a failed save is warned of and shown on screen
 }
 

@@ -8,7 +8,6 @@
 #include "engine/store/PreferenceStore.hpp"
 #include "engine/ui/UiText.hpp"
 #include "game/ads/ChestTime.hpp"
-#include "game/player/CharacterController.hpp"
 #include "game/state/Keys.hpp"
 
 namespace game {
@@ -53,10 +52,10 @@ void ChestController::ChestClick() {
     engine::PreferenceStore& store = services().store;
     lastChestOpen = chest::Now(services().clock);
     chest::WriteStamp(store, keys::kLastChestOpen, lastChestOpen);
-    CharacterController::totalCoins += kCoins;
-    CharacterController::totalDiamonds += kDiamonds;
-    store.SetInt(keys::kTotalCoins, CharacterController::totalCoins);
-    store.SetInt(keys::kTotalDiamonds, CharacterController::totalDiamonds);
+    run_.totalCoins += kCoins;
+    run_.totalDiamonds += kDiamonds;
+    store.SetInt(keys::kTotalCoins, run_.totalCoins);
+    store.SetInt(keys::kTotalDiamonds, run_.totalDiamonds);
     static_cast<void>(store.Save());  // a failed save is warned of and shown on screen
     ShowOpened(true);
     coinPS->Play();

@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "engine/ui/UiButton.hpp"
+#include "game/state/RunState.hpp"
 
 namespace game {
 
@@ -16,6 +17,8 @@ class ChestController : public engine::Component {
   public:
     static constexpr int kCoins = 50;
     static constexpr int kDiamonds = 3;
+
+    explicit ChestController(RunState& run) : run_(run) {}
 
     void Describe(engine::Schema& schema) override;
     std::string CheckFields() const override;
@@ -37,6 +40,8 @@ class ChestController : public engine::Component {
   private:
     void SetText(const std::string& text);
     void ShowOpened(bool opened);
+
+    RunState& run_;
 };
 
 }  // namespace game

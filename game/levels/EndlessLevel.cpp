@@ -72,6 +72,11 @@ int Pick(engine::Random& random, int count) {
     return std::min(count - 1, static_cast<int>(random.Uniform01() * static_cast<float>(count)));
 }
 
+// The frame is the generator's first pick.
+int PickFrame(engine::Random& random, int frameCount) {
+    return Pick(random, frameCount);
+}
+
 // The files, left to right, between the frame's start and finish.
 std::vector<std::string> ChoosePieces(int level, const Catalogue& catalogue,
                                       engine::Random& random) {
@@ -306,12 +311,17 @@ std::filesystem::path EndlessLevel::File(const std::filesystem::path& assetsRoot
     return assetsRoot / "scenes" / "endless.tmj";
 }
 
+int EndlessLevel::FrameOf(int level, int frameCount) {
+    engine::SeededRandom random(SeedOf(level));
+    return PickFrame(random, frameCount);
+}
+
 EndlessLevel::Made EndlessLevel::Make(int level, engine::AssetLibrary& assets) {
     const Catalogue catalogue = ReadCatalogue(assets);
     engine::SeededRandom random(SeedOf(level));
     const auto folder = PiecesFolder(assets);
     const std::string& frame = catalogue.frames[static_cast<std::size_t>(
-        Pick(random, static_cast<int>(catalogue.frames.size())))];
+        PickFrame(random, static_cast<int>(catalogue.frames.size())))];
     try {
         Splicer splicer(assets, folder, assets.Json(folder / frame));
         for (const std::string& piece : ChoosePieces(level, catalogue, random)) splicer.Add(piece);

@@ -25,6 +25,9 @@ class EndlessLevel {
 
     // Throws a LoadError when the pieces' files are missing or do not fit together.
     static Made Make(int level, engine::AssetLibrary& assets);
+    // Which of `frameCount` frames level `level` is made in (the first pick of its
+    // generator).
+    static int FrameOf(int level, int frameCount);
     // Where a made level's map counts as lying: its references are the pieces' own.
     static std::filesystem::path File(const std::filesystem::path& assetsRoot);
 };

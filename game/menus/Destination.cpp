@@ -1,6 +1,5 @@
 #include "game/menus/Destination.hpp"
 
-#include "game/player/CharacterController.hpp"
 #include "game/state/SceneNumbers.hpp"
 
 namespace game {
@@ -11,7 +10,7 @@ void Destination::Go(engine::Scene& scene) const {
             scene.LoadScene(scene_);
             return;
         case Kind::CurrentLevel:
-            scene.LoadScene(scenes::LevelScene(CharacterController::level));
+            scene.LoadScene(scenes::LevelScene(run_->level));
             return;
         case Kind::CurrentScene:
             scene.LoadScene(scene.number());

@@ -22,7 +22,7 @@ bool GoGame::CharacterChosen() const {
 
 void GoGame::Game() {
     const Destination target =
-        CharacterChosen() ? Destination::CurrentLevel() : Destination::Scene(scenes::kShop);
+        CharacterChosen() ? Destination::CurrentLevel(run_) : Destination::Scene(scenes::kShop);
     target.Go(scene());
 }
 
@@ -33,7 +33,7 @@ void GoGame::Ad() {
     } else if (slot().IsLoaded()) {
         StartSequence(slot().LoadAd(*this, gameButton, sceneClose));
     } else {
-        StartSequence(ClosingTransition(*this, sceneClose, Destination::CurrentLevel()));
+        StartSequence(ClosingTransition(*this, sceneClose, Destination::CurrentLevel(run_)));
     }
 }
 

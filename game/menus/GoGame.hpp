@@ -9,12 +9,14 @@
 #include "engine/ui/UiButton.hpp"
 #include "game/GameContext.hpp"
 #include "game/menus/InterstitialCarrier.hpp"
+#include "game/state/RunState.hpp"
 
 namespace game {
 
 class GoGame : public InterstitialCarrier {
   public:
-    explicit GoGame(const GameContext& services) : InterstitialCarrier(services) {}
+    explicit GoGame(const GameContext& services)
+        : InterstitialCarrier(services), run_(services.run) {}
 
     void Describe(engine::Schema& schema) override;
 
@@ -26,8 +28,10 @@ class GoGame : public InterstitialCarrier {
 
   private:
     // The level is read when the ad closes, not when the button was tapped.
-    Destination AfterAd() const override { return Destination::CurrentLevel(); }
+    Destination AfterAd() const override { return Destination::CurrentLevel(run_); }
     bool CharacterChosen() const;
+
+    const RunState& run_;
 };
 
 }  // namespace game

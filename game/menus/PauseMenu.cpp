@@ -101,7 +101,7 @@ void PauseMenu::MainMenu() {
 void PauseMenu::Leave(Destination destination) {
     if (leaving_) return;
     leaving_ = true;
-    CharacterController::LoadBankedState(services().store, services().log);
+    run_.LoadBankedState(services().store, services().log);
     services().audio.ResumeAll();
     AudioManager::StopIn(scene(), "GameMusic");
     StartSequence(ClosingTransition(*this, sceneClose, destination));

@@ -2,7 +2,7 @@
 // The pause of a level: the top bar's pause button (or Esc, P, a gamepad's Start, or the
 // game losing the player's attention) stops the level and shows the pause panel. From
 // there the player resumes, restarts the level or goes to the main menu, both through the
-// screen's curtain. Leaving this way banks nothing: the class-wide totals go back to the
+// screen's curtain. Leaving this way banks nothing: the run's totals go back to the
 // banked ones, so an unfinished attempt's pickups are neither kept nor spent.
 // Once the level is ending (the flag reached, or the player fallen for good) it no longer
 // pauses: the level's exit or restart is under way. Its object keeps running while the
@@ -17,6 +17,8 @@ namespace game {
 
 class PauseMenu : public engine::Component {
   public:
+    explicit PauseMenu(RunState& run) : run_(run) {}
+
     void Describe(engine::Schema& schema) override;
     std::string CheckFields() const override;
     void Awake() override;
@@ -38,6 +40,7 @@ class PauseMenu : public engine::Component {
     void Leave(Destination destination);
     bool LevelEnding() const;
 
+    RunState& run_;
     engine::ObjectRef player_;
     engine::ObjectRef levelComplete_;  // the object of the level's "Level complete" card
     bool leaving_ = false;

@@ -11,7 +11,7 @@ void PlainTransition::Describe(engine::Schema& schema) {
 }
 
 void PlainTransition::Go() {
-    StartSequence(ClosingTransition(*this, sceneClose, kind_.destinationAtTap()));
+    StartSequence(ClosingTransition(*this, sceneClose, kind_.destinationAtTap(run_)));
 }
 
 }  // namespace game

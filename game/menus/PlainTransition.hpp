@@ -15,10 +15,10 @@ class PlainTransition : public engine::Component {
   public:
     struct Kind {
         const char* handler;
-        Destination (*destinationAtTap)();
+        Destination (*destinationAtTap)(const RunState& run);
     };
 
-    explicit PlainTransition(const Kind& kind) : kind_(kind) {}
+    PlainTransition(const Kind& kind, const RunState& run) : kind_(kind), run_(run) {}
 
     void Describe(engine::Schema& schema) override;
     void Go();
@@ -27,6 +27,7 @@ class PlainTransition : public engine::Component {
 
   private:
     const Kind& kind_;
+    const RunState& run_;
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
-#include "game/player/CharacterController.hpp"
 #include "game/sound/EffectSound.hpp"
 
 namespace game {
@@ -40,8 +39,8 @@ void CoinBlock::FixedUpdate() {
 
 void CoinBlock::GiveCoin() {
     --coins;
-    ++CharacterController::gatheredCoins;
-    ++CharacterController::totalCoins;
+    ++run_.gatheredCoins;
+    ++run_.totalCoins;
     PlayEffectSound(scene(), "CoinSound");
     const engine::Vec3 at = object().position();
     scene().Instantiate(coinPS, {at.x, at.y + kCoinRise, at.z});

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ObjectRef.hpp"
+#include "game/state/RunState.hpp"
 
 namespace engine {
 class Collider;
@@ -21,6 +22,8 @@ class CoinBlock : public engine::Component {
     // The coin's sparkle shows this far above the block's centre.
     static constexpr float kCoinRise = 0.8f;
 
+    explicit CoinBlock(RunState& run) : run_(run) {}
+
     void Describe(engine::Schema& schema) override;
     std::string CheckFields() const override;
     void Awake() override;
@@ -34,6 +37,7 @@ class CoinBlock : public engine::Component {
   private:
     void GiveCoin();
 
+    RunState& run_;
     engine::Collider* collider_ = nullptr;
     bool bumped_ = false;  // something touched it from below on the last tick
 };

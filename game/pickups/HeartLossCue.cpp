@@ -20,11 +20,11 @@ void HeartLossCue::Awake() {
     player_ = CharacterController::FindIn(scene());
     restingPlace_ = cue->localPosition();
     cue->SetActive(false);
-    lastHearts_ = CharacterController::totalHearts;
+    lastHearts_ = run_.totalHearts;
 }
 
 void HeartLossCue::Update() {
-    const int hearts = CharacterController::totalHearts;
+    const int hearts = run_.totalHearts;
     const bool respawned = hearts < lastHearts_ && player_ && !player_->removalPending();
     lastHearts_ = hearts;
     if (respawned) Start();

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
+#include "game/state/RunState.hpp"
 
 namespace engine {
 class UiImage;
@@ -15,6 +16,8 @@ namespace game {
 
 class HeartLossCue : public engine::Component {
   public:
+    explicit HeartLossCue(const RunState& run) : run_(run) {}
+
     void Describe(engine::Schema& schema) override;
     void Awake() override;
     void Update() override;
@@ -29,6 +32,7 @@ class HeartLossCue : public engine::Component {
     void Start();
     void Advance();
 
+    const RunState& run_;
     engine::ObjectRef player_;
     engine::Vec3 restingPlace_;
     int lastHearts_ = 0;

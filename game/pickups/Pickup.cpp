@@ -18,8 +18,8 @@ void Pickup::OnTriggerEnter(engine::Collider& other) {
     if (object().removalPending()) return;
     PlayEffectSound(scene(), kind_.sound);
     scene().Instantiate(effect, object().position());
-    ++*kind_.gathered;
-    ++*kind_.total;
+    ++(run_.*kind_.gathered);
+    ++(run_.*kind_.total);
     scene().Remove(object());
 }
 

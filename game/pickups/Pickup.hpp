@@ -10,7 +10,7 @@ namespace game {
 
 class Pickup : public engine::Component {
   public:
-    explicit Pickup(const PickupKind& kind) : kind_(kind) {}
+    Pickup(const PickupKind& kind, RunState& run) : kind_(kind), run_(run) {}
 
     void Describe(engine::Schema& schema) override;
     void OnTriggerEnter(engine::Collider& other) override;
@@ -20,6 +20,7 @@ class Pickup : public engine::Component {
 
   private:
     const PickupKind& kind_;
+    RunState& run_;
 };
 
 }  // namespace game

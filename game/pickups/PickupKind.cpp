@@ -1,11 +1,9 @@
 #include "game/pickups/PickupKind.hpp"
 
-#include "game/player/CharacterController.hpp"
-
 namespace game {
 
 const std::array<PickupKind, 3>& PickupKinds() {
-    using C = CharacterController;
+    using C = RunState;
     static const std::array<PickupKind, 3> kinds{{
         {"Coin", "coinPS", "CoinSound", &C::gatheredCoins, &C::totalCoins},
         {"Diamond", "diamondPS", "DiamondSound", &C::gatheredDiamonds, &C::totalDiamonds},

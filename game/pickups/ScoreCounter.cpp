@@ -24,7 +24,7 @@ bool ScoreCounter::Holding() const {
 
 void ScoreCounter::Update() {
     if (Holding()) return;
-    const std::string shown = std::to_string(*kind_.value);
+    const std::string shown = std::to_string(run_.*kind_.value);
     for (const auto& text : texts) {
         if (text) text->SetText(shown);
     }

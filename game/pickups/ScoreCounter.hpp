@@ -19,8 +19,8 @@ namespace game {
 
 class ScoreCounter : public engine::Component {
   public:
-    explicit ScoreCounter(const ScoreCounterKind& kind)
-        : texts(kind.textFields.size()), kind_(kind) {}
+    ScoreCounter(const ScoreCounterKind& kind, const RunState& run)
+        : texts(kind.textFields.size()), kind_(kind), run_(run) {}
 
     void Describe(engine::Schema& schema) override;
     void Awake() override;
@@ -33,6 +33,7 @@ class ScoreCounter : public engine::Component {
     bool Holding() const;
 
     const ScoreCounterKind& kind_;
+    const RunState& run_;
     engine::ObjectRef player_;  // the level's player, if the scene has one
     bool hadPlayer_ = false;
 };

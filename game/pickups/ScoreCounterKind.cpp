@@ -1,11 +1,9 @@
 #include "game/pickups/ScoreCounterKind.hpp"
 
-#include "game/player/CharacterController.hpp"
-
 namespace game {
 
 const std::array<ScoreCounterKind, 4>& ScoreCounterKinds() {
-    using C = CharacterController;
+    using C = RunState;
     static const std::array<ScoreCounterKind, 4> kinds{{
         {"CoinScoreManager", {"text"}, &C::totalCoins},
         {"DiamondScoreManager", {"text"}, &C::totalDiamonds},

@@ -4,12 +4,14 @@
 #include <array>
 #include <vector>
 
+#include "game/state/RunState.hpp"
+
 namespace game {
 
 struct ScoreCounterKind {
     const char* component;                // "CoinScoreManager"
     std::vector<const char*> textFields;  // {"text"}, or {"text1", "text2", "text3"}
-    const int* value;                     // the number shown
+    int RunState::*value;                 // the number shown
 };
 
 // The coin, diamond and heart counters and the level counter.

@@ -3,7 +3,6 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
-#include "game/player/CharacterController.hpp"
 
 namespace game {
 
@@ -16,9 +15,9 @@ void SecretArea::Describe(engine::Schema& schema) {
 }
 
 void SecretArea::OnTriggerEnter(engine::Collider& other) {
-    if (found_ || other.tag() != "Player") return;
+    if (found_ || other.object().tag() != "Player") return;
     found_ = true;
-    ++CharacterController::gatheredSecrets;
+    ++run_.gatheredSecrets;
     if (cue) scene().Instantiate(cue, object().position());
 }
 

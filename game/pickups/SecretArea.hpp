@@ -1,10 +1,11 @@
 #pragma once
 // A hidden place of a level (behind a wall one walks through, up a spring, down a
-// ladder): the first time the player enters its area in an attempt it counts as found,
-// raising `gatheredSecrets`, and leaves a small sparkle there. A level reloaded afresh
-// has all its secrets to find again.
+// ladder): a sensor that counts as found the first time the player enters it in an
+// attempt, raising `gatheredSecrets`, and leaves a small sparkle there. A level reloaded
+// afresh has all its secrets to find again.
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ObjectRef.hpp"
+#include "game/state/RunState.hpp"
 
 namespace engine {
 class Scene;
@@ -14,7 +15,9 @@ namespace game {
 
 class SecretArea : public engine::Component {
   public:
-    // How many secret areas `scene` holds.
+    explicit SecretArea(RunState& run) : run_(run) {}
+
+    // The secret areas in `scene`.
     static int CountIn(engine::Scene& scene);
 
     void Describe(engine::Schema& schema) override;
@@ -26,6 +29,7 @@ class SecretArea : public engine::Component {
     engine::TemplateRef cue;
 
   private:
+    RunState& run_;
     bool found_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "game/player/CharacterController.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animator.hpp"
@@ -16,9 +17,12 @@
 #include "game/player/CameraShake.hpp"
 #include "game/player/CharacterItems.hpp"
 #include "game/player/LevelCompleteCard.hpp"
+#include "game/player/LevelTally.hpp"
+#include "game/player/PlayerLook.hpp"
 #include "game/sound/AudioManager.hpp"
 #include "game/sound/EffectSound.hpp"
 #include "game/state/Keys.hpp"
+#include "game/state/LevelResults.hpp"
 #include "game/state/SceneNumbers.hpp"
 #include "game/state/SoundConditions.hpp"
 
@@ -121,7 +125,7 @@ void CharacterController::Awake() {
     onLadder = false;
     facingRight = true;
     characterRB = object().GetComponent<engine::RigidBody>();
-    gatheredCoins = gatheredDiamonds = gatheredHearts = gatheredSecrets = 0;
+    run_.gatheredCoins = run_.gatheredDiamonds = run_.gatheredHearts = run_.gatheredSecrets = 0;
     FindCameraShake();
     ShowVariant();
     StartItemEffects();
@@ -143,28 +147,36 @@ void CharacterController::ShowDefaultLook() {
 }
 
 void CharacterController::ShowEquippedButterfly() {
-    const engine::PreferenceStore& store = services().store;
-    const auto equipped = [&store](int n) {
-        return store.GetInt(keys::ButterflyEquipShop(n)) == 1;
-    };
-    const bool red = equipped(1);
-    const bool blue = !red && equipped(2);
-    Show(RedButterflyObject, red);
-    Show(BlueButterflyObject, blue);
-    Show(YellowButterflyObject, !red && !blue && equipped(3));
+    const int equipped = EquippedButterfly(services().store);
+    Show(RedButterflyObject, equipped == 1);
+    Show(BlueButterflyObject, equipped == 2);
+    Show(YellowButterflyObject, equipped == 3);
 }
 
 void CharacterController::LoadSharedState() {
     engine::PreferenceStore& store = services().store;
-    if (store.HasKey(keys::kCharacterType)) characterType = store.GetInt(keys::kCharacterType);
-    for (const auto& [key, total] : BankedTotals()) {
+    if (store.HasKey(keys::kCharacterType)) run_.characterType = store.GetInt(keys::kCharacterType);
+    for (const auto& [key, total] : run_.BankedTotals()) {
         if (store.HasKey(key)) {
             *total = store.GetInt(key);
         } else {
             store.SetInt(key, *total);  // a first run: the default, saved with the next save
         }
     }
-    LoadStoredLevel(store, services().log);
+    run_.LoadStoredLevel(store, services().log);
+    TakeUpReplay();
+}
+
+// A level scene below the reached level, loaded as a replay, plays as its own number; any
+// other load ends a replay.
+void CharacterController::TakeUpReplay() {
+    const int own = scenes::LevelOfScene(scene().number());
+    if (run_.replayedFrom != 0 && own >= 1 && own < run_.level) {
+        run_.replayedFrom = run_.level;
+        run_.level = own;
+        return;
+    }
+    run_.replayedFrom = 0;
 }
 
 void CharacterController::LayOutJoystick() {
@@ -201,7 +213,7 @@ void CharacterController::ApplyEquippedItems() {
     for (int n = 1; n <= kItemCount; ++n) {
         const std::string key = keys::EquipShop(n);
         if (!store.HasKey(key) || store.GetInt(key) != 1) continue;
-        sparkle[n - 1] = true;
+        run_.sparkle[n - 1] = true;
         Show(ability[n - 1], true);
         Show(topVersion, false);
         Show(bottomVersion, true);
@@ -212,25 +224,21 @@ void CharacterController::ApplyEquippedItems() {
 }
 
 int CharacterController::VariantIndex() const {
-    const engine::PreferenceStore& store = services().store;
-    for (int bear = 1; bear <= keys::kPetCount; ++bear) {
-        if (store.GetInt(keys::BearEquipShop(bear)) == 1) return 1 + bear;
-    }
-    return characterType == 1 ? 0 : 1;
+    return static_cast<int>(VariantOf(services().store, run_.characterType));
 }
 
 void CharacterController::ShowVariant() {
     const engine::ObjectRef* variants[] = {&boyCharacter, &girlCharacter, &bearCharacter,
                                            &koalaCharacter, &pandaCharacter};
     const int shown = VariantIndex();
-    for (int i = 0; i < 5; ++i) Show(*variants[i], i == shown);
+    for (int i = 0; i < kPlayerVariantCount; ++i) Show(*variants[i], i == shown);
 }
 
 void CharacterController::StartItemEffects() {
     for (int i = 0; i < kItemCount; ++i) {
         engine::ParticleEffect* effect = particle[i].get();
         if (!effect) continue;
-        if (sparkle[i]) {
+        if (run_.sparkle[i]) {
             effect->Play();
         } else {
             effect->Stop();
@@ -351,7 +359,8 @@ void CharacterController::OnTriggerEnter(engine::Collider& other) {
         Die();
     }
     if (tag == "Flag") {
-        StartSequence(LoadNextLevel());
+        if (LevelTally* tally = LevelTally::Of(scene())) tally->Finish();
+        exits_.push_back(StartSequence(LoadNextLevel()));
         services().log.Info("next level");
         if (LevelCompleteCard* card = LevelCompleteCard::Of(scene())) card->Show();
     }
@@ -365,25 +374,26 @@ void CharacterController::OnTriggerExit(engine::Collider& other) {
 void CharacterController::Die() {
     // Further contacts in the step of a final death find the player already gone.
     if (object().removalPending()) return;
-    if (totalHearts < 1) {
+    if (run_.totalHearts < 1) {
         FinalDeath();
         return;
     }
     engine::PreferenceStore& store = services().store;
     const engine::Vec2 checkpoint{store.GetFloat(keys::kCheckpointX),
                                   store.GetFloat(keys::kCheckpointY)};
-    if (store.GetInt(keys::kCheckpointLevel) != level) {
+    if (store.GetInt(keys::kCheckpointLevel) != run_.level) {
         FinalDeath();
         return;
     }
-    totalHearts -= 1;
-    if (gatheredHearts >= 1) gatheredHearts -= 1;
-    store.SetInt(keys::kTotalHearts, totalHearts);
+    run_.totalHearts -= 1;
+    if (run_.gatheredHearts >= 1) run_.gatheredHearts -= 1;
+    store.SetInt(keys::kTotalHearts, run_.totalHearts);
     RespawnAtCheckpoint(checkpoint);
 }
 
 void CharacterController::RespawnAtCheckpoint(engine::Vec2 at) {
     if (characterRB) characterRB->SetPosition(at);
+    if (LevelTally* tally = LevelTally::Of(scene())) tally->NoteHeartLost();
     scene().Instantiate(heartPS, {at.x, at.y, 0.0f});
     PlayEffectSound(scene(), "HeartSound");
 }
@@ -396,11 +406,11 @@ void CharacterController::FinalDeath() {
     scene().Instantiate(DeadBody(), at);
     scene().Instantiate(bloodPS, at);
     if (shake) shake->ShakeCam();
-    totalCoins -= gatheredCoins;
-    totalDiamonds -= gatheredDiamonds;
-    totalHearts -= gatheredHearts;
-    if (gatheredCoins >= 1) scene().Instantiate(coinPS, at);
-    if (gatheredDiamonds >= 1) scene().Instantiate(diamondPS, at);
+    run_.totalCoins -= run_.gatheredCoins;
+    run_.totalDiamonds -= run_.gatheredDiamonds;
+    run_.totalHearts -= run_.gatheredHearts;
+    if (run_.gatheredCoins >= 1) scene().Instantiate(coinPS, at);
+    if (run_.gatheredDiamonds >= 1) scene().Instantiate(diamondPS, at);
 }
 
 const engine::TemplateRef& CharacterController::DeadBody() const {
@@ -414,14 +424,61 @@ engine::Sequence CharacterController::LoadNextLevel() {
     co_await engine::Wait{2.0f};
     if (sceneClose) sceneClose->SetTrigger("Close");
     co_await engine::Wait{1.0f};
-    // Past the highest level there is no scene to load: it is played again.
-    if (level < scenes::kHighestLevel) level += 1;
+    GoOnFromFlag(AfterFlag::Next);
+}
+
+void CharacterController::ChooseAfterFlag(AfterFlag choice) {
+    const bool exiting =
+        std::any_of(exits_.begin(), exits_.end(),
+                    [](const engine::SequenceHandle& exit) { return exit.Running(); });
+    if (chosen_ || !exiting || object().removalPending()) return;
+    chosen_ = true;
+    for (engine::SequenceHandle& exit : exits_) exit.Cancel();
+    StartSequence(LeaveFromFlag(choice));
+}
+
+engine::Sequence CharacterController::LeaveFromFlag(AfterFlag choice) {
+    AudioManager::PlayIn(scene(), "ClickSound");
+    if (sceneClose) sceneClose->SetTrigger("Close");
+    co_await engine::Wait{1.0f};
+    GoOnFromFlag(choice);
+}
+
+void CharacterController::GoOnFromFlag(AfterFlag choice) {
+    const int finished = run_.level;
+    BankLevel();
+    switch (choice) {
+        case AfterFlag::Next:
+            scene().LoadScene(scenes::LevelScene(run_.level));
+            return;
+        case AfterFlag::Replay:
+            run_.replayedFrom = run_.ReachedLevel();
+            scene().LoadScene(scenes::LevelScene(finished));
+            return;
+        case AfterFlag::Map:
+            run_.level = run_.ReachedLevel();
+            run_.replayedFrom = 0;
+            run_.mapRequested = true;
+            scene().LoadScene(scenes::kMainMenu);
+            return;
+    }
+}
+
+// The level's results, the totals with this level's pickups and the next level, saved
+// together once. A replay never lowers the reached level.
+void CharacterController::BankLevel() {
+    if (banked_) return;
+    banked_ = true;
     engine::PreferenceStore& store = services().store;
-    for (const auto& [key, total] : BankedTotals()) store.SetInt(key, *total);
-    store.SetInt(keys::kPlayerLevel, level);
+    if (const LevelTally* tally = LevelTally::Of(scene())) {
+        LevelResults::Record(store, run_.level, tally->RunResult(), services().log);
+    }
+    // Past the highest level there is no scene to load: it is played again.
+    if (run_.level < scenes::kHighestLevel) run_.level += 1;
+    for (const auto& [key, total] : run_.BankedTotals()) store.SetInt(key, *total);
+    store.SetInt(keys::kPlayerLevel, std::max(run_.level, run_.replayedFrom));
     // A failed save is logged; the changes stay and go with the next one.
     static_cast<void>(store.Save());
-    scene().LoadScene(scenes::LevelScene(level));
 }
 
 void CharacterController::BackgroundMusic() {

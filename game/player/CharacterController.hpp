@@ -1,18 +1,19 @@
 #pragma once
 // The player character: its set-up at level start from the store and the settings, its
 // movement on every physics tick, ladders, deadly contacts with heart respawns at the
-// checkpoint, and the level exit. Its class-wide fields are the game state that every
-// screen shares and that outlives every scene load: the level, the currency totals, the
-// pickups of the current attempt, the chosen character and the item effect flags.
+// checkpoint, and the level exit. It reads and writes the run's shared state (RunState:
+// the level, the currency totals, the pickups of the current attempt, the chosen
+// character and the item effect flags), which the session hands it.
 #include <array>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "game/state/Keys.hpp"
+#include "game/state/RunState.hpp"
 
 namespace engine {
 class PreferenceStore;
@@ -34,31 +35,11 @@ class CharacterController : public engine::Component {
     static constexpr float kInputThreshold = 0.5f;
     static constexpr float kMusicDelaySeconds = 3.0f;
 
-    // Shared game state, with its values at program start.
-    static inline int characterType = 3;  // 1 shows the boy; anything else the girl
-    static inline int level = 1;
-    static inline int totalCoins = 0;
-    static inline int totalDiamonds = 0;
-    static inline int totalHearts = 0;
-    static inline int gatheredCoins = 0;
-    static inline int gatheredDiamonds = 0;
-    static inline int gatheredHearts = 0;
-    // Secret areas found in this attempt of the level.
-    static inline int gatheredSecrets = 0;
-    // sparkle[n - 1]: character item n's particle effect plays while a level runs.
-    static inline std::array<bool, kItemCount> sparkle{};
+    explicit CharacterController(RunState& run) : run_(run) {}
 
     // The player's object in `scene`, found by its name "Character"; empty when there is
     // none.
     static engine::ObjectRef FindIn(engine::Scene& scene);
-    // Puts every class-wide field back to its program-start value (tests, new runs).
-    static void ResetSharedState();
-    // At program start: the banked totals and the reached level, where the store holds
-    // them, so that screens visited before any level work on the player's real values.
-    static void LoadBankedState(const engine::PreferenceStore& store, engine::Log& log);
-    // Copies a stored "PlayerLevel" into `level`; a value below 1 or above the highest
-    // level is no level, so it is kept out with a warning naming it.
-    static void LoadStoredLevel(const engine::PreferenceStore& store, engine::Log& log);
 
     void Describe(engine::Schema& schema) override;
     std::string CheckFields() const override;
@@ -73,6 +54,11 @@ class CharacterController : public engine::Component {
     void Die();
     // The level exit: the curtain, then the banked totals and the next level.
     engine::Sequence LoadNextLevel();
+    // What the results card offers at the flag; each banks the level like the exit does.
+    enum class AfterFlag { Next, Replay, Map };
+    // Leaves the level now for `choice`, in place of the exit's wait; nothing once the
+    // exit is not under way (the player fell) or a choice was made.
+    void ChooseAfterFlag(AfterFlag choice);
     void BackgroundMusic();
     void StopMusic();
 
@@ -114,13 +100,11 @@ class CharacterController : public engine::Component {
     std::array<engine::ComponentRef<engine::ParticleEffect>, kItemCount> particle;
 
   private:
-    // The banked totals: each one's store key with its shared field.
-    static std::array<std::pair<const char*, int*>, 3> BankedTotals();
-
     // Set-up steps at creation.
     void ShowDefaultLook();
     void ShowEquippedButterfly();
     void LoadSharedState();
+    void TakeUpReplay();
     void LayOutJoystick();
     void LayOutJumpButtons();
     void ApplyEquippedItems();
@@ -137,12 +121,22 @@ class CharacterController : public engine::Component {
     void Climb(engine::Animator* animator);
     void JumpFromGround();
 
+    // Level exit.
+    engine::Sequence LeaveFromFlag(AfterFlag choice);
+    void GoOnFromFlag(AfterFlag choice);
+    void BankLevel();
+
     // Death.
     void RespawnAtCheckpoint(engine::Vec2 at);
     void FinalDeath();
     const engine::TemplateRef& DeadBody() const;
     // Which of the five variants is on show: 0 boy, 1 girl, 2 bear, 3 koala, 4 panda.
     int VariantIndex() const;
+
+    RunState& run_;
+    std::vector<engine::SequenceHandle> exits_;  // the level exits under way
+    bool chosen_ = false;
+    bool banked_ = false;
 };
 
 }  // namespace game

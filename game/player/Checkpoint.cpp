@@ -5,7 +5,6 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"
-#include "game/player/CharacterController.hpp"
 #include "game/state/Keys.hpp"
 
 namespace game {
@@ -25,7 +24,7 @@ void Checkpoint::OnTriggerEnter(engine::Collider& other) {
     if (raisePS && !IsStoredRespawnPoint()) scene().Instantiate(raisePS, at);
     store.SetFloat(keys::kCheckpointX, at.x);
     store.SetFloat(keys::kCheckpointY, at.y);
-    store.SetInt(keys::kCheckpointLevel, CharacterController::level);
+    store.SetInt(keys::kCheckpointLevel, run_.level);
     // A failed save is logged; the changes stay and go with the next one.
     static_cast<void>(store.Save());
     ShowRaised(true);
@@ -35,7 +34,7 @@ bool Checkpoint::IsStoredRespawnPoint() const {
     const engine::PreferenceStore& store = services().store;
     const engine::Vec3 at = object().position();
     return store.HasKey(keys::kCheckpointLevel) &&
-           store.GetInt(keys::kCheckpointLevel) == CharacterController::level &&
+           store.GetInt(keys::kCheckpointLevel) == run_.level &&
            store.GetFloat(keys::kCheckpointX) == at.x && store.GetFloat(keys::kCheckpointY) == at.y;
 }
 

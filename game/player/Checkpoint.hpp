@@ -5,6 +5,7 @@
 // it has no sound).
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ObjectRef.hpp"
+#include "game/state/RunState.hpp"
 
 namespace game {
 
@@ -12,6 +13,8 @@ class Checkpoint : public engine::Component {
   public:
     static constexpr int kLoweredFrame = 0;
     static constexpr int kRaisedFrame = 1;
+
+    explicit Checkpoint(const RunState& run) : run_(run) {}
 
     void Describe(engine::Schema& schema) override;
     void Awake() override;
@@ -23,6 +26,8 @@ class Checkpoint : public engine::Component {
   private:
     bool IsStoredRespawnPoint() const;
     void ShowRaised(bool raised);
+
+    const RunState& run_;
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/services/Achievements.hpp"
 
 #include "engine/store/PreferenceStore.hpp"
-#include "game/player/CharacterController.hpp"
 #include "game/state/Keys.hpp"
 
 namespace game {
@@ -22,8 +21,8 @@ constexpr Achievement kAchievements[] = {
 
 }  // namespace
 
-bool Achievement::Holds(const engine::PreferenceStore& store) const {
-    if (marker == nullptr) return CharacterController::level == level;
+bool Achievement::Holds(const engine::PreferenceStore& store, int reachedLevel) const {
+    if (marker == nullptr) return reachedLevel == level;
     return store.GetInt(marker) == 1;
 }
 

@@ -18,7 +18,8 @@ struct Achievement {
     const char* title;    // what the player reads: "Reach level 5"
     const char* howToEarn;
 
-    bool Holds(const engine::PreferenceStore& store) const;
+    // `reachedLevel`: the run's current level.
+    bool Holds(const engine::PreferenceStore& store, int reachedLevel) const;
 };
 
 std::span<const Achievement> Achievements();

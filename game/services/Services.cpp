@@ -5,8 +5,8 @@
 #include "engine/core/EngineServices.hpp"
 #include "engine/core/Log.hpp"
 #include "game/GameContext.hpp"
-#include "game/player/CharacterController.hpp"
 #include "game/services/Achievements.hpp"
+#include "game/state/RunState.hpp"
 
 namespace game {
 
@@ -14,7 +14,7 @@ void Services::Awake() {
     subscription_ =
         game_.package.SubscribeInitializationComplete([this] { OnInitializationComplete(); });
     game_.package.Initialize({.cloudSave = false, .autoSignIn = true, .autoCloudLoad = true});
-    game_.package.SubmitScore(game_.servicesIds.levelLeaderboard, CharacterController::level);
+    game_.package.SubmitScore(game_.servicesIds.levelLeaderboard, game_.run.ReachedLevel());
 }
 
 void Services::OnInitializationComplete() {
@@ -24,7 +24,7 @@ void Services::OnInitializationComplete() {
 
 void Services::Update() {
     for (const Achievement& achievement : Achievements()) {
-        if (!achievement.Holds(services().store)) continue;
+        if (!achievement.Holds(services().store, game_.run.ReachedLevel())) continue;
         game_.package.UnlockAchievement(game_.servicesIds.AchievementId(achievement.name));
         services().log.Warning(achievement.logLine);
         return;

@@ -7,7 +7,6 @@
 #include "engine/core/EngineServices.hpp"
 #include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"
-#include "game/player/CharacterController.hpp"
 #include "game/shop/PriceShake.hpp"
 #include "game/sound/AudioManager.hpp"
 
@@ -45,9 +44,8 @@ const char* TotalKey(Currency currency) {
     return currency == Currency::Coins ? keys::kTotalCoins : keys::kTotalDiamonds;
 }
 
-int& ClassWideTotal(Currency currency) {
-    return currency == Currency::Coins ? CharacterController::totalCoins
-                                       : CharacterController::totalDiamonds;
+int& RunTotal(RunState& run, Currency currency) {
+    return currency == Currency::Coins ? run.totalCoins : run.totalDiamonds;
 }
 
 // A price is at least 0, so only a total near the lowest int could pass below it.
@@ -135,7 +133,7 @@ void ShopManager::Awake() {
     for (const auto& group : navigation_) SetShown(group, false);
     for (const ShopEntry& entry : entries_) {
         if (entry.kind != &CharacterItemKind()) continue;
-        const ShopOpenFlags& flags = itemOpenFlags[entry.number - 1];
+        const ShopOpenFlags& flags = run_.itemOpenFlags[entry.number - 1];
         if (!flags.buy) SetShown(entry.offers.front().button, false);
         SetShown(entry.equip, flags.equip);
         SetShown(entry.unequip, flags.unequip);
@@ -151,7 +149,7 @@ void ShopManager::Buy(const ShopEntry& entry, const ShopOffer& offer) {
         return;
     }
     if (!offer.clicksWhenShort) AudioManager::PlayIn(scene(), "ClickSound");
-    int& total = ClassWideTotal(offer.currency);
+    int& total = RunTotal(run_, offer.currency);
     total = LessBy(total, offer.price);
     store.SetInt(totalKey, total);
     for (const ShopOffer& way : entry.offers) SetShown(way.button, false);
@@ -235,7 +233,7 @@ void ShopManager::RefreshEntry(const ShopEntry& entry, std::optional<int>& bear)
 void ShopManager::NoteEquipped(const ShopEntry& entry, bool equipped, std::optional<int>& bear) {
     switch (entry.kind->id) {
         case ShopKind::Id::CharacterItem:
-            CharacterController::sparkle[entry.number - 1] = equipped;
+            run_.sparkle[entry.number - 1] = equipped;
             return;
         case ShopKind::Id::Bear:
             bear = equipped ? 1 : 2;

@@ -16,26 +16,16 @@
 #include "engine/scene/ObjectRef.hpp"
 #include "game/shop/ShopEntry.hpp"
 #include "game/state/Keys.hpp"
+#include "game/state/RunState.hpp"
 
 namespace game {
-
-// A character item's buttons as the shop opens: its buy button stays as the scene has it
-// unless `buy` is false; its equip and unequip buttons show only when their flag is true.
-struct ShopOpenFlags {
-    bool buy = true;
-    bool equip = false;
-    bool unequip = false;
-};
 
 class ShopManager : public engine::Component {
   public:
     static constexpr int kPageCount = 9;
     static constexpr int kNavigationGroupCount = 8;
 
-    // What the open step does with each character item's buttons; nothing changes these.
-    static inline std::array<ShopOpenFlags, keys::kCharacterItemCount> itemOpenFlags{};
-
-    ShopManager() : entries_(ShopCatalogue()) {}
+    explicit ShopManager(RunState& run) : run_(run), entries_(ShopCatalogue()) {}
 
     void Describe(engine::Schema& schema) override;
     std::string CheckFields() const override;
@@ -69,6 +59,7 @@ class ShopManager : public engine::Component {
     engine::Sequence PageChange(int page);
     void ShowPage(int page);
 
+    RunState& run_;
     std::vector<ShopEntry> entries_;
     // In the order the page change sets them: backMenu … backMenu6, bothMenu, bothMenu2.
     std::array<engine::ObjectRef, kNavigationGroupCount> navigation_;

@@ -68,6 +68,20 @@ inline std::string BearUnequipShop(int n) {
 inline std::string BearItemShop(int n) {
     return Numbered("BearItemShop", n);
 }
+// A finished level N's saved results (LevelResults): its stars, best time in
+// milliseconds, and the most diamonds and secrets found in one run.
+inline std::string LevelStars(int n) {
+    return Numbered("LevelStars", n);
+}
+inline std::string LevelBestTime(int n) {
+    return Numbered("LevelBestTime", n);
+}
+inline std::string LevelDiamonds(int n) {
+    return Numbered("LevelDiamonds", n);
+}
+inline std::string LevelSecrets(int n) {
+    return Numbered("LevelSecrets", n);
+}
 // Reward chests 1..3.
 inline std::string LastChestOpen(int n) {
     return Numbered("LastChestOpen", n);

@@ -58,21 +58,21 @@ TEST_F(Level1, TheScriptedRouteReachesTheFlagAndBanksItsPickups) {
     EXPECT_EQ(game.store().GetInt(keys::kTotalDiamonds), kBankedDiamonds + kRouteDiamonds);
     EXPECT_EQ(game.store().GetInt(keys::kTotalHearts), kRouteHearts);
     EXPECT_TRUE(game.store().UnsavedKeys().empty());
-    EXPECT_EQ(C::level, 2);
-    EXPECT_EQ(C::gatheredCoins, 0);  // the new level's player starts afresh
+    EXPECT_EQ(game.run().level, 2);
+    EXPECT_EQ(game.run().gatheredCoins, 0);  // the new level's player starts afresh
 }
 
 // A new player's first death there: the heart above the bricks brings her back to the
 // checkpoint instead of restarting the level.
 TEST_F(Level1, AFirstDeathOnTheSpikesAfterTheCheckpointSpendsTheHeartPickedUpThere) {
     Start(0, RouteIntoTheSpikes());
-    ASSERT_TRUE(game.RunUntil([] { return C::gatheredHearts == 1; }, 25.0));
+    ASSERT_TRUE(game.RunUntil([this] { return game.run().gatheredHearts == 1; }, 25.0));
     const int picked = game.audio().PlayCount("HeartSound");
-    ASSERT_TRUE(game.RunUntil([] { return C::gatheredHearts == 0; }, 25.0));
+    ASSERT_TRUE(game.RunUntil([this] { return game.run().gatheredHearts == 0; }, 25.0));
     EXPECT_TRUE(PlayerAlive());
     EXPECT_NEAR(game.Find("Character")->position().x, kCheckpointX, 0.1f);
     EXPECT_EQ(game.store().GetInt(keys::kCheckpointLevel), 1);
-    EXPECT_EQ(C::totalHearts, 0);
+    EXPECT_EQ(game.run().totalHearts, 0);
     EXPECT_EQ(game.audio().PlayCount("HeartSound"), picked + 1);  // the respawn
     EXPECT_EQ(game.audio().StopCount("GameMusic"), 0);            // no final death
 }
@@ -81,10 +81,10 @@ TEST_F(Level1, APitWithoutAHeartEndsTheAttemptAndTheLevelRestarts) {
     Start(0, RouteIntoThePit());
     ASSERT_TRUE(game.RunUntil([this] { return !PlayerAlive(); }, 25.0));
     const double died = game.time();
-    const int gathered = C::gatheredCoins;
+    const int gathered = game.run().gatheredCoins;
     EXPECT_GT(gathered, 0);
-    EXPECT_EQ(C::totalCoins, kBankedCoins);  // the attempt's coins are taken off
-    EXPECT_EQ(C::totalDiamonds, kBankedDiamonds);
+    EXPECT_EQ(game.run().totalCoins, kBankedCoins);  // the attempt's coins are taken off
+    EXPECT_EQ(game.run().totalDiamonds, kBankedDiamonds);
     EXPECT_EQ(game.store().GetInt(keys::kTotalCoins), kBankedCoins);
     EXPECT_NE(game.Find("DeadGirl"), nullptr);
     game.RunUntil(died + 1.9);
@@ -92,8 +92,8 @@ TEST_F(Level1, APitWithoutAHeartEndsTheAttemptAndTheLevelRestarts) {
     game.RunUntil(died + 2.1);
     ASSERT_TRUE(PlayerAlive());
     EXPECT_EQ(game.sceneNumber(), 1);
-    EXPECT_EQ(C::gatheredCoins, 0);
-    EXPECT_EQ(C::totalCoins, kBankedCoins);
+    EXPECT_EQ(game.run().gatheredCoins, 0);
+    EXPECT_EQ(game.run().totalCoins, kBankedCoins);
     EXPECT_EQ(game.Find("DeadGirl"), nullptr);
 }
 

@@ -1,6 +1,6 @@
 // The cards over level 1's closing curtain: "Try again" after a final death, with the
 // counters holding what they showed when the player fell, and "Level complete" at the
-// flag with what the run banks. Neither can be paused: the level is ending.
+// flag with what the run found of the level's. Neither can be paused: the level is ending.
 #include <gtest/gtest.h>
 
 #include "engine/ui/UiText.hpp"
@@ -37,7 +37,7 @@ TEST_F(LevelCards, AFinalDeathShowsTryAgainOverTheCurtainWithTheCountersHeld) {
     Start(test::Level1RouteBefore(10.0));  // down into the pit before the checkpoint
     ASSERT_TRUE(game.RunUntil([this] { return game.Find("Character") == nullptr; }, 25.0));
     const double died = game.time();
-    const std::string coinsShown = std::to_string(kBankedCoins + C::gatheredCoins);
+    const std::string coinsShown = std::to_string(kBankedCoins + game.run().gatheredCoins);
     EXPECT_FALSE(Shown("TryAgainCard"));
     game.session().input().NoteFocusLost();  // the restart goes on
     game.RunUntil(died + 0.5);
@@ -64,8 +64,10 @@ TEST_F(LevelCards, TheFlagShowsLevelCompleteWithWhatTheRunBanks) {
     EXPECT_FALSE(Shown("PauseButton"));
     game.RunUntil([this] { return game.sceneNumber() == 2; }, game.time() + 2.95);
     EXPECT_EQ(game.sceneNumber(), 1);  // the level's exit keeps its three seconds
-    EXPECT_EQ(Text("LevelCompleteCoins"), "+29");
-    EXPECT_EQ(Text("LevelCompleteDiamonds"), "+2");
+    // Found of the level's.
+    EXPECT_EQ(Text("LevelCompleteCoins"), "29/42");
+    EXPECT_EQ(Text("LevelCompleteDiamonds"), "2/4");
+    EXPECT_EQ(Text("LevelCompleteSecrets"), "0/0");
     EXPECT_EQ(Text("LevelCompleteHearts"), "+1");
     game.Seconds(0.1);
     EXPECT_EQ(game.sceneNumber(), 2);

@@ -148,11 +148,22 @@ def restart():
                     stroke_linejoin="round")]
 
 
+def level_map():
+    # A folded map with a path of dots to a cross.
+    sheet = "M14,24 L36,16 L60,24 L82,16 L82,72 L60,80 L36,72 L14,80Z"
+    return [path(sheet, fill=W), stroke("M36,16 L36,72", 4), stroke("M60,24 L60,80", 4),
+            circle(26, 62, 4, fill=DETAIL), circle(38, 50, 4, fill=DETAIL),
+            circle(52, 44, 4, fill=DETAIL),
+            path("M62,30 L74,42 M74,30 L62,42", fill="none", stroke=DETAIL, stroke_width=5,
+                 stroke_linecap="round")]
+
+
 GLYPHS = {
     "play": play, "shop": shop, "settings": settings, "quit": quit_door, "back": back,
     "music": music, "sound": sound, "gift": gift, "camera": camera, "f": facebook_f, "bird": bird,
     "check": check, "close": close, "left": left, "right": right, "joystick": joystick,
     "jump": jump, "trophy": trophy, "lock": lock, "pause": pause, "restart": restart,
+    "map": level_map,
 }
 
 

@@ -125,6 +125,34 @@ def icon_level(doc):
     return out
 
 
+def icon_star(doc):
+    """A result star: gold where earned; the game dims the ones a run did not earn."""
+    fill = doc.linear([(0, "#fff08a"), (1, "#ffb21f")])
+    out = outlined(lambda **a: path(rounded_star(48, 51, 42, 19), **a), fill, width=5)
+    out.append(path(rounded_star(40, 40, 11, 5), fill="#ffffff", opacity=0.55))
+    return out
+
+
+def icon_secret(doc):
+    """A secret found: a keyhole in a violet round stone."""
+    fill = doc.radial([(0, "#d9a8ff"), (1, "#7b3fc4")], 0.4, 0.35, 0.8)
+    out = outlined(lambda **a: circle(48, 48, 38, **a), fill, width=5)
+    out.append(circle(48, 40, 11, fill=OUTLINE))
+    out.append(path("M42,44 L54,44 L58,70 L38,70Z", fill=OUTLINE))
+    return out
+
+
+def icon_time(doc):
+    """The time of a run: a stopwatch."""
+    face = doc.linear([(0, "#ffffff"), (1, "#dfe7f2")])
+    out = outlined(lambda **a: rect(41, 8, 14, 12, 3, **a), "#ff6b5a", width=4)
+    out += outlined(lambda **a: circle(48, 54, 34, **a), face, width=5)
+    out.append(path("M48,54 L48,32", stroke=OUTLINE, stroke_width=6, stroke_linecap="round"))
+    out.append(path("M48,54 L62,62", stroke=OUTLINE, stroke_width=6, stroke_linecap="round"))
+    out.append(circle(48, 54, 5, fill="#ff6b5a"))
+    return out
+
+
 # ---------------------------------------------------------------- reward chests
 
 WOOD = "#b8682e"
@@ -191,6 +219,9 @@ def build():
         output.single(rel + "icon_diamond.png", 96, 96, icon_diamond),
         output.single(rel + "icon_heart.png", 96, 96, icon_heart),
         output.single(rel + "icon_level.png", 96, 96, icon_level),
+        output.single(rel + "icon_star.png", 96, 96, icon_star),
+        output.single(rel + "icon_secret.png", 96, 96, icon_secret),
+        output.single(rel + "icon_time.png", 96, 96, icon_time),
         output.single(rel + "panel.png", 900, 640, panel),
         output.single(rel + "chest_closed.png", 256, 256, chest_closed),
         output.single(rel + "chest_open.png", 256, 256, chest_open),

@@ -29,7 +29,7 @@
 #include "app/RouteRunner.hpp"
 #include "engine/core/MemoryLog.hpp"
 #include "engine/scene/Scene.hpp"
-#include "game/player/CharacterController.hpp"
+#include "game/state/RunState.hpp"
 #include "game/state/Keys.hpp"
 #include "game/state/SceneNumbers.hpp"
 
@@ -66,12 +66,12 @@ bool Finished(Game& g, int scene) {
 // Plays on with `runner` until the player passes `goal` (or the level ends): true when
 // she does without a death.
 bool PlaysOn(Game& g, app::RouteRunner& runner, int scene, float goal, double limit) {
-    const int hearts = game::CharacterController::totalHearts;
+    const int hearts = g.game.session().run().totalHearts;
     while (g.game.session().time() < limit) {
         runner.Frame(kFrame);
         if (Finished(g, scene)) return true;
         float x = 0.0f;
-        if (!runner.PlayerX(x) || game::CharacterController::totalHearts < hearts) return false;
+        if (!runner.PlayerX(x) || g.game.session().run().totalHearts < hearts) return false;
         if (x >= goal) return true;
     }
     return false;

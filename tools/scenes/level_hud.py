@@ -72,7 +72,25 @@ def pause_children():
     toggle(s, "Sound", "icon_sound", cx + TOGGLE_W / 2 + 10, ROWS[2])
     s.pill("PauseMenuButton", "blue", "Main menu", cx, ROWS[3], PILL_W, PILL_H, "PauseMenu.MainMenu",
            target="PauseMenu", icon="icon_back", parent="PausePanel", size=40)
+    progress(s)
     s.map.save(os.path.join(TEMPLATES, PAUSE_CHILDREN))
+
+
+PROGRESS = (640, 692, 760, 52)  # the attempt's progress, in a strip under the card
+PROGRESS_PARTS = [("PauseCoins", "icon_coin"), ("PauseDiamonds", "icon_diamond"),
+                  ("PauseSecrets", "icon_secret"), ("PauseTime", "icon_time")]
+
+
+def progress(s):
+    cx, cy, w, h = PROGRESS
+    s.box("PauseProgress", cx, cy, w, h, comp("UiImage", color="#e63a2431", cornerRadius=float(h / 2)),
+          comp("PauseProgress", coins="PauseCoins", diamonds="PauseDiamonds", secrets="PauseSecrets",
+               time="PauseTime"), parent="PausePanel")
+    step = w / len(PROGRESS_PARTS)
+    for i, (name, icon) in enumerate(PROGRESS_PARTS):
+        x = cx - w / 2 + step * i + 36
+        s.picture(name + "Icon", image(icon), x, cy, 38, 38, parent="PauseProgress")
+        s.text(name, "0/0", x + 26 + 65, cy - 3, 130, 44, 30, outline=2, align="left", parent="PauseProgress")
 
 
 def pause_menu():
@@ -85,9 +103,15 @@ def pause_menu():
             prop("children", PAUSE_CHILDREN, "file")]))
 
 
-def total(s, name, icon, cx, cy):
-    s.picture(name + "Icon", image(icon), cx - 44, cy, 64, 64, parent="LevelCompleteCard")
-    s.text(name, "+0", cx + 30, cy - 4, 110, 64, 44, color=GOLD, outline=3, align="left",
+CARD = (640, 364, 900, 600)  # the results card: centre x, centre y, width, height
+RESULT_ROWS = [("LevelCompleteTime", "icon_time", "0.00 s"), ("LevelCompleteCoins", "icon_coin", "0/0"),
+               ("LevelCompleteDiamonds", "icon_diamond", "0/0"), ("LevelCompleteSecrets", "icon_secret", "0/0"),
+               ("LevelCompleteHearts", "icon_heart", "+0")]
+
+
+def result_row(s, name, icon, words, cx, cy):
+    s.picture(name + "Icon", image(icon), cx - 150, cy, 52, 52, parent="LevelCompleteCard")
+    s.text(name, words, cx + 40, cy - 3, 320, 54, 40, color=GOLD, outline=3, align="left",
            parent="LevelCompleteCard")
 
 
@@ -97,15 +121,25 @@ def card_children():
     s.panel("TryAgainCard", 640, 360, 560, 200, "#ff3a2431", 48, visible=False)
     s.text("TryAgainText", "Try again", 640, 350, 520, 120, 84, color=GOLD, outline=5,
            parent="TryAgainCard")
-    s.panel("LevelCompleteCard", 640, 340, 660, 300, "#f03a2431", 48, visible=False)
-    s.text("LevelCompleteTitle", "Level complete", 640, 262, 620, 100, 68, outline=5,
+    cx, cy, w, h = CARD
+    top = cy - h / 2
+    s.panel("LevelCompleteCard", cx, cy, w, h, "#f03a2431", 48, visible=False)
+    s.text("LevelCompleteTitle", "Level complete", cx, top + 62, 700, 90, 64, outline=5,
            parent="LevelCompleteCard")
-    s.text("LevelCompleteBanked", "banked this run", 640, 330, 620, 50, 30, color="#ffe8dcc8",
-           parent="LevelCompleteCard")
-    for i, (name, icon) in enumerate((("LevelCompleteCoins", "icon_coin"),
-                                      ("LevelCompleteDiamonds", "icon_diamond"),
-                                      ("LevelCompleteHearts", "icon_heart"))):
-        total(s, name, icon, 640 + (i - 1) * 200, 408)
+    for i in range(3):
+        s.picture(f"LevelCompleteStar{i + 1}", image("icon_star"), cx + (i - 1) * 92, top + 150 - (12 if i == 1 else 0),
+                  86, 86, parent="LevelCompleteCard")
+    s.player_portrait("LevelCompletePlayer", cx - 270, top + 300, 220, parent="LevelCompleteCard")
+    for i, (name, icon, words) in enumerate(RESULT_ROWS):
+        result_row(s, name, icon, words, cx + 120, top + 218 + i * 58)
+    s.text("LevelCompleteNewBest", "New best!", cx + 310, top + 215, 200, 44, 32, color="#ff7dff8a",
+           outline=3, parent="LevelCompleteCard")
+    buttons_y = top + h - 70
+    for name, colour, label, icon, x in (("ReplayButton", "orange", "Replay", "icon_restart", cx - 285),
+                                         ("MapButton", "blue", "Map", "icon_map", cx),
+                                         ("NextButton", "green", "Next", "icon_play", cx + 285)):
+        s.pill(name, colour, label, x, buttons_y, 260, 100, f"LevelCompleteCard.{label}",
+               target="LevelCards", icon=icon, parent="LevelCompleteCard", size=40)
     s.map.save(os.path.join(TEMPLATES, CARD_CHILDREN))
 
 
@@ -115,7 +149,10 @@ def level_cards():
         "LevelCards", w=0, h=0, props=[
             prop("anchor", "center"),
             comp("LevelCompleteCard", card="LevelCompleteCard", coins="LevelCompleteCoins",
-                 diamonds="LevelCompleteDiamonds", hearts="LevelCompleteHearts"),
+                 diamonds="LevelCompleteDiamonds", hearts="LevelCompleteHearts",
+                 secrets="LevelCompleteSecrets", time="LevelCompleteTime", newBest="LevelCompleteNewBest",
+                 star1="LevelCompleteStar1", star2="LevelCompleteStar2", star3="LevelCompleteStar3"),
+            comp("LevelTally"),
             prop("children", CARD_CHILDREN, "file")]))
 
 

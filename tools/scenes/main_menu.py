@@ -4,7 +4,7 @@ python3 tools/scenes/main_menu.py
 
 The logo, the game button (through an interstitial once a character is chosen), the shop,
 the settings and the rewards, quit, the character selector, the three social links, and the
-trophy button with its achievements panel.
+trophy button with its achievements panel, and the levels button with the level map.
 """
 from ui_kit import BROWN, GOLD, INK, Screen, comp, image
 
@@ -138,6 +138,76 @@ def achievements_panel(s):
            color=GOLD, parent="AchievementsOverlay")
 
 
+# The level map: ten levels a page in two rows; every slot holds its look, number, lock,
+# results and the player's picture (shown at the level reached).
+MAP_CX, MAP_CY, MAP_W, MAP_H = 640, 360, 940, 700
+MAP_COLUMNS, MAP_ROWS = 5, 2
+SLOT_W, SLOT_H, SLOT_STEP_X, SLOT_STEP_Y = 164, 196, 176, 210
+SLOT_ROW_Y = 222
+LOOK_COLOURS = (("Meadow", "#ff58b840"), ("Forest", "#ff2f7d52"), ("Desert", "#ffd99a4a"),
+                ("Snow", "#ff5a4a8a"))
+STAR_RULE = "A star for the flag, for every diamond, and for losing no heart"
+
+
+def levels_button(s):
+    # Narrow and a little left of the column: on a 4:3 screen the social links come close.
+    s.pill("LevelsButton", "blue", "Levels", 630, 596, 232, 92, "LevelMap.Open", target="LevelMap",
+           icon="icon_map", size=40, anchor="center")
+
+
+def map_slot(s, number):
+    slot = f"MapSlot{number}"
+    column, row = (number - 1) % MAP_COLUMNS, (number - 1) // MAP_COLUMNS
+    cx = MAP_CX + (column - (MAP_COLUMNS - 1) / 2) * SLOT_STEP_X
+    cy = SLOT_ROW_Y + row * SLOT_STEP_Y
+    top = cy - SLOT_H / 2
+    s.box(slot, cx, cy, SLOT_W, SLOT_H, comp("UiButton", onClick=f"LevelMap.Slot{number}", target="LevelMap"),
+          parent="MapSlots")
+    for look, colour in LOOK_COLOURS:
+        s.panel(slot + look, cx, cy, SLOT_W, SLOT_H, colour, 26, parent=slot)
+    s.text(slot + "Number", str(number), cx, top + 38, SLOT_W - 20, 60, 48, outline=4, parent=slot)
+    s.picture(slot + "Lock", image("icon_lock"), cx, cy + 28, 64, 64, parent=slot)
+    s.text(slot + "Unplayed", "No stars yet", cx, cy + 20, SLOT_W - 12, 34, 24, outline=2, parent=slot)
+    s.box(slot + "Result", cx, cy + 30, 10, 10, parent=slot)
+    for i in range(3):
+        s.picture(f"{slot}Star{i + 1}", image("icon_star"), cx + (i - 1) * 46, top + 92, 44, 44,
+                  parent=slot + "Result")
+    s.text(slot + "Time", "", cx, top + 132, SLOT_W - 12, 32, 24, outline=2, parent=slot + "Result")
+    for i, (icon, part) in enumerate((("icon_diamond", "Diamonds"), ("icon_secret", "Secrets"))):
+        x = cx - 40 + i * 80
+        s.picture(slot + part + "Icon", image(icon), x - 16, top + 170, 30, 30, parent=slot + "Result")
+        s.text(slot + part, "0", x + 16, top + 168, 36, 32, 24, outline=2, align="left",
+               parent=slot + "Result")
+    s.player_portrait(slot + "Here", cx, cy + 34, 118, parent=slot)
+
+
+def level_map(s):
+    """Opened by the levels button; it keeps taps off the menu below while it is open."""
+    s.box("LevelMap", MAP_CX, MAP_CY, 10, 10,
+          comp("LevelMap", panel="LevelMapOverlay", slots="MapSlots", previousPage="MapPreviousPage",
+               nextPage="MapNextPage", pageLabel="MapPageLabel", sceneClose="SceneClose"), anchor="center")
+    s.box("LevelMapOverlay", 640, 360, 1280, 720, comp("UiImage", color="#b31d2a3a"), comp("UiButton"),
+          anchor="stretch", visible=False)
+    s.picture("LevelMapCard", image("panel"), MAP_CX, MAP_CY, MAP_W, MAP_H, parent="LevelMapOverlay",
+              keep_aspect=False)
+    s.text("LevelMapTitle", "Levels", MAP_CX, 62, 600, 70, 54, outline=4, parent="LevelMapOverlay")
+    s.round_button("MapCloseButton", "icon_close", MAP_CX + MAP_W / 2 - 56, 62, 84, "LevelMap.Close",
+                   target="LevelMap", parent="LevelMapOverlay", shortcut="jump")
+    s.box("MapSlots", MAP_CX, MAP_CY, 10, 10, parent="LevelMapOverlay")
+    for number in range(1, MAP_COLUMNS * MAP_ROWS + 1):
+        map_slot(s, number)
+    nav_y = SLOT_ROW_Y + MAP_ROWS * SLOT_STEP_Y - 60
+    s.round_button("MapPreviousPage", "icon_left", MAP_CX - 230, nav_y, 84, "LevelMap.PreviousPage",
+                   target="LevelMap", parent="LevelMapOverlay")
+    s.round_button("MapNextPage", "icon_right", MAP_CX + 230, nav_y, 84, "LevelMap.NextPage",
+                   target="LevelMap", parent="LevelMapOverlay")
+    s.text("MapPageLabel", "Levels 1 to 10", MAP_CX, nav_y - 4, 340, 50, 32, color="#ff6b4426",
+           parent="LevelMapOverlay")
+    s.picture("MapRuleStar", image("icon_star"), MAP_CX - 400, nav_y + 62, 38, 38, parent="LevelMapOverlay")
+    s.text("MapStarRule", STAR_RULE, MAP_CX + 20, nav_y + 60, 800, 40, 26, color="#ff6b4426",
+           parent="LevelMapOverlay")
+
+
 PROGRESS = (279, 680, 510, 60)  # centre x, centre y, width, height: bottom left, on the grass
 
 
@@ -173,7 +243,9 @@ def main():
     game_services(s)
     achievements_button(s)
     achievements_panel(s)
+    levels_button(s)
     progress(s)
+    level_map(s)
     s.finish("main_menu.tmj")
 
 

@@ -18,6 +18,7 @@ SCENES = os.path.join(ASSETS, "scenes")
 TEMPLATES = os.path.join(ASSETS, "templates")
 
 UI = "../sprites/ui/"
+CHARACTERS = "../sprites/characters/"
 INK = "#ff3a2431"        # the logo's outline colour, for outlines on bright text
 BROWN = "#ff6b4426"      # text on the cream panel
 CREAM_SHADE = "#ff9c7a52"
@@ -60,6 +61,21 @@ class Screen:
         return self.box(name, cx, cy, w, h,
                         comp("UiImage", tileset=tileset, frame=frame, preserveAspect=True),
                         parent=parent)
+
+    def player_portrait(self, name, cx, cy, size, parent=None, visible=True):
+        """The player as a level shows her: one of the five variants (the PlayerPortrait
+        component picks it from the store) and the equipped butterfly above her shoulder."""
+        variants = ("boy", "girl", "bear", "koala", "panda")
+        colours = ("red", "blue", "yellow")
+        fields = {v: name + v.capitalize() for v in variants}
+        fields.update({c + "Butterfly": name + c.capitalize() + "Butterfly" for c in colours})
+        self.box(name, cx, cy, size, size, comp("PlayerPortrait", **fields), parent=parent,
+                 visible=visible)
+        for v in variants:
+            self.frame_picture(fields[v], CHARACTERS + v + ".tsj", 0, cx, cy, size, size, parent=name)
+        for c in colours:
+            self.frame_picture(fields[c + "Butterfly"], f"../sprites/actors/butterfly_{c}.tsj", 0,
+                               cx + size * 0.36, cy - size * 0.3, size * 0.36, size * 0.36, parent=name)
 
     def panel(self, name, cx, cy, w, h, color, radius, anchor=None, parent=None, visible=True):
         return self.box(name, cx, cy, w, h, comp("UiImage", color=color, cornerRadius=float(radius)),

@@ -30,7 +30,7 @@ TEST(RewardChests, AWaitOutsideZeroToThirtyDaysIsRefusedByName) {
     for (float wait : bad) {
         controller.msToWait = {0.0f, wait, 0.0f};
         EXPECT_NE(controller.CheckFields().find("msToWait2"), std::string::npos) << wait;
-        game::ChestController chest;
+        game::ChestController chest(h.run);
         chest.msToWait = wait;
         EXPECT_NE(chest.CheckFields().find("msToWait"), std::string::npos) << wait;
     }
@@ -52,7 +52,7 @@ TEST(RewardChests, LeavingTheScreenTakesItsHandlersOffTheSharedVideo) {
     EXPECT_EQ(video.OnAdRewarded.subscriberCount(), 0u);
     EXPECT_EQ(video.OnAdClosed.subscriberCount(), 0u);
     h.Seconds(12.0f);  // the video that loads meanwhile finds nobody to pay
-    EXPECT_EQ(game::CharacterController::totalCoins, 0);
+    EXPECT_EQ(h.run.totalCoins, 0);
 }
 
 TEST(RewardChests, AClosedVideoTakesOffOnlyItsOwnSetOfHandlers) {
@@ -67,7 +67,7 @@ TEST(RewardChests, AClosedVideoTakesOffOnlyItsOwnSetOfHandlers) {
     h.Seconds(10.0f);
     h.Tap("AdClose");
     h.Frames(2);
-    EXPECT_EQ(game::CharacterController::totalHearts, 5);
+    EXPECT_EQ(h.run.totalHearts, 5);
     EXPECT_EQ(othersClosed, 1);
     EXPECT_EQ(video.OnAdClosed.subscriberCount(), 1u) << "the other listener stays";
     EXPECT_EQ(video.OnAdRewarded.subscriberCount(), 0u);

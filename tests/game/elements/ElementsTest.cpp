@@ -15,7 +15,6 @@
 namespace game {
 namespace {
 
-using C = CharacterController;
 using test::ElementsWorld;
 
 // ---------------------------------------------------------------- moving platforms
@@ -179,14 +178,14 @@ TEST_F(ElementsWorld, OneWayPlankDoesNotStopAPlayerWalkingUnderIt) {
 TEST_F(ElementsWorld, CoinBlockGivesOneCoinPerHitUntilItIsEmpty) {
     auto& block = *h.ComponentOf<CoinBlock>("Block");
     auto* sprite = h.Find("Block")->GetComponent<engine::Sprite>();
-    C::totalCoins = 5;
+    h.run.totalCoins = 5;
     const int expectedCoins[] = {1, 2, 2};  // it holds two
     for (int hit = 0; hit < 3; ++hit) {
         StandAt(29.0f, kFloorTop);
         player().Jump();
         Seconds(1.0f);
-        EXPECT_EQ(C::gatheredCoins, expectedCoins[hit]) << hit;
-        EXPECT_EQ(C::totalCoins, 5 + expectedCoins[hit]) << hit;
+        EXPECT_EQ(h.run.gatheredCoins, expectedCoins[hit]) << hit;
+        EXPECT_EQ(h.run.totalCoins, 5 + expectedCoins[hit]) << hit;
     }
     EXPECT_EQ(block.coinsLeft(), 0);
     EXPECT_EQ(sprite->frame(), CoinBlock::kEmptyFrame);
@@ -195,7 +194,7 @@ TEST_F(ElementsWorld, CoinBlockGivesOneCoinPerHitUntilItIsEmpty) {
 TEST_F(ElementsWorld, CoinBlockStoodOnGivesNothing) {
     StandAt(29.0f, TopOf("Block", 0.5f) + 0.05f);
     Seconds(1.0f);
-    EXPECT_EQ(C::gatheredCoins, 0);
+    EXPECT_EQ(h.run.gatheredCoins, 0);
     EXPECT_NEAR(feet(), TopOf("Block", 0.5f), 0.05f);
 }
 
@@ -240,7 +239,7 @@ TEST_F(ElementsWorld, GhostTouchedIsDeadly) {
 
 TEST_F(ElementsWorld, SecretAreaCountsOnceAnAttemptWithACue) {
     EXPECT_EQ(SecretArea::CountIn(h.scene()), 1);
-    EXPECT_EQ(C::gatheredSecrets, 0);
+    EXPECT_EQ(h.run.gatheredSecrets, 0);
     for (int visit = 0; visit < 2; ++visit) {
         StandAt(37.5f, kFloorTop);
         Stick(1.0f, 0.0f);
@@ -250,14 +249,14 @@ TEST_F(ElementsWorld, SecretAreaCountsOnceAnAttemptWithACue) {
         Stick(-1.0f, 0.0f);
         Seconds(1.0f);
     }
-    EXPECT_EQ(C::gatheredSecrets, 1);
+    EXPECT_EQ(h.run.gatheredSecrets, 1);
     EXPECT_TRUE(h.ComponentOf<SecretArea>("Secret")->found());
 }
 
 TEST_F(ElementsWorld, NewLevelStartForgetsTheSecretsFound) {
-    C::gatheredSecrets = 3;
+    h.run.gatheredSecrets = 3;
     ASSERT_TRUE(h.Load(1, test::GameFixtures() / "elements" / "elements_world.tmj"));
-    EXPECT_EQ(C::gatheredSecrets, 0);
+    EXPECT_EQ(h.run.gatheredSecrets, 0);
 }
 
 }  // namespace

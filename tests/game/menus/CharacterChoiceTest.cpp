@@ -15,7 +15,7 @@ TEST(FirstCharacter, StoresAndSavesBeforeTheWaitThenStartsLevelOne) {
     const std::pair<const char*, int> choices[] = {{"BoyButton", 1}, {"GirlButton", 2}};
     for (const auto& [button, characterType] : choices) {
         test::MenuHarness h;
-        game::CharacterController::level = 6;  // reached through the play button, no character
+        h.run.level = 6;  // reached through the play button, no character
         ASSERT_TRUE(h.Open(scenes::kCharacterChoice));
         h.Tap(button);
         EXPECT_EQ(h.store.GetInt(keys::kCharacterType), characterType) << button;

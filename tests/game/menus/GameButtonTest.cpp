@@ -94,10 +94,10 @@ TEST(GameButton, PlainWayStaysOpenToASecondTapWithTheSameTarget) {
 TEST(GameButton, LoadGameReadsTheLevelWhenTheWaitEnds) {
     test::MenuHarness h;
     h.store.SetInt(game::keys::kCharacterType, 2);
-    CharacterController::level = 3;
+    h.run.level = 3;
     ASSERT_TRUE(h.Open(scenes::kMainMenu));
     h.Tap("GameButton");
-    CharacterController::level = 20;
+    h.run.level = 20;
     h.Seconds(1.1f);
     EXPECT_EQ(h.sceneNumber(), scenes::LevelScene(20));
 }
@@ -109,7 +109,7 @@ TEST(GameButton, AdWayReadsTheLevelWhenTheAdCloses) {
     h.Frames(2);
     h.Tap("GameButton");
     h.Seconds(3.5f);  // the ad and, two seconds into it, its close button
-    CharacterController::level = 7;
+    h.run.level = 7;
     h.Tap("AdClose");
     h.Frames(2);
     EXPECT_EQ(h.sceneNumber(), scenes::LevelScene(7));
@@ -121,7 +121,7 @@ TEST(GameButton, GameHandlerLoadsAtOnce) {
     for (const auto& [chosen, target] : cases) {
         test::MenuHarness h;
         if (chosen) h.store.SetInt(game::keys::kCharacterType, 1);
-        CharacterController::level = 5;
+        h.run.level = 5;
         ASSERT_TRUE(h.Open(scenes::kMainMenu));
         h.ComponentOf<game::GoGame>("GameButton")->Game();
         EXPECT_FALSE(h.Closing());

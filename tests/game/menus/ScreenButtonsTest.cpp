@@ -65,10 +65,10 @@ TEST(ScreenButtons, ShopButtonShowsALoadedAdOnTheWay) {
 
 TEST(ScreenButtons, PlayUsesTheLevelAtTheTap) {
     test::MenuHarness h;
-    game::CharacterController::level = 4;
+    h.run.level = 4;
     ASSERT_TRUE(h.Open(scenes::kShop));
     h.Tap("PlayButton");
-    game::CharacterController::level = 9;
+    h.run.level = 9;
     h.Seconds(1.1f);
     EXPECT_EQ(h.sceneNumber(), scenes::LevelScene(4));
 }

@@ -12,15 +12,15 @@
 namespace game {
 namespace {
 
-using C = CharacterController;
+using C = RunState;
 
 struct PickupCase {
     const char* object;
     const char* sound;
     const char* effect;
     const char* counterText;
-    int* gathered;
-    int* total;
+    int RunState::*gathered;
+    int RunState::*total;
 };
 
 const PickupCase kPickups[] = {
@@ -35,11 +35,11 @@ void PrintTo(const PickupCase& c, std::ostream* out) {
 }
 
 // Every pickup count and total, to see which ones changed.
-std::vector<int> AllCounts() {
+std::vector<int> AllCounts(const RunState& run) {
     std::vector<int> counts;
     for (const PickupCase& pickup : kPickups) {
-        counts.push_back(*pickup.gathered);
-        counts.push_back(*pickup.total);
+        counts.push_back(run.*pickup.gathered);
+        counts.push_back(run.*pickup.total);
     }
     return counts;
 }
@@ -71,13 +71,13 @@ class PickupByPlayerTest : public ::testing::TestWithParam<PickupCase> {};
 TEST_P(PickupByPlayerTest, SoundsSparklesCountsAndGoes) {
     const PickupCase& kind = GetParam();
     PickupScene scene;
-    *kind.total = 5;
+    scene.harness.run.*kind.total = 5;
     const engine::Vec3 at = scene.harness.Find(kind.object)->position();
 
     scene.Touch(kind.object, "Player");
 
-    EXPECT_EQ(*kind.gathered, 1);
-    EXPECT_EQ(*kind.total, 6);
+    EXPECT_EQ(scene.harness.run.*kind.gathered, 1);
+    EXPECT_EQ(scene.harness.run.*kind.total, 6);
     EXPECT_EQ(scene.harness.Find(kind.object), nullptr);
     EXPECT_EQ(scene.harness.audio.PlayCount(kind.sound), 1);
     engine::SceneObject* effect = scene.harness.Find(kind.effect);
@@ -92,12 +92,12 @@ TEST_P(PickupByPlayerTest, SoundsSparklesCountsAndGoes) {
 TEST_P(PickupByPlayerTest, OnlyItsOwnKindCounts) {
     const PickupCase& kind = GetParam();
     PickupScene scene;
-    std::vector<int> expected = AllCounts();
+    std::vector<int> expected = AllCounts(scene.harness.run);
     for (std::size_t i = 0; i < std::size(kPickups); ++i) {
         if (kPickups[i].gathered == kind.gathered) expected[2 * i] = expected[2 * i + 1] = 1;
     }
     scene.Touch(kind.object, "Player");
-    EXPECT_EQ(AllCounts(), expected);
+    EXPECT_EQ(AllCounts(scene.harness.run), expected);
     for (const PickupCase& other : kPickups) {
         if (other.sound != kind.sound) {
             EXPECT_EQ(scene.harness.audio.PlayCount(other.sound), 0) << other.sound;
@@ -110,8 +110,8 @@ TEST_P(PickupByPlayerTest, PlayerWithTwoCollidersTakesItOnce) {
     PickupScene scene;
     scene.Touch(kind.object, "Player", 2);
     scene.harness.Frames(10);
-    EXPECT_EQ(*kind.gathered, 1);
-    EXPECT_EQ(*kind.total, 1);
+    EXPECT_EQ(scene.harness.run.*kind.gathered, 1);
+    EXPECT_EQ(scene.harness.run.*kind.total, 1);
     EXPECT_EQ(scene.harness.audio.PlayCount(kind.sound), 1);
     EXPECT_EQ(scene.harness.LiveObjectsNamed(kind.effect), 1);
 }
@@ -141,10 +141,10 @@ class PickupByOthersTest : public ::testing::TestWithParam<OtherToucherCase> {};
 TEST_P(PickupByOthersTest, LeavesEverythingAsItWas) {
     const auto& [kind, tag] = GetParam();
     PickupScene scene;
-    const std::vector<int> before = AllCounts();
+    const std::vector<int> before = AllCounts(scene.harness.run);
     scene.Touch(kind.object, tag);
     scene.harness.Frames(5);
-    EXPECT_EQ(AllCounts(), before);
+    EXPECT_EQ(AllCounts(scene.harness.run), before);
     EXPECT_NE(scene.harness.Find(kind.object), nullptr);
     EXPECT_EQ(scene.harness.Find(kind.effect), nullptr);
     EXPECT_TRUE(scene.harness.audio.Events().empty());
@@ -175,7 +175,7 @@ TEST_P(PickupSoundSettingTest, SoundsByTheSettingAndCountsAnyway) {
         scene.Touch(kind.object, "Player");
         EXPECT_EQ(scene.harness.audio.PlayCount(kind.sound), setting.effectsSound ? 1 : 0)
             << kind.sound;
-        EXPECT_EQ(*kind.total, 1) << kind.object;
+        EXPECT_EQ(scene.harness.run.*kind.total, 1) << kind.object;
     }
 }
 

@@ -12,11 +12,11 @@
 namespace game {
 namespace {
 
-using C = CharacterController;
+using C = RunState;
 
 struct CounterCase {
     const char* counter;
-    int* value;
+    int RunState::*value;
     std::vector<const char*> texts;
 };
 
@@ -55,7 +55,7 @@ class ScoreCounterTest : public ::testing::TestWithParam<CounterCase> {
 TEST_P(ScoreCounterTest, ShowsTheNumberInDecimalOnEveryText) {
     const CounterCase& counter = GetParam();
     for (const ShownCase& c : kShown) {
-        *counter.value = c.value;
+        harness.run.*counter.value = c.value;
         harness.Frames(1);
         for (const char* text : counter.texts) EXPECT_EQ(Shown(text), c.shown) << text;
     }
@@ -64,17 +64,17 @@ TEST_P(ScoreCounterTest, ShowsTheNumberInDecimalOnEveryText) {
 TEST_P(ScoreCounterTest, FollowsChangesMadeElsewhereAtOnce) {
     // A final death's deduction or a respawn changes the numbers behind the counters' backs.
     const CounterCase& counter = GetParam();
-    *counter.value = 12;
+    harness.run.*counter.value = 12;
     harness.Frames(1);
-    *counter.value -= 5;
+    harness.run.*counter.value -= 5;
     harness.Frames(1);
     for (const char* text : counter.texts) EXPECT_EQ(Shown(text), "7") << text;
 }
 
 TEST_P(ScoreCounterTest, ShowsOnlyItsOwnNumber) {
     const CounterCase& counter = GetParam();
-    for (const CounterCase& other : kCounters) *other.value = 1;
-    *counter.value = 42;
+    for (const CounterCase& other : kCounters) harness.run.*other.value = 1;
+    harness.run.*counter.value = 42;
     harness.Frames(1);
     for (const CounterCase& other : kCounters) {
         const char* expected = other.value == counter.value ? "42" : "1";

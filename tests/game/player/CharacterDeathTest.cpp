@@ -37,12 +37,12 @@ class Deaths : public PlayerWorld {
         h.store.SetInt(keys::kTotalDiamonds, 5);
         EXPECT_TRUE(h.store.Save());
         Load();
-        C::gatheredHearts = gatheredHearts;
-        C::totalHearts += gatheredHearts;
-        C::gatheredCoins = gatheredCoins;
-        C::totalCoins += gatheredCoins;
-        C::gatheredDiamonds = gatheredDiamonds;
-        C::totalDiamonds += gatheredDiamonds;
+        h.run.gatheredHearts = gatheredHearts;
+        h.run.totalHearts += gatheredHearts;
+        h.run.gatheredCoins = gatheredCoins;
+        h.run.totalCoins += gatheredCoins;
+        h.run.gatheredDiamonds = gatheredDiamonds;
+        h.run.totalDiamonds += gatheredDiamonds;
     }
     void TouchSpikes() {
         body().SetPosition({9.3f, 1.5f});
@@ -81,8 +81,8 @@ TEST_P(HeartRespawn, SpendsOneHeartPerDeadlyContact) {
     TouchSpikes();
     h.Frames(1);
     EXPECT_EQ(Alive(), c.respawns);
-    EXPECT_EQ(C::totalHearts, c.totalHeartsAfter);
-    EXPECT_EQ(C::gatheredHearts, c.gatheredHeartsAfter);
+    EXPECT_EQ(h.run.totalHearts, c.totalHeartsAfter);
+    EXPECT_EQ(h.run.gatheredHearts, c.gatheredHeartsAfter);
     EXPECT_EQ(h.ObjectsNamed("player_heart_respawn"), c.respawns ? 1 : 0);
     EXPECT_EQ(h.audio.PlayCount("HeartSound"), c.respawns ? 1 : 0);
     if (c.respawns) {
@@ -114,9 +114,9 @@ TEST_F(FinalDeath, LeavesTheBodyAndEffectsAndTakesOffThisAttempt) {
     EXPECT_EQ(h.ObjectsNamed("player_coin_loss"), 1);
     EXPECT_EQ(h.ObjectsNamed("player_diamond_loss"), 1);
     EXPECT_NE(h.Find("MainCamera")->localPosition(), camera);  // shaking
-    EXPECT_EQ(C::totalCoins, 20);
-    EXPECT_EQ(C::totalDiamonds, 5);
-    EXPECT_EQ(C::gatheredCoins, 5);  // the deduction leaves the counts as they were
+    EXPECT_EQ(h.run.totalCoins, 20);
+    EXPECT_EQ(h.run.totalDiamonds, 5);
+    EXPECT_EQ(h.run.gatheredCoins, 5);  // the deduction leaves the counts as they were
     EXPECT_EQ(h.store.GetInt(keys::kTotalCoins), 20);  // nothing stored
     EXPECT_THAT(h.store.UnsavedKeys(), ::testing::Not(::testing::Contains(keys::kTotalCoins)));
     EXPECT_EQ(h.audio.PlayCount("DeathSound"), 1);
@@ -158,7 +158,7 @@ TEST_F(FinalDeath, TwoDeadlyContactsInOneTickDieOnce) {
     Ticks(1);
     h.Frames(1);
     EXPECT_EQ(h.ObjectsNamed("DeadGirl"), 1);
-    EXPECT_EQ(C::totalCoins, 20);
+    EXPECT_EQ(h.run.totalCoins, 20);
 }
 
 struct BodyCase {
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Bears, DeadBody,
 using Checkpoints = PlayerWorld;
 
 TEST_F(Checkpoints, StoresWhereItStandsAndSavesAndShowsRaised) {
-    C::level = 3;
+    h.run.level = 3;
     h.store.SetInt(keys::kPlayerLevel, 3);
     Load();
     EXPECT_EQ(h.Find("Checkpoint")->GetComponent<engine::Sprite>()->frame(), 0);
@@ -218,9 +218,9 @@ class LevelExit : public PlayerWorld {
 
 TEST_F(LevelExit, CelebratesThenClosesThenBanksAndLoadsTheNextLevel) {
     Load();
-    C::totalCoins = 12;
-    C::totalDiamonds = 2;
-    C::totalHearts = 1;
+    h.run.totalCoins = 12;
+    h.run.totalDiamonds = 2;
+    h.run.totalHearts = 1;
     ReachFlag();
     EXPECT_TRUE(h.log.Contains(engine::LogLevel::Info, "next level"));
     for (int n = 1; n <= 6; ++n)
@@ -229,9 +229,9 @@ TEST_F(LevelExit, CelebratesThenClosesThenBanksAndLoadsTheNextLevel) {
     EXPECT_EQ(h.Find("SceneClose")->GetComponent<engine::Animator>()->currentClip(), "open");
     h.Seconds(0.2f);
     EXPECT_EQ(h.Find("SceneClose")->GetComponent<engine::Animator>()->currentClip(), "close");
-    EXPECT_EQ(C::level, 1);
+    EXPECT_EQ(h.run.level, 1);
     h.Seconds(1.0f);
-    EXPECT_EQ(C::level, 2);
+    EXPECT_EQ(h.run.level, 2);
     EXPECT_EQ(h.engine->sceneNumber(), 2);
     EXPECT_EQ(h.store.GetInt(keys::kPlayerLevel), 2);
     EXPECT_EQ(h.store.GetInt(keys::kTotalCoins), 12);
@@ -254,7 +254,7 @@ TEST_P(NextLevel, LoadsTheSceneOfTheLevelAfter) {
     Load();
     ReachFlag();
     h.Seconds(3.2f);
-    EXPECT_EQ(C::level, GetParam().to);
+    EXPECT_EQ(h.run.level, GetParam().to);
     EXPECT_EQ(h.store.GetInt(keys::kPlayerLevel), GetParam().to);
     EXPECT_EQ(h.engine->sceneNumber(), scenes::LevelScene(GetParam().to));
 }
@@ -270,7 +270,7 @@ TEST_F(LevelExit, AFinalDeathOnTheWayEndsIt) {
     h.Seconds(1.0f);
     body().SetPosition({9.3f, 1.5f});
     h.Seconds(3.0f);
-    EXPECT_EQ(C::level, 1);
+    EXPECT_EQ(h.run.level, 1);
     EXPECT_FALSE(h.store.HasKey(keys::kPlayerLevel));
 }
 

@@ -109,7 +109,7 @@ TEST_P(EquippedItem, ChangesSpeedAndJumpAndShowsItsPartAndEffect) {
     Load();
     EXPECT_EQ(player().movementSpeed, c.movementSpeed);
     EXPECT_EQ(player().jumpForce, c.jumpForce);
-    EXPECT_TRUE(C::sparkle[c.item - 1]);
+    EXPECT_TRUE(h.run.sparkle[c.item - 1]);
     for (int n = 1; n <= C::kItemCount; ++n) {
         const std::string number = std::to_string(n);
         EXPECT_EQ(h.Shown("Ability" + number), n == c.item) << n;
@@ -145,7 +145,7 @@ TEST_F(ItemRules, SeveralEquippedShowAllAndTheHighestNumberSetsTheValues) {
 }
 
 TEST_F(ItemRules, AFlagSetByTheShopStartsItsEffect) {
-    C::sparkle[6] = true;  // class-wide, as the shop screen leaves it
+    h.run.sparkle[6] = true;  // class-wide, as the shop screen leaves it
     Load();
     EXPECT_TRUE(Playing("Particle7"));
     EXPECT_FALSE(h.Shown("Ability7"));
@@ -219,14 +219,14 @@ TEST_F(SharedState, TakesTheBankedTotalsAndLevelAndClearsThisAttempt) {
     h.store.SetInt(keys::kTotalDiamonds, 4);
     h.store.SetInt(keys::kTotalHearts, 2);
     h.store.SetInt(keys::kPlayerLevel, 6);
-    C::gatheredCoins = C::gatheredDiamonds = C::gatheredHearts = 3;
-    C::totalCoins = 99;
+    h.run.gatheredCoins = h.run.gatheredDiamonds = h.run.gatheredHearts = 3;
+    h.run.totalCoins = 99;
     Load();
-    EXPECT_EQ(C::totalCoins, 40);
-    EXPECT_EQ(C::totalDiamonds, 4);
-    EXPECT_EQ(C::totalHearts, 2);
-    EXPECT_EQ(C::level, 6);
-    EXPECT_EQ(C::gatheredCoins + C::gatheredDiamonds + C::gatheredHearts, 0);
+    EXPECT_EQ(h.run.totalCoins, 40);
+    EXPECT_EQ(h.run.totalDiamonds, 4);
+    EXPECT_EQ(h.run.totalHearts, 2);
+    EXPECT_EQ(h.run.level, 6);
+    EXPECT_EQ(h.run.gatheredCoins + h.run.gatheredDiamonds + h.run.gatheredHearts, 0);
     EXPECT_TRUE(player().facingRight);
     EXPECT_FALSE(player().onLadder);
 }
@@ -235,10 +235,10 @@ TEST_F(SharedState, TakesTheBankedTotalsAndLevelAndClearsThisAttempt) {
 class StoredLevel : public PlayerWorld, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StoredLevel, OutsideTheLevelsIsRefusedWithAWarning) {
-    C::level = 4;
+    h.run.level = 4;
     h.store.SetInt(keys::kPlayerLevel, GetParam());
     Load();
-    EXPECT_EQ(C::level, 4);
+    EXPECT_EQ(h.run.level, 4);
     EXPECT_TRUE(h.log.Contains(engine::LogLevel::Warning,
                                "PlayerLevel holds " + std::to_string(GetParam())));
 }
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Values, StoredLevel,
 TEST_F(SharedState, TheHighestLevelIsALevel) {
     h.store.SetInt(keys::kPlayerLevel, scenes::kHighestLevel);
     Load();
-    EXPECT_EQ(C::level, scenes::kHighestLevel);
+    EXPECT_EQ(h.run.level, scenes::kHighestLevel);
 }
 
 struct MusicCase {

@@ -100,16 +100,26 @@ TEST_F(ServicesTest, CreationSubscribesInitializesThenSubmitsTheLevelWithoutWait
 
 TEST_F(ServicesTest, TheScoreIsTheInMemoryLevelNotTheStoredOne) {
     harness.store.SetInt(game::keys::kPlayerLevel, 9);
-    game::CharacterController::level = 4;
+    harness.run.level = 4;
     OpenMenu();
     EXPECT_EQ(package.calls.back(), "score " + Leaderboard() + " 4");
 }
 
 TEST_F(ServicesTest, TheBankedLevelLoadedAtProgramStartIsSubmitted) {
     harness.store.SetInt(game::keys::kPlayerLevel, 12);
-    game::CharacterController::LoadBankedState(harness.store, harness.log);
+    harness.run.LoadBankedState(harness.store, harness.log);
     OpenMenu();
     EXPECT_EQ(package.calls.back(), "score " + Leaderboard() + " 12");
+}
+
+// A replay of level 5 from level 10 (the level map) counts the level reached.
+TEST_F(ServicesTest, AReplayReportsTheLevelReachedNotTheOneReplayed) {
+    harness.run.level = 5;
+    harness.run.replayedFrom = 10;
+    OpenMenu();
+    EXPECT_EQ(package.calls.back(), "score " + Leaderboard() + " 10");
+    const std::string unlock = "unlock " + Id("Level10");
+    EXPECT_EQ(FrameCalls(2), (Calls{unlock, unlock})) << "never the replayed level's";
 }
 
 TEST_F(ServicesTest, CompletionUnsubscribesAndLogsInitializedOnce) {
@@ -142,7 +152,7 @@ TEST_P(ServicesFrameTest, EveryFrameAsksForTheFirstAchievementThatHolds) {
     const FrameCase& c = GetParam();
     for (const char* marker : c.markers) harness.store.SetInt(marker, 1);
     OpenMenu();
-    game::CharacterController::level = c.level;
+    harness.run.level = c.level;
     const Calls calls = FrameCalls(3);
     if (!c.achievement) {
         EXPECT_TRUE(calls.empty());
@@ -177,7 +187,7 @@ TEST_F(ServicesTest, AMarkerHoldsOnlyAt1) {
     harness.store.SetInt(game::keys::kPowerup, 2);
     harness.store.SetInt(game::keys::kHelper, 1);
     OpenMenu();
-    game::CharacterController::level = 3;
+    harness.run.level = 3;
     EXPECT_EQ(FrameCalls(1), Calls{"unlock " + Id("Helper")});
 }
 

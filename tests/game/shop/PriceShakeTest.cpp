@@ -16,7 +16,7 @@ class PriceShakeTest : public testing::Test {
   protected:
     void SetUp() override {
         h.store.SetInt(keys::kTotalCoins, 39);
-        game::CharacterController::totalCoins = 39;
+        h.run.totalCoins = 39;
         h.OpenShop();
         h.GoToPage(2);  // items 4 to 6, 40 coins each
         rest = X();

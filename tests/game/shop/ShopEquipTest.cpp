@@ -49,15 +49,15 @@ TEST(ShopOpen, OwnedAndEquippedEntriesShowOneStateButtonFromTheFirstFrame) {
     Prepare(h.store, Item(12), EntryState::Equipped);
     Prepare(h.store, Butterfly(1), EntryState::Owned);
     Prepare(h.store, Bear(2), EntryState::Equipped);
-    CharacterController::sparkle[4] = true;
+    h.run.sparkle[4] = true;
     h.OpenShop();
     for (const TestEntry& entry : {Item(5), Item(12), Butterfly(1), Bear(2)}) {
         for (const std::string& button : entry.BuyButtons()) EXPECT_FALSE(h.ShownSelf(button));
         EXPECT_FALSE(h.ShownSelf(entry.InfoObject()));
         ExpectEquipped(h, entry, entry.number == 12 || entry.kind == TestEntry::Bear);
     }
-    EXPECT_FALSE(CharacterController::sparkle[4]);
-    EXPECT_TRUE(CharacterController::sparkle[11]);
+    EXPECT_FALSE(h.run.sparkle[4]);
+    EXPECT_TRUE(h.run.sparkle[11]);
     EXPECT_TRUE(h.ShownSelf("buyItem6"));
 }
 
@@ -68,7 +68,7 @@ TEST(ShopEquip, DisplacesTheEquippedEntryOfItsKindOnly) {
     Prepare(h.store, Butterfly(2), EntryState::Equipped);
     Prepare(h.store, Bear(1), EntryState::Equipped);
     h.OpenShop();
-    EXPECT_TRUE(CharacterController::sparkle[6]);
+    EXPECT_TRUE(h.run.sparkle[6]);
     const int clicks = h.Clicks();
     h.Tap("equipItem3");
     EXPECT_EQ(h.Clicks(), clicks + 1);
@@ -77,8 +77,8 @@ TEST(ShopEquip, DisplacesTheEquippedEntryOfItsKindOnly) {
     ExpectEquipped(h, Item(7), false);  // switched by the refresh of the same frame
     ExpectEquipped(h, Butterfly(2), true);
     ExpectEquipped(h, Bear(1), true);
-    EXPECT_TRUE(CharacterController::sparkle[2]);
-    EXPECT_FALSE(CharacterController::sparkle[6]);
+    EXPECT_TRUE(h.run.sparkle[2]);
+    EXPECT_FALSE(h.run.sparkle[6]);
 }
 
 struct KindCase {
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ShopEquipKinds, testing::ValuesIn(kKinds), test:
 TEST(ShopEquip, MarkersStayAfterTheirEntriesAreUnequipped) {
     test::ShopHarness h;
     h.store.SetInt(keys::kTotalCoins, 5000);
-    game::CharacterController::totalCoins = 5000;
+    h.run.totalCoins = 5000;
     h.OpenShop();
     h.Tap("buyItem1");
     h.Tap("equipItem1");
@@ -180,15 +180,15 @@ TEST(ShopRefresh, AnEquipKeyWithoutOwnershipHidesEquipAndLightsTheItem) {
     EXPECT_FALSE(h.ShownSelf("unequipItem2"));  // as the open step left it
     EXPECT_TRUE(h.ShownSelf("buyItem2"));
     EXPECT_TRUE(h.ShownSelf("infoItem2"));
-    EXPECT_TRUE(CharacterController::sparkle[1]);
+    EXPECT_TRUE(h.run.sparkle[1]);
 }
 
 TEST(ShopRefresh, AnEntryNotOwnedKeepsItsFlagFrameAfterFrame) {
     test::ShopHarness h;
-    CharacterController::sparkle[8] = true;
+    h.run.sparkle[8] = true;
     h.OpenShop();
     h.Frames(10);
-    EXPECT_TRUE(CharacterController::sparkle[8]);
+    EXPECT_TRUE(h.run.sparkle[8]);
     EXPECT_TRUE(h.ShownSelf("buyItem9"));
 }
 

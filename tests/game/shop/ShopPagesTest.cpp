@@ -108,7 +108,7 @@ TEST(ShopCounters, ShowTheStoredTotalsAndZeroForAbsentKeys) {
         {"HeartsCount", keys::kTotalHearts},
     };
     test::ShopHarness h;
-    game::CharacterController::totalCoins = 77;  // the counters show the store's totals
+    h.run.totalCoins = 77;  // the counters show the store's totals
     h.OpenShop();
     for (const auto& [text, key] : counters) {
         EXPECT_EQ(h.ComponentOf<engine::UiText>(text)->text(), "0") << text;

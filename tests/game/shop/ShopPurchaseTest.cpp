@@ -85,8 +85,8 @@ TEST_P(ShopPurchaseTest, PaysAndOwnsOrChangesNothing) {
     h.store.SetInt(keys::kTotalCoins, c.stored.coins);
     h.store.SetInt(keys::kTotalDiamonds, c.stored.diamonds);
     const Totals classWide = c.classWide.value_or(c.stored);
-    CharacterController::totalCoins = classWide.coins;
-    CharacterController::totalDiamonds = classWide.diamonds;
+    h.run.totalCoins = classWide.coins;
+    h.run.totalDiamonds = classWide.diamonds;
     h.OpenShop();
     if (c.entry.Page() != 1) h.GoToPage(c.entry.Page());
     const int clicksBefore = h.Clicks();
@@ -97,8 +97,8 @@ TEST_P(ShopPurchaseTest, PaysAndOwnsOrChangesNothing) {
     EXPECT_EQ(h.Clicks() - clicksBefore, c.clicks);
     EXPECT_EQ(h.store.GetInt(keys::kTotalCoins), c.after.coins);
     EXPECT_EQ(h.store.GetInt(keys::kTotalDiamonds), c.after.diamonds);
-    EXPECT_EQ(CharacterController::totalCoins, c.bought ? c.after.coins : classWide.coins);
-    EXPECT_EQ(CharacterController::totalDiamonds, c.bought ? c.after.diamonds : classWide.diamonds);
+    EXPECT_EQ(h.run.totalCoins, c.bought ? c.after.coins : classWide.coins);
+    EXPECT_EQ(h.run.totalDiamonds, c.bought ? c.after.diamonds : classWide.diamonds);
     EXPECT_FALSE(h.store.HasUnsavedChanges());
     const std::vector<std::string> buttons = c.entry.BuyButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShopPurchaseTest, testing::ValuesIn(kPurchases),
 TEST(ShopPurchase, WritesExactlyTheEntrysKeysTheMarkerAndTheTotal) {
     test::ShopHarness h;
     h.store.SetInt(keys::kTotalCoins, 25);
-    CharacterController::totalCoins = 25;
+    h.run.totalCoins = 25;
     h.OpenShop();
     h.Tap("buyItem3");
     const std::map<std::string, engine::PreferenceStore::Value> expected = {
@@ -176,14 +176,16 @@ std::vector<int> DeclaredPrices(const game::ShopManager& shop) {
 }
 
 TEST(ShopCatalogue, StartsAtTheListedPricesAndTheSceneKeepsThem) {
-    EXPECT_EQ(DeclaredPrices(game::ShopManager{}), kListedPrices);
+    game::RunState run;
+    EXPECT_EQ(DeclaredPrices(game::ShopManager{run}), kListedPrices);
     test::ShopHarness h;
     h.OpenShop();
     EXPECT_EQ(DeclaredPrices(h.shop()), kListedPrices);
 }
 
 TEST(ShopCatalogue, OnlyItem15AndThePetsDiamondButtonsCostDiamonds) {
-    const game::ShopManager shop;
+    game::RunState run;
+    const game::ShopManager shop(run);
     for (const game::ShopEntry& entry : shop.entries()) {
         const TestEntry e = test::TestEntryOf(entry);
         for (std::size_t i = 0; i < entry.offers.size(); ++i) {

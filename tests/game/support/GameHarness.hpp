@@ -26,6 +26,7 @@
 #include "game/platform/HouseAdNetwork.hpp"
 #include "game/platform/LocalGameServices.hpp"
 #include "game/player/CharacterController.hpp"
+#include "game/state/RunState.hpp"
 #include "tests/support/SilentServices.hpp"
 
 namespace test {
@@ -54,8 +55,8 @@ class GameHarness : public SilentServices {
               adSdk ? *adSdk : ads,
               game::AdIdentifiers::FromFile(GameAssets() / "config" / "ads.json", log),
               package ? *package : localServices,
-              game::ServicesIdentifiers::FromFile(GameAssets() / "config" / "services.json", log)} {
-        game::CharacterController::ResetSharedState();
+              game::ServicesIdentifiers::FromFile(GameAssets() / "config" / "services.json", log),
+              run} {
         game::RegisterGameComponents(factory, gameContext);
         engine = std::make_unique<engine::Engine>(services, factory, library, catalog);
         if (adLoadSeconds) {
@@ -114,6 +115,7 @@ class GameHarness : public SilentServices {
     engine::AssetLibrary library;
     game::HouseAdNetwork ads;
     game::LocalGameServices localServices;
+    game::RunState run;  // this harness's own run, fresh for every test
     game::GameContext gameContext;
     engine::ComponentFactory factory;
     TableCatalog catalog;

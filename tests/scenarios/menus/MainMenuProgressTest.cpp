@@ -16,7 +16,7 @@ TEST(MainMenuProgress, ShowsTheCurrentLevelAndTheBankedTotals) {
     game.store().SetInt(keys::kTotalCoins, 1272);
     game.store().SetInt(keys::kTotalDiamonds, 15);
     game.store().SetInt(keys::kTotalHearts, 2);
-    CharacterController::LoadBankedState(game.store(), game.log);  // as at program start
+    game.run().LoadBankedState(game.store(), game.log);  // as at program start
     game.Start(scenes::kMainMenu);
     game.Frame();
     auto text = [&game](const char* name) {

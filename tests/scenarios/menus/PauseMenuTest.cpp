@@ -37,7 +37,7 @@ class PausedLevel : public ::testing::Test {
         game.Start(1);
         game.Script("0.2 axis 1 0\n");
         game.RunUntil(3.5);
-        ASSERT_GT(C::gatheredCoins, 0);
+        ASSERT_GT(game.run().gatheredCoins, 0);
         game.Tap("PauseButton", ScenarioGame::kFrame);
         ASSERT_TRUE(game.scene().paused());
     }
@@ -51,13 +51,13 @@ TEST_F(PausedLevel, NothingMovesButThePanel) {
     const float x = PlayerX();
     const float skeleton = game.Find("Skeleton")->position().x;
     const double sceneTime = game.scene().time();
-    const int coins = C::totalCoins;
+    const int coins = game.run().totalCoins;
     game.session().input().PressJump();  // Space on a paused level does nothing
     game.Seconds(3.0);
     EXPECT_EQ(PlayerX(), x);
     EXPECT_EQ(game.Find("Skeleton")->position().x, skeleton);
     EXPECT_EQ(game.scene().time(), sceneTime);
-    EXPECT_EQ(C::totalCoins, coins);
+    EXPECT_EQ(game.run().totalCoins, coins);
     EXPECT_TRUE(game.audio().Paused());
     EXPECT_TRUE(Shown("PausePanel"));
     EXPECT_FALSE(Shown("PauseButton"));
@@ -109,7 +109,7 @@ class PauseWayOut : public PausedLevel, public ::testing::WithParamInterface<Way
 
 TEST_P(PauseWayOut, EndsWhereItShouldBankingNothingAndLosingNothing) {
     const WayOut& way = GetParam();
-    const int totalWithPickups = C::totalCoins;
+    const int totalWithPickups = game.run().totalCoins;
     const float x = PlayerX();
     way.take(game);
     game.Seconds(0.5);
@@ -117,7 +117,7 @@ TEST_P(PauseWayOut, EndsWhereItShouldBankingNothingAndLosingNothing) {
         // Under the closing curtain the level stays still.
         EXPECT_TRUE(game.scene().paused());
         EXPECT_EQ(PlayerX(), x);
-        EXPECT_EQ(C::totalCoins, kBankedCoins);
+        EXPECT_EQ(game.run().totalCoins, kBankedCoins);
     } else {
         EXPECT_FALSE(game.scene().paused());
         EXPECT_FALSE(Shown("PausePanel"));
@@ -126,8 +126,8 @@ TEST_P(PauseWayOut, EndsWhereItShouldBankingNothingAndLosingNothing) {
     }
     game.Seconds(0.7);
     EXPECT_EQ(game.sceneNumber(), way.scene);
-    EXPECT_EQ(C::totalCoins, way.leaves ? kBankedCoins : totalWithPickups);
-    EXPECT_EQ(C::totalHearts, kBankedHearts);
+    EXPECT_EQ(game.run().totalCoins, way.leaves ? kBankedCoins : totalWithPickups);
+    EXPECT_EQ(game.run().totalHearts, kBankedHearts);
     EXPECT_EQ(game.store().GetInt(keys::kTotalCoins), kBankedCoins);
     EXPECT_EQ(game.store().GetInt(keys::kPlayerLevel), 1);
     for (const std::string& key : game.store().UnsavedKeys()) {

@@ -42,7 +42,7 @@ TEST(SettingsInPlay, MovedControlsAndSilenceReachTheLevel) {
     }
     EXPECT_GT(highest, standing + 0.5f);
     EXPECT_GT(game.audio().PlayCount("ClickSound"), 0);
-    EXPECT_GT(game::CharacterController::gatheredCoins, 0);
+    EXPECT_GT(game.run().gatheredCoins, 0);
     EXPECT_EQ(game.audio().PlayCount("CoinSound"), 0);
     EXPECT_EQ(game.audio().PlayCount("GameMusic"), 0);
 }

@@ -22,7 +22,7 @@
 namespace {
 
 using test::ScenarioGame;
-using C = game::CharacterController;
+using C = game::RunState;
 
 constexpr std::int64_t kStart = app::HeadlessGame::kClockStart;
 constexpr std::int64_t kTicksPerMs = 10'000;
@@ -80,7 +80,7 @@ struct SlotCase {
     const char* name;
     const char* button;
     const char* burst;
-    int* total;
+    int game::RunState::*total;
     const char* key;
     int amount;
     const char* chestKey;
@@ -115,15 +115,15 @@ TEST_P(RewardSlot, AVideoWatchedToTheEndPaysOnceSavesAndStartsTheWait) {
 
     ASSERT_TRUE(s.game.RunUntil([&s] { return s.VideoShows(); }, 5.0));
     s.game.Seconds(10.1);
-    EXPECT_EQ(*c.total, c.amount) << "paid at the end of the video, before its close";
+    EXPECT_EQ(s.game.run().*c.total, c.amount) << "paid at the end of the video, before its close";
     EXPECT_FALSE(s.game.Find(c.burst)->GetComponent<engine::ParticleEffect>()->particles().empty());
     s.game.Seconds(0.5);
     s.game.Tap("AdClose", 2 * ScenarioGame::kFrame);
 
-    EXPECT_EQ(*c.total, c.amount) << "exactly once";
+    EXPECT_EQ(s.game.run().*c.total, c.amount) << "exactly once";
     for (const SlotCase& other : kSlots) {
         if (other.total != c.total) {
-            EXPECT_EQ(*other.total, 0) << other.name;
+            EXPECT_EQ(s.game.run().*other.total, 0) << other.name;
         }
     }
     EXPECT_EQ(s.game.store().GetInt(c.key), c.amount);
@@ -150,7 +150,7 @@ TEST_P(RewardSlot, AVideoClosedEarlyPaysNothingAndStillRestartsTheWait) {
     EXPECT_FALSE(s.Live(c.button));
     EXPECT_LE(s.Now() - s.Stamp(c.chestKey), 4u * 166'667u) << "stamped at the close";
     s.game.Seconds(10.0);
-    EXPECT_EQ(*c.total, 0);
+    EXPECT_EQ(s.game.run().*c.total, 0);
     EXPECT_FALSE(s.game.store().HasKey(c.key));
 }
 
@@ -165,7 +165,7 @@ TEST(RewardsScreen, AVideoThatNeverLoadsLeavesLoading) {
         EXPECT_FALSE(s.Live(button)) << button;
     }
     EXPECT_FALSE(s.VideoShows());
-    EXPECT_EQ(C::totalCoins, 0);
+    EXPECT_EQ(s.game.run().totalCoins, 0);
     EXPECT_GT(s.Stamp("LastChestOpen1"), 0u) << "stamped at the tap";
 }
 
@@ -182,8 +182,8 @@ TEST(RewardsScreen, OneVideoPaysOneRewardWhenTwoSlotsAskTogether) {
         EXPECT_FALSE(s.Live(button)) << "a get-more call locks all three: " << button;
     }
     s.WatchAndClose(10.5);
-    EXPECT_EQ(C::totalCoins, 50);
-    EXPECT_EQ(C::totalDiamonds, 0);
+    EXPECT_EQ(s.game.run().totalCoins, 50);
+    EXPECT_EQ(s.game.run().totalDiamonds, 0);
     EXPECT_FALSE(s.game.store().HasKey("TotalDiamonds"));
     EXPECT_FALSE(s.game.store().HasKey("LastChestOpen2"));
     EXPECT_TRUE(s.Live("diamondsButton"));
@@ -192,8 +192,8 @@ TEST(RewardsScreen, OneVideoPaysOneRewardWhenTwoSlotsAskTogether) {
     s.game.Tap("diamondsButton", ScenarioGame::kFrame);
     s.game.Tap("heartsButton", ScenarioGame::kFrame);
     s.WatchAndClose(10.5);
-    EXPECT_EQ(C::totalDiamonds, 3);
-    EXPECT_EQ(C::totalHearts, 0);
+    EXPECT_EQ(s.game.run().totalDiamonds, 3);
+    EXPECT_EQ(s.game.run().totalHearts, 0);
     EXPECT_EQ(s.TextOn("heartsButton"), "Watch");
     EXPECT_TRUE(s.Live("heartsButton"));
 }
@@ -274,13 +274,13 @@ TEST(RewardsScreen, TheCountdownGoesOnAcrossRunsOfTheGame) {
         first.game.Tap("coinsButton", ScenarioGame::kFrame);
         first.WatchAndClose(10.5);
         stamp = first.Stamp("LastChestOpen1");
-        EXPECT_EQ(C::totalCoins, 50);
+        EXPECT_EQ(first.game.run().totalCoins, 50);
     }
     const std::int64_t threeMinutesOn = static_cast<std::int64_t>(stamp) + 3 * kMinute;
     {
         Screen later(1.0, folder.path(), threeMinutesOn);
         later.Open();
-        EXPECT_EQ(C::totalCoins, 50) << "banked";
+        EXPECT_EQ(later.game.run().totalCoins, 50) << "banked";
         EXPECT_FALSE(later.Live("coinsButton"));
         later.game.Frame();
         EXPECT_EQ(later.TextOn("coinsButton"), "2m 0s");
@@ -300,8 +300,8 @@ TEST(RewardsScreen, TheFreeChestPaysAtOnceThenCountsDownItsFiftySeconds) {
     EXPECT_TRUE(s.game.Find("FreeChestClosed")->activeInHierarchy());
     EXPECT_FALSE(s.game.Find("FreeChestOpened")->activeInHierarchy());
     s.game.Tap("chestButton", ScenarioGame::kFrame);
-    EXPECT_EQ(C::totalCoins, 50);
-    EXPECT_EQ(C::totalDiamonds, 3);
+    EXPECT_EQ(s.game.run().totalCoins, 50);
+    EXPECT_EQ(s.game.run().totalDiamonds, 3);
     EXPECT_EQ(s.game.store().GetInt("TotalCoins"), 50);
     EXPECT_EQ(s.game.store().GetInt("TotalDiamonds"), 3);
     EXPECT_GT(s.Stamp("LastChestOpen"), 0u);
@@ -313,14 +313,14 @@ TEST(RewardsScreen, TheFreeChestPaysAtOnceThenCountsDownItsFiftySeconds) {
     EXPECT_FALSE(s.VideoShows()) << "no ad";
 
     s.game.Tap("chestButton", 49.9);  // locked: nothing more
-    EXPECT_EQ(C::totalCoins, 50);
+    EXPECT_EQ(s.game.run().totalCoins, 50);
     EXPECT_EQ(s.TextOn("chestButton"), "0m 0s");
     s.game.Seconds(0.2);
     EXPECT_TRUE(s.Live("chestButton"));
     EXPECT_EQ(s.TextOn("chestButton"), "Open");
     EXPECT_TRUE(s.game.Find("FreeChestClosed")->activeInHierarchy());
     s.game.Tap("chestButton", ScenarioGame::kFrame);
-    EXPECT_EQ(C::totalCoins, 100);
+    EXPECT_EQ(s.game.run().totalCoins, 100);
 }
 
 TEST(RewardsScreen, TheBannerShowsAtTheBottomAndGoesWithTheScreen) {
@@ -346,7 +346,7 @@ TEST(RewardsScreen, LeavingWithAVideoUnderWayPaysNothingLater) {
     s.game.Tap("PlayButton", 1.2);  // the play button is not locked by the chest
     ASSERT_NE(s.game.sceneNumber(), game::scenes::kRewards);
     s.game.Seconds(12.0);
-    EXPECT_EQ(C::totalCoins, 0);
+    EXPECT_EQ(s.game.run().totalCoins, 0);
     EXPECT_TRUE(s.game.log.Contains(engine::LogLevel::Info, "reclama stearsa"));
 }
 

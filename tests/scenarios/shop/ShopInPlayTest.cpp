@@ -30,7 +30,7 @@ TEST(ShopInPlay, WhatIsBoughtAndEquippedShowsInTheNextLevel) {
     game.store().SetInt(keys::kCharacterType, 1);
     game.store().SetInt(keys::kTotalCoins, 3000);
     game.store().SetInt(keys::kTotalDiamonds, 60);
-    CharacterController::LoadBankedState(game.store(), game.log);  // as at program start
+    game.run().LoadBankedState(game.store(), game.log);  // as at program start
     game.Start(game::scenes::kMainMenu);
     game.Script(
         "0.2 tap ShopButton\n"
@@ -62,13 +62,13 @@ TEST(ShopInPlay, WhatIsBoughtAndEquippedShowsInTheNextLevel) {
     const auto* player = game.Find("Character")->GetComponent<CharacterController>();
     ASSERT_NE(player, nullptr);
     EXPECT_FLOAT_EQ(player->movementSpeed, *game::kCharacterItemEffects[4].movementSpeed);
-    EXPECT_TRUE(CharacterController::sparkle[4]);
+    EXPECT_TRUE(game.run().sparkle[4]);
     EXPECT_TRUE(player->ability[4]->activeInHierarchy());
     EXPECT_TRUE(player->BlueButterflyObject->activeInHierarchy());
     EXPECT_FALSE(player->RedButterflyObject->activeInHierarchy());
     EXPECT_TRUE(player->bearCharacter->activeInHierarchy());
     EXPECT_FALSE(player->boyCharacter->activeInHierarchy());
-    EXPECT_EQ(CharacterController::totalCoins, 3000 - 40 - 2000);
+    EXPECT_EQ(game.run().totalCoins, 3000 - 40 - 2000);
 }
 
 // 19 coins: the 20-coin blue sneakers shake their price, silently, and stay unbought; the
@@ -76,7 +76,7 @@ TEST(ShopInPlay, WhatIsBoughtAndEquippedShowsInTheNextLevel) {
 TEST(ShopInPlay, APriceTooDearShakesAndNothingElseHappens) {
     test::ScenarioGame game;
     game.store().SetInt(keys::kTotalCoins, 19);
-    CharacterController::LoadBankedState(game.store(), game.log);
+    game.run().LoadBankedState(game.store(), game.log);
     game.Start(game::scenes::kMainMenu);
     game.Script(
         "0.2 tap ShopButton\n"

@@ -53,6 +53,7 @@ class ScenarioGame {
     app::HeadlessGame& headless() { return game_; }
     engine::RecordingAudio& audio() { return game_.audio(); }
     engine::PreferenceStore& store() { return session().store(); }
+    game::RunState& run() { return session().run(); }
     engine::Scene& scene() { return *session().engine().scene(); }
     engine::SceneObject* Find(const std::string& name) { return scene().Find(name); }
     int sceneNumber() { return session().engine().sceneNumber(); }
