@@ -18,6 +18,9 @@
 #include "game/ads/ChestController.hpp"
 #include "game/controls/ControlsSize.hpp"
 #include "game/controls/OnScreenJoystick.hpp"
+#include "game/elements/CrumblingPlatform.hpp"
+#include "game/elements/MovingPlatform.hpp"
+#include "game/elements/Spring.hpp"
 #include "game/menus/AdTransition.hpp"
 #include "game/menus/ControlsPreview.hpp"
 #include "game/menus/FirstCharacter.hpp"
@@ -30,6 +33,7 @@
 #include "game/menus/PlayerDeath.hpp"
 #include "game/menus/ThreeStateSetting.hpp"
 #include "game/menus/TwoStateSetting.hpp"
+#include "game/pickups/CoinBlock.hpp"
 #include "game/pickups/HeartLossCue.hpp"
 #include "game/pickups/Pickup.hpp"
 #include "game/pickups/ScoreCounter.hpp"
@@ -148,6 +152,7 @@ void RegisterPlayer(engine::ComponentFactory& factory, RunState& run) {
 void RegisterPickups(engine::ComponentFactory& factory, RunState& run) {
     RegisterWithRun<HeartLossCue>(factory, "HeartLossCue", run);
     RegisterWithRun<SecretArea>(factory, "SecretArea", run);
+    RegisterWithRun<CoinBlock>(factory, "CoinBlock", run);
     for (const PickupKind& kind : PickupKinds()) {
         factory.Register(kind.component,
                          [&kind, &run] { return std::make_unique<Pickup>(kind, run); });
@@ -164,6 +169,13 @@ void RegisterActors(engine::ComponentFactory& factory) {
     }
     factory.Register<ButterflyMovement>("ButterflyMovement");
     factory.Register<BirdMovement>("BirdMovement");
+}
+
+// The level's mechanisms; the one-way platform is a Collider's own option.
+void RegisterElements(engine::ComponentFactory& factory) {
+    factory.Register<MovingPlatform>("MovingPlatform");
+    factory.Register<CrumblingPlatform>("CrumblingPlatform");
+    factory.Register<Spring>("Spring");
 }
 
 void RegisterMenus(engine::ComponentFactory& factory, const GameContext& services) {
@@ -239,6 +251,7 @@ void RegisterGameComponents(engine::ComponentFactory& factory, const GameContext
     RegisterPlayer(factory, services.run);
     RegisterPickups(factory, services.run);
     RegisterActors(factory);
+    RegisterElements(factory);
     RegisterMenus(factory, services);
     RegisterShop(factory, services.run);
     RegisterAds(factory, services);

@@ -3,7 +3,7 @@
 namespace game {
 
 std::vector<std::string> PhysicsLayers() {
-    return {"Default", "Ground", "Dirt", "Player", "Enemy", "Pickup", "Trigger", "Effect"};
+    return {"Default", "Ground", "Dirt", "Player", "Enemy", "Pickup", "Trigger", "Effect", "Path"};
 }
 
 }  // namespace game

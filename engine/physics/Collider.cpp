@@ -30,6 +30,7 @@ constexpr EnumType kColliderShape{"ColliderShape", kShapeNames};
 void Collider::Describe(Schema& schema) {
     schema.Field("shape", shape_, kColliderShape);
     schema.Field("trigger", trigger_);
+    schema.Field("oneWay", oneWay_);
     schema.Field("width", width_);
     schema.Field("height", height_);
     schema.Field("offsetX", offsetX_);
@@ -114,6 +115,33 @@ void Collider::CreateFixtures(b2Body* body, Vec2 offset) {
     definition.filter.categoryBits = static_cast<uint16>(1u << object().layer());
     definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixtures_.push_back(body->CreateFixture(&definition));
+}
+
+std::vector<RigidBody*> Collider::BodiesTouching(Side side) const {
+    // A contact normal this close to straight up or down counts as standing or bumping.
+    constexpr float kFacing = 0.5f;
+    std::vector<RigidBody*> found;
+    for (b2Fixture* mine : fixtures_) {
+        for (b2ContactEdge* edge = mine->GetBody()->GetContactList(); edge; edge = edge->next) {
+            b2Contact* contact = edge->contact;
+            const bool mineIsA = contact->GetFixtureA() == mine;
+            if (!mineIsA && contact->GetFixtureB() != mine) continue;
+            if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+            b2Fixture* theirs = mineIsA ? contact->GetFixtureB() : contact->GetFixtureA();
+            if (theirs->IsSensor() || theirs->GetBody()->GetType() != b2_dynamicBody) continue;
+            b2WorldManifold manifold;
+            contact->GetWorldManifold(&manifold);
+            // Box2D's normal points from fixture A to fixture B.
+            const float up = mineIsA ? manifold.normal.y : -manifold.normal.y;
+            if (side == Side::Above ? up < kFacing : up > -kFacing) continue;
+            auto* other = reinterpret_cast<Collider*>(theirs->GetUserData().pointer);
+            RigidBody* body = other ? other->object().GetComponent<RigidBody>() : nullptr;
+            if (body && std::find(found.begin(), found.end(), body) == found.end()) {
+                found.push_back(body);
+            }
+        }
+    }
+    return found;
 }
 
 void Collider::OnActiveChanged(bool active) {

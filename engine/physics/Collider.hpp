@@ -13,10 +13,13 @@
 namespace engine {
 
 class PhysicsWorld;
+class RigidBody;
 
 class Collider : public Component {
   public:
     enum class Shape { Box, Circle, Capsule };
+    // Where a body touches a solid collider: on top of it, or under it.
+    enum class Side { Above, Below };
 
     ~Collider() override;
 
@@ -28,6 +31,12 @@ class Collider : public Component {
     void OnDestroy() override;
 
     bool isTrigger() const { return trigger_; }
+    // A one-way collider is solid only to what comes down onto it from above: bodies
+    // rising, or reaching below its top, pass through (Box2D's one-sided platform).
+    bool isOneWay() const { return oneWay_; }
+    // The moving bodies (RigidBodies) whose solid colliders touch this one on `side`, as
+    // the last physics step left them.
+    std::vector<RigidBody*> BodiesTouching(Side side) const;
     // The tag of the collider's scene object, which trigger handling reads.
     const std::string& tag() const;
 
@@ -42,6 +51,7 @@ class Collider : public Component {
 
     Shape shape_ = Shape::Box;
     bool trigger_ = false;
+    bool oneWay_ = false;
     float width_ = 0.0f;  // 0: the object's size
     float height_ = 0.0f;
     float offsetX_ = 0.0f;

@@ -19,6 +19,7 @@ class PhysicsWorld::Listener : public b2ContactListener {
     void EndContact(b2Contact* contact) override {
         world_.ContactEnded(contact->GetFixtureA(), contact->GetFixtureB());
     }
+    void PreSolve(b2Contact* contact, const b2Manifold*) override { GateOneWay(contact); }
 
   private:
     PhysicsWorld& world_;
@@ -83,6 +84,34 @@ void PhysicsWorld::ContactEnded(b2Fixture* a, b2Fixture* b) {
     if (--found->second == 0) {
         touching_.erase(found);
         pending_.push_back({ca, cb, false});
+    }
+}
+
+namespace {
+
+// A fixture's box where its body is now (Box2D's own box spans the whole last step).
+b2AABB BoundsOf(const b2Fixture& fixture) {
+    b2AABB box;
+    fixture.GetShape()->ComputeAABB(&box, fixture.GetBody()->GetTransform(), 0);
+    return box;
+}
+
+}  // namespace
+
+void PhysicsWorld::GateOneWay(b2Contact* contact) {
+    // Feet this far below the top still land (Box2D's skin keeps them a little apart).
+    constexpr float kLandingDepth = 0.1f;
+    constexpr float kRising = 0.05f;
+    b2Fixture* pair[2] = {contact->GetFixtureA(), contact->GetFixtureB()};
+    for (int i = 0; i < 2; ++i) {
+        const Collider* platform = ColliderOf(pair[i]);
+        if (!platform || !platform->isOneWay()) continue;
+        b2Fixture* other = pair[1 - i];
+        const float top = BoundsOf(*pair[i]).upperBound.y;
+        const float feet = BoundsOf(*other).lowerBound.y;
+        const float rising =
+            other->GetBody()->GetLinearVelocity().y - pair[i]->GetBody()->GetLinearVelocity().y;
+        if (rising > kRising || feet < top - kLandingDepth) contact->SetEnabled(false);
     }
 }
 

@@ -55,6 +55,8 @@ class PhysicsWorld {
     // Box2D's contact callbacks land here.
     void ContactBegan(b2Fixture* a, b2Fixture* b);
     void ContactEnded(b2Fixture* a, b2Fixture* b);
+    // Before Box2D solves a contact: one-way colliders let through what comes from below.
+    static void GateOneWay(b2Contact* contact);
 
   private:
     struct TriggerEvent {

@@ -96,6 +96,15 @@ void RigidBody::SetPosition(Vec2 position) {
     object().SetPositionFromBody(position);
 }
 
+void RigidBody::ShiftBy(Vec2 delta) {
+    b2Body* body = EnsureBody();
+    const b2Vec2 at = body->GetPosition();
+    body->SetTransform(b2Vec2(at.x + delta.x, at.y + delta.y), body->GetAngle());
+    body->SetAwake(true);
+    previousPose_ = previousPose_ + delta;
+    currentPose_ = currentPose_ + delta;
+}
+
 void RigidBody::FollowObject() {
     if (!body_) return;
     const Vec2 p = object().position().xy();

@@ -28,6 +28,9 @@ class RigidBody : public Component, public BodyLink {
     // The body's own position (the object may be drawn between two physics poses).
     Vec2 position() const;
     void SetPosition(Vec2 position);
+    // Moves the body by `delta` at once, its drawing still smooth between physics poses
+    // (a platform carrying what stands on it).
+    void ShiftBy(Vec2 delta);
 
     // Engine use.
     b2Body* EnsureBody();

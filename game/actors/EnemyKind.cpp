@@ -2,10 +2,11 @@
 
 namespace game {
 
-const std::array<EnemyKind, 2>& EnemyKinds() {
-    static const std::array<EnemyKind, 2> kinds{{
+const std::array<EnemyKind, 3>& EnemyKinds() {
+    static const std::array<EnemyKind, 3> kinds{{
         {"SkeletonController", "skeletonPs", "deadSkeleton"},
         {"ZombieController", "zombiePs", "deadZombie"},
+        {"GhostController", "ghostPs", "deadGhost", 0.2f, 1.6f},
     }};
     return kinds;
 }

@@ -1,5 +1,7 @@
 #include "game/actors/WalkingEnemy.hpp"
 
+#include <cmath>
+
 #include "engine/core/Log.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/scene/Scene.hpp"
@@ -29,6 +31,7 @@ std::string WalkingEnemy::CheckFields() const {
 }
 
 void WalkingEnemy::Awake() {
+    lineY_ = object().position().y;
     shake = CameraShake::FindIn(scene());
     if (shake) return;
     services().log.Warning(std::string(kind_.component) + " on '" + object().name() +
@@ -49,8 +52,18 @@ void WalkingEnemy::FixedUpdate() {
 void WalkingEnemy::Update() {
     if (onHead) Hurt();
     MoveForward(object(), speed * DeltaTime());
+    Bob();
     if (onPath) return;
     movingRight = TurnAround(object(), movingRight);
+}
+
+void WalkingEnemy::Bob() {
+    if (kind_.bobHeight <= 0.0f) return;
+    bobClock_ += DeltaTime();
+    constexpr float kTurn = 6.2831853f;
+    const engine::Vec3 at = object().position();
+    object().SetPosition(
+        {at.x, lineY_ + kind_.bobHeight * std::sin(kTurn * bobClock_ / kind_.bobSeconds), at.z});
 }
 
 void WalkingEnemy::Hurt() {

@@ -41,9 +41,12 @@ class WalkingEnemy : public engine::Component {
     engine::ComponentRef<CameraShake> shake;  // found at creation by the tag "Shake"
 
   private:
+    void Bob();
     bool Overlaps(const engine::ObjectRef& point, engine::LayerMask mask);
 
     const EnemyKind& kind_;
+    float lineY_ = 0.0f;  // the height it bobs about, where it was placed
+    float bobClock_ = 0.0f;
 };
 
 }  // namespace game

@@ -353,7 +353,9 @@ void CharacterController::Jump() {
 void CharacterController::OnTriggerEnter(engine::Collider& other) {
     const std::string& tag = other.tag();
     if (tag == "Ladder") onLadder = true;
-    if (tag == "Zombie" || tag == "Skeleton" || tag == "Spike" || tag == "Kill") Die();
+    if (tag == "Zombie" || tag == "Skeleton" || tag == "Ghost" || tag == "Spike" || tag == "Kill") {
+        Die();
+    }
     if (tag == "Flag") {
         if (LevelTally* tally = LevelTally::Of(scene())) tally->Finish();
         exits_.push_back(StartSequence(LoadNextLevel()));

@@ -64,6 +64,20 @@ engine::AudioClip MakeCoin() {
     return synth.ToClip(kEffectPeak);
 }
 
+// A spring's boing: a triangle gliding up two octaves with a quick wobble, then ringing out.
+engine::AudioClip MakeSpring() {
+    Synth synth(0.3f, false);
+    synth.Add(Tone{.gate = 0.16f,
+                   .frequency = 180.0f,
+                   .endFrequency = 720.0f,
+                   .amplitude = 0.5f,
+                   .wave = Wave::Triangle,
+                   .envelope = Envelope{0.003f, 0.08f, 0.4f, 0.1f},
+                   .tremoloHz = 28.0f,
+                   .tremoloDepth = 0.35f});
+    return synth.ToClip(kEffectPeak);
+}
+
 // A bell: the note plus a quieter, quicker inharmonic partial.
 void AddBell(Synth& synth, float start, float gate, int midiNote, float amplitude) {
     synth.Add(Tone{.start = start,
@@ -303,6 +317,7 @@ void RegisterSynthesizedClips(engine::ClipLibrary& library) {
     library.Register("diamond", MakeDiamond);
     library.Register("heart", MakeHeart);
     library.Register("death", MakeDeath);
+    library.Register("spring", MakeSpring);
     library.Register("music", MakeMusic);
 }
 

@@ -77,10 +77,10 @@ INSTANTIATE_TEST_SUITE_P(Ends, EndWall,
 // She stops on the ladder while climbing; at its top she stands level with the bricks
 // rather than in the air above them.
 TEST_F(Level1Layout, StoppingAtTheLadderTopStandsOnIt) {
-    game.Script(test::Level1RouteBefore(17.0) + "20.0 axis 0 0\n");
-    game.RunUntil(22.0);
+    game.Script(test::Level1RouteBefore(19.0) + "21.0 axis 0 0\n");
+    game.RunUntil(23.0);
     float highest = std::numeric_limits<float>::lowest();
-    while (game.time() < 24.0) {
+    while (game.time() < 25.0) {
         game.Frame();
         highest = std::max(highest, player().position().y);
     }

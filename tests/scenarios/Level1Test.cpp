@@ -18,7 +18,7 @@ using test::ScenarioGame;
 constexpr int kBankedCoins = 10;
 constexpr int kBankedDiamonds = 2;
 // What the scripted route picks up on its way.
-constexpr int kRouteCoins = 27;
+constexpr int kRouteCoins = 29;
 constexpr int kRouteDiamonds = 2;
 constexpr int kRouteHearts = 1;
 constexpr float kCheckpointX = 46.5f;

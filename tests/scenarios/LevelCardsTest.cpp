@@ -65,13 +65,13 @@ TEST_F(LevelCards, TheFlagShowsLevelCompleteWithWhatTheRunBanks) {
     game.RunUntil([this] { return game.sceneNumber() == 2; }, game.time() + 2.95);
     EXPECT_EQ(game.sceneNumber(), 1);  // the level's exit keeps its three seconds
     // Found of the level's.
-    EXPECT_EQ(Text("LevelCompleteCoins"), "27/42");
+    EXPECT_EQ(Text("LevelCompleteCoins"), "29/42");
     EXPECT_EQ(Text("LevelCompleteDiamonds"), "2/4");
     EXPECT_EQ(Text("LevelCompleteSecrets"), "0/0");
     EXPECT_EQ(Text("LevelCompleteHearts"), "+1");
     game.Seconds(0.1);
     EXPECT_EQ(game.sceneNumber(), 2);
-    EXPECT_EQ(game.store().GetInt(keys::kTotalCoins), kBankedCoins + 27);
+    EXPECT_EQ(game.store().GetInt(keys::kTotalCoins), kBankedCoins + 29);
 }
 
 }  // namespace

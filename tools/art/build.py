@@ -13,6 +13,7 @@ import actors  # noqa: E402
 import backdrop  # noqa: E402
 import characters  # noqa: E402
 import check  # noqa: E402
+import elements  # noqa: E402
 import enemies  # noqa: E402
 import items  # noqa: E402
 import looks  # noqa: E402
@@ -30,6 +31,7 @@ GROUPS = {
     "characters": characters.build,
     "items": items.build,
     "enemies": enemies.build,
+    "elements": elements.build,
     "actors": actors.build,
     "pickups": pickups.build,
     "props": props.build,

@@ -7,6 +7,15 @@ One character is one 128 px tile (one world unit); the bottom row is y = 0.
   S  skeleton Z  zombie      b  bird       P  the player's start
   >  arrow sign   decorations: t tuft, f flowers, u bush, r rock, m mushroom,
                   n fence, s sapling, g tall grass
+Level elements (tools/scenes/elements.py), each by the cell it starts in:
+  M  platform moving across (two tiles, from here 2 tiles right and back)
+  V  platform moving up and down (two tiles, from here 2 tiles up and back)
+  C  crumbling slab (two tiles)     _  one-way plank     T  spring on the ground below
+  ?  coin block (a little below its cell, so that a jump's head bumps it)
+  G  ghost, flying along its row's run of G and ~ cells (its path)
+  W  wall the player walks through (bricks drawn over her)     $  secret area
+  D  a diamond behind such a wall   %  a secret area behind it   !  strong spring (secrets)
+  R J Q L  picture signs (run, jump, stomp, climb), two by two, standing on the cell's floor
   j  (top row only) the route jumps when the player's centre reaches this column's middle
 Pits are gaps in the ground; a "Kill" area runs under the whole level.
 
@@ -21,6 +30,7 @@ in Tiled keeps its route beside it: `leapling --headless --scene N --plan-route 
 them and writes the timed route the scenario tests replay.
 """
 import json
+import math
 import os
 import sys
 
@@ -116,7 +126,8 @@ def platform_tile(lay, c, r):
 
 
 def brick_tile(lay, c, r):
-    is_brick = lay.solid("B")
+    # Walls one walks through join the bricks around them without a seam.
+    is_brick = lambda c, r: lay.at(c, r) in "B" + FRONT  # noqa: E731
     left, right = not is_brick(c - 1, r), not is_brick(c + 1, r)
     if not is_brick(c, r - 1):
         return [17, 18, 16, 19][left * 2 + right]
@@ -189,10 +200,13 @@ class Placer:
         y = (self.lay.height - cy) * TILE + (h / 2 if is_tile else -h / 2)
         return self.m.obj(layer, name, x=x, y=y, template=f"../templates/{template}", props=props)
 
-    def box(self, layer, name, left, bottom, width, height, cls="", props=None, point=False):
-        """A plain object by its box in world units."""
+    def box(self, layer, name, left, bottom, width, height, cls="", props=None, point=False,
+            template=None):
+        """A plain object (or a copy of a template without a tile) by its box in world units."""
         return self.m.obj(layer, name, x=left * TILE, y=(self.lay.height - bottom - height) * TILE,
-                          w=width * TILE, h=height * TILE, cls=cls, props=props, point=point)
+                          w=width * TILE, h=height * TILE, cls=None if template else cls,
+                          props=props, point=point,
+                          template=f"../templates/{template}" if template else None)
 
     def trigger(self, layer, name, tag, left, bottom, width, height):
         self.box(layer, name, left, bottom, width, height, cls=tag,
@@ -240,9 +254,202 @@ def ladders(p, layer):
 
 def pickups(p, layer):
     for char, template, name in (("c", "coin.tx", "Coin"), ("d", "diamond.tx", "Diamond"),
-                                 ("h", "heart.tx", "Heart")):
+                                 ("D", "diamond.tx", "Diamond"), ("h", "heart.tx", "Heart")):
         for c, r in p.lay.cells(char):
             p.place(layer, template, name, *p.lay.cell(c, r))
+
+
+# A coin block sits this far below its cell: a jump from the ground two cells under it
+# bumps it with the head still rising.
+BLOCK_DROP = 0.3
+PLATFORM_HALF_THICKNESS = 0.25
+PLANK_HALF_THICKNESS = 48 / 128 / 2
+FRONT_ORDER = 24  # over the player
+FRONT = "WD%"  # cells drawn over with bricks
+STRONG_SPRING = 15.0  # throws her about 5.7 tiles up: into rooms above the path
+FRONT_COLOR = "#f0ffffff"  # a shade see-through: the careful eye notices
+SIGNS = {"R": "sign_run.tx", "J": "sign_jump.tx", "Q": "sign_stomp.tx", "L": "sign_climb.tx"}
+
+
+# The route's runner: she holds right from ROUTE_START seconds at RUN_SPEED, and waits on
+# a lift (against the wall it rises beside) until it has carried her up.
+ROUTE_START = 0.2
+RUN_SPEED = 3.0
+# The moving platforms' round trips (the templates' speed and pause).
+PLATFORM_SPEED = 1.2
+PLATFORM_PAUSE = 0.6
+TRAVEL = {"M": (2.0, 0.0), "V": (0.0, 2.0)}
+
+
+def round_trip(char):
+    return 2 * (math.hypot(*TRAVEL[char]) / PLATFORM_SPEED + PLATFORM_PAUSE)
+
+
+class Runner:
+    """When the route's runner passes a column: at her running speed, plus the waits on lifts
+    (each timed, by its phase, to rest at the bottom `lead` seconds when she steps on)."""
+
+    def __init__(self, lay, lead):
+        # A piece (no start of its own) is timed as if she started at its left edge.
+        starts = lay.cells("P")
+        self.start = lay.cell(*starts[0])[0] if starts else 0.0
+        self.lead = lead
+        # From stepping on (her centre over its left cell's middle) she stands at the wall
+        # (her side against it) until it has risen all the way.
+        # Her collider's cut corners let her onto the wall a moment before the lift's top.
+        to_wall = (1.5 - 0.275) / RUN_SPEED
+        corner = 0.08
+        lift_wait = (PLATFORM_PAUSE - lead + math.hypot(*TRAVEL["V"]) / PLATFORM_SPEED - to_wall
+                     - corner)
+        self.waits = sorted((c + 2.0, lift_wait) for c, _ in lay.cells("V"))
+
+    def arrival(self, x):
+        t = ROUTE_START + (x - self.start) / RUN_SPEED
+        return t + sum(wait for at, wait in self.waits if at <= x)
+
+    def phase(self, char, col):
+        """The phase that has a lift `lead` seconds into its rest at the bottom, and a
+        platform moving across `lead` seconds on its way out, when she reaches it."""
+        into = self.lead + (PLATFORM_PAUSE if char == "M" else 0.0)
+        return round((into - self.arrival(col + 0.5)) % round_trip(char), 3)
+
+
+# Enemies' speeds and the cells their path checks find; the runner meets one when her
+# collider (half width 0.275) reaches its deadly area (half width 0.25).
+WALKERS = {"S": (1.2, None, "#="), "Z": (1.2, None, "#="), "G": (1.0, None, "G~")}
+MEETING_GAP = 0.525
+# A stomp's take-off: so long before the meeting that her feet are well above the deadly
+# area when she gets there.
+STOMP_LEAD = 0.25
+
+
+FRAME = 1 / 60
+TICK = 0.02
+CHECK_AHEAD = {"S": 54 / 128, "Z": 54 / 128, "G": 56 / 128}
+CHECK_RADIUS = 0.13  # with Box2D's polygon skin
+
+
+def path_cells(lay, c, r):
+    """The cells a walker's path check finds: grass under it, or a ghost's strip."""
+    char = lay.at(c, r)
+    row = r if char == "G" else r + 1
+    return {col for col in range(lay.width) if lay.at(col, row) in WALKERS[char][2]}
+
+
+def walk(lay, c, r, seconds):
+    """A walker's x at every frame, stepped as the game steps it: the path check on physics
+    ticks, the walk and the turns on frames (two turns when a frame has no tick between)."""
+    speed = WALKERS[lay.at(c, r)][0]
+    ahead = CHECK_AHEAD[lay.at(c, r)]
+    cells = path_cells(lay, c, r)
+    x, facing, on_path, clock, xs = c + 0.5, 1, False, 0.0, []
+    for _ in range(int(seconds / FRAME)):
+        clock += FRAME
+        while clock >= TICK - 1e-9:
+            clock -= TICK
+            point = x + facing * ahead
+            on_path = any(col < point + CHECK_RADIUS and point - CHECK_RADIUS < col + 1
+                          for col in (int(point) - 1, int(point), int(point) + 1) if col in cells)
+        x += facing * speed * FRAME
+        if not on_path:
+            facing = -facing
+        xs.append(x)
+    return xs
+
+
+def meeting(lay, runner, c, r):
+    """Where the runner's centre is when she meets the enemy at (c, r), and when."""
+    limit = runner.arrival(lay.width)
+    xs = walk(lay, c, r, limit)
+    x = runner.start
+    while x < lay.width:
+        t = runner.arrival(x)
+        frame = min(int(t / FRAME), len(xs) - 1)
+        if x + MEETING_GAP >= xs[frame]:
+            return x, t
+        x += 0.01
+    return None
+
+
+def enemy_marks(rows, lead=0.3, skip=()):
+    """Where the route jumps for each enemy on the ground path (and each ghost): the
+    player's centre, so long before she meets it that the jump lands on its head. `skip`:
+    the cells of enemies the runner does not meet there (on bridges, or marked by hand)."""
+    lay = Layout(rows)
+    runner = Runner(lay, lead)
+    marks = []
+    for char in WALKERS:
+        for c, r in lay.cells(char):
+            if (c, r) in skip:
+                continue
+            met = meeting(lay, runner, c, r)
+            if met is not None:
+                marks.append(round(met[0] - STOMP_LEAD * RUN_SPEED, 2))
+    return sorted(marks)
+
+
+def platforms(p, layer, runner):
+    """Two-tile platforms with their tops on their cells' tops."""
+    lay = p.lay
+    for char in "MV":
+        travel_x, travel_y = TRAVEL[char]
+        for c, r in lay.cells(char):
+            fields = comp("MovingPlatform", travelX=travel_x, travelY=travel_y,
+                          phase=runner.phase(char, c))
+            p.place(layer, "moving_platform.tx", "MovingPlatform", c + 1.0,
+                    lay.height - r - PLATFORM_HALF_THICKNESS, props=[fields])
+    for c, r in lay.cells("C"):
+        p.place(layer, "crumbling_platform.tx", "CrumblingPlatform", c + 1.0,
+                lay.height - r - PLATFORM_HALF_THICKNESS)
+    for c, r in lay.cells("_"):
+        p.place(layer, "one_way_plank.tx", "OneWayPlank", c + 0.5,
+                lay.height - r - PLANK_HALF_THICKNESS)
+
+
+def mechanisms(p, layer):
+    lay = p.lay
+    for c, r in lay.cells("T"):
+        p.place(layer, "spring.tx", "Spring", *lay.cell(c, r))
+    for c, r in lay.cells("!"):
+        p.place(layer, "spring.tx", "Spring", *lay.cell(c, r),
+                props=[comp("Spring", launchSpeed=STRONG_SPRING)])
+    for c, r in lay.cells("?"):
+        x, y = lay.cell(c, r)
+        p.place(layer, "coin_block.tx", "CoinBlock", x, y - BLOCK_DROP)
+    for c, r in lay.cells("$") + lay.cells("%"):
+        p.box(layer, "SecretArea", c, lay.height - r - 1, 1, 1, template="secret_area.tx")
+    for char, template in SIGNS.items():
+        for c, r in lay.cells(char):
+            p.place(layer, template, "Sign", c + 1.0, lay.height - r)
+
+
+def ghosts(p, layer):
+    lay = p.lay
+    for c, r in lay.cells("G"):
+        p.place(layer, "ghost.tx", "Ghost", *lay.cell(c, r))
+    for first, last, row in lay.runs("~"):
+        # A path's run takes in the ghost's own cell on either side.
+        first -= lay.at(first - 1, row) == "G"
+        last += lay.at(last + 1, row) == "G"
+        p.box(layer, "GhostPath", first, lay.height - row - 1, last - first + 1, 1,
+              props=[prop("layer", "Path"), comp("Collider", trigger=True)])
+
+
+def front_walls(p, layer, look):
+    """Bricks drawn over the player, with nothing solid: the way into a hidden room."""
+    lay = p.lay
+    sheet = os.path.join(ASSETS, "tiles", LOOKS[look]["terrain"] + ".tsj")
+    for c, r in [cell for char in FRONT for cell in lay.cells(char)]:
+        p.m.obj(layer, "FrontWall", x=c * TILE, y=(r + 1) * TILE, w=TILE, h=TILE,
+                gid=p.m.gid(sheet, brick_tile(lay, c, r)),
+                props=[comp("Sprite", sortingOrder=FRONT_ORDER, color=FRONT_COLOR)])
+
+
+def elements(p, layer, look, lead):
+    platforms(p, layer, Runner(p.lay, lead))
+    mechanisms(p, layer)
+    ghosts(p, layer)
+    front_walls(p, layer, look)
 
 
 # Characters and enemies are drawn with their feet 76 px below the middle of the frame.
@@ -303,11 +510,12 @@ def camera(p, layer, background):
           props=[prop("parent", "Shake"), comp("Camera", size=VIEW_HALF_HEIGHT, background=background)])
 
 
-def route(p):
-    """The route's jump marks: point objects without components, which the game leaves be."""
+def route(p, marks=()):
+    """The route's jump marks: point objects without components, which the game leaves be;
+    those of the top row, and `marks` (x in world units)."""
     layer = p.m.object_layer("Route")
-    for col in p.lay.route_marks():
-        p.box(layer, "Jump", col + 0.5, p.lay.height - 1, 0, 0, cls="RouteJump", point=True)
+    for x in sorted([col + 0.5 for col in p.lay.route_marks()] + list(marks)):
+        p.box(layer, "Jump", x, p.lay.height - 1, 0, 0, cls="RouteJump", point=True)
 
 
 # ---------------------------------------------------------------- interface
@@ -399,8 +607,9 @@ def interface(m):
 
 def piece_map(rows):
     """A piece of a level made when it loads: its tiles, its world's objects (spikes,
-    ladders, pickups, enemies, birds, checkpoints) and its route, drawn in the meadow's look;
-    the level takes it over into its own."""
+    ladders, pickups, level elements, enemies, birds, checkpoints) and its route, drawn in
+    the meadow's look; the level takes it over into its own. Its moving platforms are timed
+    as if the runner started at the piece's left edge."""
     lay = Layout(rows)
     m = Map(lay.width, lay.height)
     p = Placer(m, lay)
@@ -410,6 +619,7 @@ def piece_map(rows):
     ladders(p, world)
     props_objects(p, world)
     pickups(p, world)
+    elements(p, world, "meadow", lead=0.3)
     for char, template, name in ENEMIES:
         for c, r in lay.cells(char):
             p.place(world, template, name, *standing(lay, c, r), props=enemy_fields(lay, c, r))
@@ -435,8 +645,9 @@ def joined(*parts):
     return ["".join(rows) for rows in zip(*parts)]
 
 
-def level_map(rows, look="meadow", path_fields=enemy_fields):
-    """The whole level scene for a layout."""
+def level_map(rows, look="meadow", path_fields=enemy_fields, lead=0.3, marks=()):
+    """The whole level scene for a layout; `lead`: how far into its rest at the start a
+    moving platform is when the route's runner reaches it; `marks`: more route marks."""
     lay = Layout(rows)
     background = LOOKS[look]["background"]
     m = Map(lay.width, lay.height, background=background)
@@ -448,6 +659,7 @@ def level_map(rows, look="meadow", path_fields=enemy_fields):
     ladders(p, world)
     props_objects(p, world)
     pickups(p, world)
+    elements(p, world, look, lead)
     actors(p, world, path_fields)
     player(p, world)
     camera(p, world, background)
@@ -456,5 +668,5 @@ def level_map(rows, look="meadow", path_fields=enemy_fields):
     m.obj(world, "DeathScreen", x=0, y=0, point=True,
           props=[comp("PlayerDeath", sceneClose="SceneClose", tryAgainCard="TryAgainCard")])
     interface(m)
-    route(p)
+    route(p, marks)
     return m

@@ -1,78 +1,102 @@
-"""Writes levels 2 to 13 (assets/scenes/level_N.tmj), laid out from the pieces of
-tools/scenes/pieces.py between the start and the finish, in four looks.
+"""Writes levels 2 to 13 (assets/scenes/level_N.tmj) from the parts of
+tools/scenes/level_parts.py, in four looks, each level with a name and an idea of its own.
 
 python3 tools/scenes/levels.py [--force] [--check]
 
-Each level brings in a new piece or mixes the ones before, and grows longer. Once a level
-has been edited in Tiled the script leaves it alone (the map is then its source) unless
-run with --force. Re-record a changed level's route with tools/route (see the README).
+Each look brings in its elements in a safe place first (on ground, or with a sign), then
+combines them; enemies walk the path in rising numbers (level N meets at least N + 1), and
+every level hides a secret with diamonds. The route's marks for the enemies are worked out
+from where the runner meets them (level_kit.enemy_marks); re-plan a changed level's route
+with tools/route (see the README). Once a level has been edited in Tiled the script leaves
+it alone (the map is then its source) unless run with --force.
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from level_kit import ASSETS, joined, level_map  # noqa: E402
-from pieces import FINISH, START, piece_rows  # noqa: E402
+import level_parts as lp  # noqa: E402
+from level_kit import ASSETS, enemy_marks, joined, level_map  # noqa: E402
 from tiled import generated_main  # noqa: E402
 
 SCRIPT = "tools/scenes/levels.py"
+S, Z = "S", "Z"
 
-# A "-" is two tiles of flat ground between pieces.
+
+def foes(*kinds, **shape):
+    return [lp.foe(kind, **shape) for kind in kinds]
+
+
+# number: (look, name, idea, platform lead, parts)
 LEVELS = {
-    2: ("meadow", "gap - step - bird gap - gap step - bird - gap gap - step step - gap bird - step"),
-    3: ("meadow", "gap - stairs - step gap - bird stepping_stone - checkpoint - gap stairs - "
-                  "stepping_stone bird - step gap - stairs - diamond_ledge - stepping_stone gap"),
-    4: ("meadow", "gap - spiked_block - stairs gap - bird spike_pair - checkpoint - step "
-                  "spiked_block - stepping_stone - gap spike_pair - bird stairs - spiked_block gap"),
-    5: ("forest", "gap - step - ladder - gap spiked_block - bird stairs - checkpoint - ladder - "
-                  "stepping_stone - spike_pair - step ladder - gap - spiked_block - diamond_ledge - stairs gap"),
-    6: ("forest", "gap - skeleton_bridge - step gap - ladder - spike_pair - zombie_bridge - "
-                  "checkpoint - stairs - stepping_stone - skeleton_bridge gap - spiked_block - "
-                  "ladder - bird gap - spike_pair - zombie_bridge step"),
-    7: ("forest", "gap - pit_run - stairs - zombie_bridge - spiked_block - ladder gap - "
-                  "checkpoint - stepping_stone - pit_run - skeleton_bridge - spike_pair - "
-                  "stairs gap - bird pit_run - ladder - diamond_ledge - spiked_block gap"),
-    8: ("desert", "gap - stepping_stone - spike_pair - pit_run - ladder - stairs - checkpoint - "
-                  "spiked_block - zombie_bridge gap - pit_run - spike_pair - stepping_stone - "
-                  "ladder - skeleton_bridge - stairs - gap pit_run - step"),
-    9: ("desert", "gap - spiked_stairs - stepping_stone - ladder - pit_run - checkpoint - "
-                  "spike_pair - spiked_stairs - zombie_bridge - stairs gap - spiked_block - "
-                  "checkpoint - ladder - pit_run - spiked_stairs - bird gap - diamond_ledge - stepping_stone"),
-    10: ("desert", "gap - pit_run - spiked_stairs - ladder - spike_pair - stairs - checkpoint - "
-                   "skeleton_bridge - pit_run - spiked_block - stepping_stone - spiked_stairs - "
-                   "checkpoint - ladder - zombie_bridge gap - spike_pair - pit_run - stairs - "
-                   "spiked_stairs"),
-    11: ("snow", "gap - stairs - pit_run - spiked_stairs - ladder - spike_pair - checkpoint - "
-                 "stepping_stone - spiked_block - pit_run - zombie_bridge - spiked_stairs - "
-                 "ladder - checkpoint - spike_pair - pit_run - skeleton_bridge - stairs - "
-                 "spiked_stairs - diamond_ledge - gap"),
-    12: ("snow", "gap - spiked_stairs - pit_run - ladder - spike_pair - spiked_block - "
-                 "checkpoint - pit_run - stepping_stone - spiked_stairs - zombie_bridge - ladder - "
-                 "pit_run - checkpoint - spike_pair - spiked_stairs - stairs - pit_run - "
-                 "skeleton_bridge - ladder - spiked_block - gap"),
-    13: ("snow", "gap - pit_run - spiked_stairs - spike_pair - ladder - stepping_stone - "
-                 "checkpoint - spiked_stairs - pit_run - zombie_bridge - spiked_block - ladder - "
-                 "spike_pair - checkpoint - pit_run - spiked_stairs - stairs - skeleton_bridge - "
-                 "stepping_stone - ladder - spike_pair - diamond_ledge - gap"),
+    2: ("meadow", "Heads Up", "the first foes walk the path; coin blocks wait over it",
+        0.5, [lp.start(), lp.COIN_BLOCKS, lp.foe(S, coins="ccc"), lp.GAP, lp.foe(Z), lp.COIN_BLOCKS,
+              lp.GAP, lp.foe(S), lp.FLAT]),
+    3: ("meadow", "Boing Meadow", "springs throw her onto walls; a spring in a pit hides a room",
+        0.5, [lp.start(secret=False), lp.SPRING_WALL, lp.foe(Z), lp.COIN_BLOCKS, lp.foe(S),
+              lp.PIT_SECRET, lp.foe(Z), lp.SPRING_WALL, lp.foe(S), lp.GAP, lp.FLAT]),
+    4: ("meadow", "Plank Bridges", "planks to jump up through, over spikes, between foes",
+        0.5, [lp.start(secret=False, sign=" "), lp.PLANKS_SAFE, lp.foe(S), lp.SPRING_WALL,
+              lp.foe(Z), lp.BLOCK_SECRET, lp.PLANKS, lp.foe(S), lp.CHECKPOINT, lp.foe(Z),
+              lp.COIN_BLOCKS, lp.PLANKS, lp.FLAT, lp.foe(S), lp.FLAT]),
+    5: ("forest", "River Ferries", "platforms that carry her across wide pits",
+        0.5, [lp.start(), lp.FERRY_SAFE, *foes(S, Z), lp.FERRY, lp.foe(S), lp.PLANKS,
+              lp.CHECKPOINT, *foes(Z, S), lp.FERRY, lp.foe(Z), lp.FLAT]),
+    6: ("forest", "Tree Lifts", "lifts beside walls carry her up; ferries carry her across",
+        0.5, [lp.start(secret=False, deco="u"), lp.LIFT, *foes(S, Z), lp.FERRY, lp.foe(S),
+              lp.PIT_SECRET, lp.CHECKPOINT, lp.LIFT, *foes(Z, S), lp.FERRY, lp.foe(Z),
+              lp.two_foes(), lp.FLAT]),
+    7: ("forest", "Forest Relay", "ferry, lift, spring and plank, one after the other",
+        0.5, [lp.start(secret=False, sign=" ", deco="u"), lp.FERRY, lp.foe(S), lp.LIFT,
+              lp.foe(Z), lp.SPRING_WALL, lp.BLOCK_SECRET, lp.foe(S), lp.CHECKPOINT, lp.PLANKS,
+              lp.two_foes(Z, S), lp.FERRY, lp.foe(Z), lp.LIFT, lp.two_foes(), lp.FLAT]),
+    8: ("desert", "Crumbling Ruins", "slabs that fall a moment after she lands",
+        0.5, [lp.start(deco="r"), lp.CRUMBLE_SAFE, *foes(S, Z), lp.CRUMBLE, lp.foe(S),
+              lp.SPRING_WALL, lp.two_foes(), lp.CHECKPOINT, lp.CRUMBLE, *foes(Z, S),
+              lp.CRUMBLE, lp.two_foes(Z, S), lp.FLAT]),
+    9: ("desert", "Haunted Dunes", "ghosts fly low over the sand; slabs crumble over pits",
+        0.5, [lp.start(secret=False, deco="r"), lp.ghost_run(), lp.foe(S), lp.CRUMBLE,
+              lp.ghost_run(), lp.PIT_SECRET, lp.two_foes(), lp.CHECKPOINT, lp.ghost_run(),
+              lp.CRUMBLE, lp.foe(Z), lp.ghost_run(), lp.two_foes(Z, S), lp.CRUMBLE, lp.foe(S),
+              lp.FLAT]),
+    10: ("desert", "Tomb Run", "ghosts, ferries and falling slabs in one long run",
+         0.5, [lp.start(secret=False, sign=" ", deco="r"), lp.FERRY, lp.ghost_run(), lp.foe(S),
+                lp.CRUMBLE, lp.BLOCK_SECRET, lp.two_foes(), lp.CHECKPOINT, lp.ghost_run(10),
+                lp.FERRY, lp.foe(Z), lp.CRUMBLE, lp.two_foes(Z, S), lp.ghost_run(10),
+                lp.COIN_BLOCKS, lp.two_foes(), lp.FLAT]),
+    11: ("snow", "Frozen Lifts", "lifts, ghosts and crumbling ice in the dusk",
+         0.5, [lp.start(deco="t"), lp.LIFT, lp.ghost_run(), lp.two_foes(), lp.CRUMBLE,
+               lp.two_foes(Z, S), lp.LIFT, lp.CHECKPOINT, lp.two_foes(Z, S),
+               lp.ghost_run(10), lp.CRUMBLE, lp.two_foes(), lp.LIFT, lp.two_foes(),
+               lp.FLAT]),
+    12: ("snow", "Ice Palace", "ferries, planks and springs under ghosts",
+         0.5, [lp.start(secret=False, deco="t"), lp.FERRY, lp.ghost_run(10), lp.two_foes(),
+               lp.PLANKS, lp.PIT_SECRET, lp.two_foes(Z, S), lp.CHECKPOINT, lp.SPRING_WALL,
+               lp.ghost_run(10), lp.FERRY, lp.two_foes(), lp.PLANKS, lp.two_foes(Z, S),
+               lp.ghost_run(10), lp.FLAT, lp.two_foes(), lp.FLAT]),
+    13: ("snow", "Summit", "every element and every foe, the tightest timing",
+         0.46, [lp.start(deco="t"), lp.CRUMBLE, lp.two_foes(), lp.FERRY, lp.ghost_run(10),
+                lp.LIFT, lp.two_foes(Z, S), lp.BLOCK_SECRET, lp.CHECKPOINT, lp.PLANKS,
+                lp.two_foes(), lp.ghost_run(10), lp.FERRY, lp.two_foes(Z, S), lp.CRUMBLE,
+                lp.CHECKPOINT, lp.LIFT, lp.two_foes(), lp.SPRING_WALL, lp.two_foes(),
+                lp.FLAT]),
 }
 
 
 def layout(number):
-    _, sequence = LEVELS[number]
-    parts = [START]
-    previous = "-"
-    for word in sequence.split():
-        # Pieces side by side get one tile of ground between them, to land on.
-        names = ["flat", "flat"] if word == "-" else ([word] if previous == "-" else ["flat", word])
-        parts += [piece_rows(name) for name in names]
-        previous = word
-    parts.append(FINISH)
-    return joined(*parts)
+    *_, lead, parts = LEVELS[number]
+    # Two tiles of ground between parts: room to land before the next thing comes.
+    spaced = [piece for part in parts for piece in (part, lp.FLAT)]
+    return joined(*spaced, lp.FINISH)
+
+
+def make(number):
+    look, _, _, lead, _ = LEVELS[number]
+    rows = layout(number)
+    return level_map(rows, look, lead=lead, marks=enemy_marks(rows, lead))
 
 
 def maps():
-    return [(os.path.join(ASSETS, "scenes", f"level_{n}.tmj"),
-             lambda n=n: level_map(layout(n), LEVELS[n][0])) for n in LEVELS]
+    return [(os.path.join(ASSETS, "scenes", f"level_{n}.tmj"), lambda n=n: make(n)) for n in LEVELS]
 
 
 if __name__ == "__main__":

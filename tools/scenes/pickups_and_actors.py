@@ -113,6 +113,10 @@ def enemy_effects():
                                 spread=160.0, gravity=9.0, startSize=0.16, endSize=0.1,
                                 startColor="#fffaf6ea", endColor="#60e8e0d0")),
             dizzy_stars()])
+    effect("ghost_fx",
+           particles("dot", burst=18, lifetime=0.8, speed=1.8, speedVariation=0.5, gravity=-1.2,
+                     startSize=0.3, endSize=0.9, startColor="#e0f0f4ff", endColor="#00b9c6e6"),
+           [dizzy_stars()])
     effect("zombie_fx",
            particles("dot", burst=14, lifetime=0.7, speed=1.5, speedVariation=0.5, gravity=-0.5,
                      startSize=0.3, endSize=0.8, startColor="#d0a8e890", endColor="#0070b860"),
@@ -148,11 +152,6 @@ def pickups():
 
 # Enemy check points, in frame pixels from the frame's centre (x right, y up), from the art:
 # the skeleton's skull tops out 53 px above the centre, the zombie's hair 61 px.
-ENEMIES = [
-    # template, tag, component, effect field, body field, head check (x, y)
-    ("skeleton", "Skeleton", "SkeletonController", "skeletonPs", "deadSkeleton", (4, 50)),
-    ("zombie", "Zombie", "ZombieController", "zombiePs", "deadZombie", (7, 58)),
-]
 ENEMY_SPEED = 1.2
 CHECK_RADIUS = 0.12
 FEET_BELOW_CENTRE = ENEMY_FRAME / 2 - FEET_ABOVE_BOTTOM  # 76 px
@@ -161,6 +160,23 @@ PATH_CHECK = (54, -(FEET_BELOW_CENTRE + 19))  # ahead of the front foot, inside 
 # stomp is seen before the player's feet reach it.
 TRIGGER_TOP = 12
 TRIGGER_WIDTH = 0.5
+# The ghost flies: its path check looks ahead of its middle for its invisible path strip,
+# and its deadly area is its body, from the tail up to below the head check.
+GHOST_PATH_CHECK = (56, 0)
+GHOST_BOTTOM = -34
+GHOST_TOP = -8  # its body below the eyes: a stomp on its round head is seen first
+GHOST_SPEED = 1.0
+
+ENEMIES = [
+    # template, tag, component, effect field, body field, head check (x, y), path check,
+    # the bottom of the deadly area (px from the centre), path layers, speed
+    ("skeleton", "Skeleton", "SkeletonController", "skeletonPs", "deadSkeleton", (4, 50),
+     PATH_CHECK, -FEET_BELOW_CENTRE, "Ground, Dirt", ENEMY_SPEED),
+    ("zombie", "Zombie", "ZombieController", "zombiePs", "deadZombie", (7, 58),
+     PATH_CHECK, -FEET_BELOW_CENTRE, "Ground, Dirt", ENEMY_SPEED),
+    ("ghost", "Ghost", "GhostController", "ghostPs", "deadGhost", (6, 44),
+     GHOST_PATH_CHECK, GHOST_BOTTOM, "Path", GHOST_SPEED),
+]
 
 
 def check_points(name, points):
@@ -174,20 +190,20 @@ def check_points(name, points):
 
 
 def enemies():
-    bottom = -FEET_BELOW_CENTRE
-    for name, tag, component, effect_field, body_field, head in ENEMIES:
+    for name, tag, component, effect_field, body_field, head, path_check, bottom, path, speed in ENEMIES:
+        top = GHOST_TOP if name == "ghost" else TRIGGER_TOP
         save_template(os.path.join(TEMPLATES, name + ".tx"), template_object(
             tag, w=ENEMY_FRAME, h=ENEMY_FRAME, cls=tag, gid=1,
             props=[prop("layer", "Enemy"),
                    comp("Sprite", sortingOrder=ORDER_ENEMY),
                    comp("Animator", controller="../anim/" + name + ".anim.json"),
                    comp("Collider", trigger=True, width=TRIGGER_WIDTH,
-                        height=units(TRIGGER_TOP - bottom), offsetX=units(head[0]),
-                        offsetY=units((TRIGGER_TOP + bottom) / 2)),
-                   comp(component, speed=ENEMY_SPEED, pathCheck="PathCheck", headCheck="HeadCheck",
-                        whatIsPlayer="Player", whatIsPath="Ground, Dirt", checkRadius=CHECK_RADIUS,
+                        height=units(top - bottom), offsetX=units(head[0]),
+                        offsetY=units((top + bottom) / 2)),
+                   comp(component, speed=speed, pathCheck="PathCheck", headCheck="HeadCheck",
+                        whatIsPlayer="Player", whatIsPath=path, checkRadius=CHECK_RADIUS,
                         **{effect_field: name + "_fx.tx", body_field: "dead_" + name + ".tx"}),
-                   check_points(name, [("PathCheck", PATH_CHECK), ("HeadCheck", head)])]),
+                   check_points(name, [("PathCheck", path_check), ("HeadCheck", head)])]),
             tileset=sprite("enemies/" + name + ".tsj"))
         save_template(os.path.join(TEMPLATES, "dead_" + name + ".tx"), template_object(
             "Dead" + tag, w=ENEMY_FRAME, h=ENEMY_FRAME, gid=1,

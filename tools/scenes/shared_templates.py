@@ -19,6 +19,7 @@ LEVEL_SOUNDS = [
     ("DiamondSound", "diamond", 0.8, False),
     ("HeartSound", "heart", 0.85, False),
     ("DeathSound", "death", 0.9, False),
+    ("SpringSound", "spring", 0.7, False),
     ("ClickSound", "click", 0.8, False),  # the pause panel's buttons
 ]
 MENU_SOUNDS = [("ClickSound", "click", 0.8, False)]

@@ -118,3 +118,24 @@ TEST_F(Body, AChildOfABodyRidesAlong) {
 }
 
 }  // namespace
+
+// A carried body: the shift moves body and drawing together, with no jump back between
+// physics poses, and gravity goes on from where it was.
+TEST(BodyShift, MovesTheBodyAndItsDrawingAlikeAndKeepsItsSpeed) {
+    EngineHarness h;
+    ASSERT_TRUE(h.Load(test::kWorld));
+    h.ProbeOf("Ball").drive = false;
+    engine::SceneObject& ball = h.Object("Ball");
+    auto* body = ball.GetComponent<engine::RigidBody>();
+    h.Frames(3, 0.02f);
+    const engine::Vec2 before = body->position();
+    const engine::Vec2 speed = body->velocity();
+    body->ShiftBy({2.0f, 0.5f});
+    EXPECT_NEAR(body->position().x, before.x + 2.0f, 1e-5f);
+    EXPECT_NEAR(body->position().y, before.y + 0.5f, 1e-5f);
+    EXPECT_EQ(body->velocity().x, speed.x);
+    EXPECT_EQ(body->velocity().y, speed.y);
+    h.Frames(1, 0.01f);  // half a step: drawn between the two shifted poses
+    EXPECT_NEAR(ball.position().x, before.x + 2.0f, 1e-3f);
+    EXPECT_GT(ball.position().y, before.y + 0.4f);
+}

@@ -27,7 +27,7 @@ struct ClipCase {
 
 const ClipCase kOneShots[] = {
     {"click", 0.03f, 0.1f},  {"coin", 0.15f, 0.35f}, {"diamond", 0.3f, 0.6f},
-    {"heart", 0.35f, 0.65f}, {"death", 0.45f, 0.8f},
+    {"heart", 0.35f, 0.65f}, {"death", 0.45f, 0.8f}, {"spring", 0.2f, 0.4f},
 };
 const ClipCase kMusic{"music", 16.0f, 32.0f};
 
