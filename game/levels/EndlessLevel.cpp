@@ -21,15 +21,15 @@ namespace {
 
 // How the levels grow, from a little past level 13 on: more pieces and harder ones, until
 // the plateau.
-constexpr int kFirstPieceCount = 22;
-constexpr int kMostPieces = 30;
+constexpr int kFirstPieceCount = 20;
+constexpr int kMostPieces = 26;
 constexpr int kLevelsPerMorePieces = 2;
 constexpr int kPiecesPerCheckpoint = 10;
 constexpr int kMostFlatBetween = 3;
 // The difficulties a level draws from: the band's top rises first, then its bottom.
 constexpr int kEasiestAtFirst = 2;
 constexpr int kEasiestAtPlateau = 4;
-constexpr int kLevelsPerEasierStep = 8;
+constexpr int kLevelsPerEasierStep = 6;
 constexpr int kHardestAtFirst = 5;
 constexpr int kHardestAtPlateau = 7;
 constexpr int kLevelsPerHarderStep = 5;

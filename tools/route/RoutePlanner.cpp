@@ -1,7 +1,9 @@
 // Plans a level's route from its jump marks and measures how much room each jump leaves:
 //
 //   build/leapling_route LEVEL [OUTPUT.input] [--assets DIR]
-//   build/leapling_route LEVEL --marks    (plays the marks alone: do they reach the flag?)
+//   build/leapling_route LEVEL [OUTPUT.input] --marks
+// (plays the marks alone: do they reach the flag? With OUTPUT, the moments they jumped
+// become a timed route, whose windows tools/route/sweep.py can then measure and note.)
 //
 // The player holds right; for each jump in turn every take-off time from just after the
 // jump before (at most 4 s back) to 1 s after the moment she passes its mark is tried,
@@ -148,8 +150,38 @@ float GoalAfter(const std::vector<float>& marks, std::size_t index) {
     return index < marks.size() ? marks[index] : 1e9f;
 }
 
-// Plays the level by its marks alone, as the level tests do, and says how far she got.
-int PlayTheMarks(Game& g, int level) {
+// Writes a timed route (to stdout when `file` is empty): the stick held right, then each
+// jump at its time with its mark and, where they were measured, its window.
+void WriteRoute(int level, double finishedAt, const std::vector<double>& times,
+                const std::vector<float>& marks, const std::vector<double>& widths,
+                const std::string& file) {
+    std::ostringstream route;
+    route << "# Level " << level << " from the start to the flag, by leapling_route from the\n"
+          << "# map's jump marks; each jump notes its window of take-off times that work.\n"
+          << "# It reaches the next level after " << std::floor(finishedAt) << " s.\n"
+          << app::RouteRunner::kHoldRightAt << " axis 1 0\n";
+    char line[64];
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        // Cut, not rounded: the jump must fall in the frame that starts at its time.
+        const double time = std::floor(times[i] * 1e4) / 1e4;
+        if (i < widths.size()) {
+            std::snprintf(line, sizeof line, "%.4f jump  # mark x %.1f, window %.2f s\n", time,
+                          marks[i], widths[i]);
+        } else {
+            std::snprintf(line, sizeof line, "%.4f jump  # mark x %.1f\n", time, marks[i]);
+        }
+        route << line;
+    }
+    if (file.empty()) {
+        std::cout << route.str();
+    } else {
+        std::ofstream(file) << route.str();
+    }
+}
+
+// Plays the level by its marks alone, as the level tests do, and says how far she got;
+// with `file`, writes the moments the marks jumped as a timed route.
+int PlayTheMarks(Game& g, int level, const std::string& file) {
     const int scene = game::scenes::LevelScene(level);
     app::RouteRunner runner(g.game, {}, g.marks);
     const int hearts = game::CharacterController::totalHearts;
@@ -163,9 +195,13 @@ int PlayTheMarks(Game& g, int level) {
         }
         runner.Frame(kFrame);
     }
-    std::cerr << "level " << level << (Finished(g, scene) ? ": the marks reach the flag\n"
-                                                         : ": by its marks she gets stuck\n");
-    return Finished(g, scene) ? 0 : 1;
+    if (!Finished(g, scene)) {
+        std::cerr << "level " << level << ": by its marks she gets stuck\n";
+        return 1;
+    }
+    std::cerr << "level " << level << ": the marks reach the flag\n";
+    if (!file.empty()) WriteRoute(level, g.game.session().time(), runner.pressedAt(), g.marks, {}, file);
+    return 0;
 }
 
 }  // namespace
@@ -192,7 +228,7 @@ int main(int argc, char** argv) {
     }
     const int scene = game::scenes::LevelScene(level);
     Game g(level, assets);
-    if (marksOnly) return PlayTheMarks(g, level);
+    if (marksOnly) return PlayTheMarks(g, level, positional.size() > 1 ? positional[1] : "");
     std::vector<double> fixed;
     std::vector<double> widths;
     app::RouteRunner runner(g.game, {}, g.marks);
@@ -287,23 +323,8 @@ int main(int argc, char** argv) {
         std::cerr << "level " << level << ": the planned route does not reach the flag\n";
         return 1;
     }
-    std::ostringstream route;
-    route << "# Level " << level << " from the start to the flag, planned by leapling_route from\n"
-          << "# the map's jump marks; each jump notes its window of take-off times that work.\n"
-          << "# It reaches the next level after " << std::floor(g.game.session().time()) << " s.\n"
-          << app::RouteRunner::kHoldRightAt << " axis 1 0\n";
-    char line[64];
-    for (std::size_t i = 0; i < fixed.size(); ++i) {
-        // Cut, not rounded: the jump must fall in the frame that starts at its time.
-        std::snprintf(line, sizeof line, "%.4f jump  # mark x %.1f, window %.2f s\n",
-                      std::floor(fixed[i] * 1e4) / 1e4, g.marks[i], widths[i]);
-        route << line;
-    }
-    if (positional.size() > 1) {
-        std::ofstream(positional[1]) << route.str();
-    } else {
-        std::cout << route.str();
-    }
+    WriteRoute(level, g.game.session().time(), fixed, g.marks, widths,
+               positional.size() > 1 ? positional[1] : "");
     double tightest = 1e9;
     for (double width : widths) tightest = std::min(tightest, width);
     std::cerr << "level " << level << ": " << fixed.size() << " jumps, tightest window " << tightest

@@ -117,11 +117,11 @@ PIECES = {
     # From here on the pieces of the levels made from their number. Guards stand on the
     # ground the route runs on, at the foot of a block: the route jumps over them from the
     # block's top (or lands on their heads).
-    "guarded_step": (3, "  j  j    j  j     ", """
-    cc      cc
-   BBBZ    BBBS
-###################
-###################"""),
+    "guarded_step": (3, "  j  j    j  j    j  j  ", """
+    cc      cc      cc
+   BBBZ    BBBS    BBBZ
+########################
+########################"""),
     "spike_run": (3, " j   j   j     ", """
    c   c   c
               u
@@ -143,46 +143,46 @@ PIECES = {
   BBBB    n
 ######  ######
 ######  ######"""),
-    "guarded_stairs": (4, "  j j  j          ", """
-      cc
-     BBB
-   BBBBBZ        t
-##################
-##################"""),
+    "guarded_stairs": (4, "  j j  j       j j  j   ", """
+      cc           cc
+     BBB          BBB
+   BBBBBZ       BBBBBS
+########################
+########################"""),
     "spiked_landing": (5, "  j  j  j     ", """
    c  c   c
              f
 ### ##^##^####
 ### ##########"""),
-    "tower": (5, " j j j           ", """
+    "tower": (5, " j j j         j    ", """
        cccc
       BBBBBB
     BBBBBBBBBB
-  BBBBBBBBBBBBBB   g
-#################
-#################"""),
+  BBBBBBBBBBBBBBZ   g
+####################
+####################"""),
     "guard_pair": (5, "  j  j      j j  j     ", """
     cc           cc
                BBB
    BBBS      BBBBBZ
 #######################
 #######################"""),
-    "spiked_guard": (5, "  j  j   j      ", """
-    cc   c
-   BBBZ       m
-##########^#####
-################"""),
+    "spiked_guard": (5, "  j  j    j  j   j    ", """
+    cc      cc  c
+   BBBZ    BBBS     m
+##################^###
+######################"""),
     "ledges": (6, "j j    j    j     ", """
      cc   cc
     ==== ====
  ===          ==
 ##             ###
 ##             ###"""),
-    "guard_tower": (6, " j j j  j            ", """
+    "guard_tower": (6, " j j j  j    j  j    ", """
        cc
-      BBB
+      BBB     cc
     BBBBB
-  BBBBBBBZ         g
+  BBBBBBBZ    BBBS  g
 #####################
 #####################"""),
     "spiked_tower": (7, " j j j  j          ", """
@@ -207,7 +207,7 @@ PIECES = {
 # Guards keep their place: standing, they meet a player who holds on to the right at the
 # same spot whenever she comes.
 GUARD_PIECES = {"guarded_step", "guarded_stairs", "guard_pair", "spiked_guard", "guard_tower",
-                "guarded_spikes", "gauntlet"}
+                "guarded_spikes", "gauntlet", "tower"}
 
 
 def guard_fields(lay, c, r):
