@@ -201,12 +201,37 @@ std::filesystem::path EndlessLevel::File(const std::filesystem::path& assetsRoot
     return assetsRoot / "scenes" / "endless.tmj";
 }
 
-EndlessLevel::Made EndlessLevel::Make(int level, engine::AssetLibrary& assets) {
+namespace {
+
+// What the generator chooses for a level: the frame and the files set into it.
+struct Choice {
+    std::string frame;
+    std::vector<std::string> files;
+    std::vector<std::pair<std::string, int>> drawn;
+};
+
+Choice Choose(int level, engine::AssetLibrary& assets) {
     const Catalogue catalogue = ReadCatalogue(assets);
     engine::SeededRandom random(SeedOf(level));
+    Choice choice;
+    choice.frame = catalogue.frames[static_cast<std::size_t>(
+        Pick(random, static_cast<int>(catalogue.frames.size())))];
+    choice.files =
+        ChoosePieces(level, catalogue, random, assets.Display(CatalogueFile(assets)), choice.drawn);
+    return choice;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, int>> EndlessLevel::Pieces(int level,
+                                                              engine::AssetLibrary& assets) {
+    return Choose(level, assets).drawn;
+}
+
+EndlessLevel::Made EndlessLevel::Make(int level, engine::AssetLibrary& assets) {
+    Choice choice = Choose(level, assets);
     const auto folder = PiecesFolder(assets);
-    const auto frameFile = folder / catalogue.frames[static_cast<std::size_t>(
-                                        Pick(random, static_cast<int>(catalogue.frames.size())))];
+    const auto frameFile = folder / choice.frame;
     const json& frame = assets.Json(frameFile);
     engine::MapStitcher::Options options;
     try {
@@ -217,13 +242,12 @@ EndlessLevel::Made EndlessLevel::Make(int level, engine::AssetLibrary& assets) {
     options.swappedTilesets = "/terrain";
     options.xFields = {{"CameraFollow", "xMax"}};
     engine::MapStitcher stitcher(assets, File(assets.root()), frame, options);
+    for (const std::string& file : choice.files) stitcher.Add(folder / file);
     Made made;
-    const auto files =
-        ChoosePieces(level, catalogue, random, assets.Display(CatalogueFile(assets)), made.pieces);
-    for (const std::string& file : files) stitcher.Add(folder / file);
     made.map = stitcher.Finish();
     made.map.erase("properties");
     made.route = TakeRoute(made.map);
+    made.pieces = std::move(choice.drawn);
     return made;
 }
 

@@ -33,6 +33,8 @@ class EndlessLevel {
 
     // Throws a LoadError when the pieces' files are missing or do not fit together.
     static Made Make(int level, engine::AssetLibrary& assets);
+    // The pieces Make would draw, without making the map.
+    static std::vector<std::pair<std::string, int>> Pieces(int level, engine::AssetLibrary& assets);
     // Where a made level's map counts as lying: its references are the pieces' own.
     static std::filesystem::path File(const std::filesystem::path& assetsRoot);
 };

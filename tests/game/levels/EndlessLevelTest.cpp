@@ -82,25 +82,25 @@ TEST(EndlessLevel, AMissingPieceIsALoadErrorNamingIt) {
     }
 }
 
-double MeanDifficulty(const EndlessLevel::Made& made) {
+double MeanDifficulty(const std::vector<std::pair<std::string, int>>& pieces) {
     double sum = 0;
-    for (const auto& piece : made.pieces) sum += piece.second;
-    return sum / static_cast<double>(made.pieces.size());
+    for (const auto& piece : pieces) sum += piece.second;
+    return sum / static_cast<double>(pieces.size());
 }
 
 TEST(EndlessLevel, NoPieceFollowsItselfAndNoneComesAgainBeforeTheOthersHaveCome) {
     engine::AssetLibrary assets(test::GameAssets());
     for (int level = EndlessLevel::kFirstLevel; level <= 120; ++level) {
-        const auto made = EndlessLevel::Make(level, assets);
+        const auto pieces = EndlessLevel::Pieces(level, assets);
         std::set<std::string> band;
-        for (const auto& piece : made.pieces) band.insert(piece.first);
-        for (std::size_t i = 1; i < made.pieces.size(); ++i) {
-            EXPECT_NE(made.pieces[i].first, made.pieces[i - 1].first) << "level " << level;
+        for (const auto& piece : pieces) band.insert(piece.first);
+        for (std::size_t i = 1; i < pieces.size(); ++i) {
+            EXPECT_NE(pieces[i].first, pieces[i - 1].first) << "level " << level;
         }
         // The first round of the bag holds every piece of the band once.
-        const std::size_t round = std::min(band.size(), made.pieces.size());
+        const std::size_t round = std::min(band.size(), pieces.size());
         std::set<std::string> first;
-        for (std::size_t i = 0; i < round; ++i) first.insert(made.pieces[i].first);
+        for (std::size_t i = 0; i < round; ++i) first.insert(pieces[i].first);
         EXPECT_EQ(first.size(), round) << "level " << level;
     }
 }
@@ -109,13 +109,15 @@ TEST(EndlessLevel, TheDifficultyGoesOnFromTheAuthoredLevelsAndRisesToAPlateau) {
     engine::AssetLibrary assets(test::GameAssets());
     // Level 13 is laid out from pieces of mean difficulty just under 3.
     constexpr double kLevel13 = 2.9;
-    const double first = MeanDifficulty(EndlessLevel::Make(EndlessLevel::kFirstLevel, assets));
-    EXPECT_GE(first, kLevel13);
-    EXPECT_GT(MeanDifficulty(EndlessLevel::Make(30, assets)), first + 1.0);
-    EXPECT_NEAR(MeanDifficulty(EndlessLevel::Make(60, assets)),
-                MeanDifficulty(EndlessLevel::Make(600, assets)), 0.3);
-    EXPECT_EQ(EndlessLevel::Make(60, assets).pieces.size(),
-              EndlessLevel::Make(600, assets).pieces.size());
+    const auto mean = [&](int level) {
+        return MeanDifficulty(EndlessLevel::Pieces(level, assets));
+    };
+    EXPECT_GE(mean(EndlessLevel::kFirstLevel), kLevel13);
+    EXPECT_GT(mean(30), mean(EndlessLevel::kFirstLevel) + 1.0);
+    EXPECT_NEAR(mean(60), mean(600), 0.3);
+    EXPECT_EQ(EndlessLevel::Pieces(60, assets).size(), EndlessLevel::Pieces(600, assets).size());
+    // The pieces drawn are those the made level holds.
+    EXPECT_EQ(EndlessLevel::Make(40, assets).pieces, EndlessLevel::Pieces(40, assets));
 }
 
 // A copy of the assets with its own piece catalogue.
