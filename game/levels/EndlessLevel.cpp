@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 
 #include "engine/core/SeededRandom.hpp"
 #include "engine/tiled/AssetLibrary.hpp"
 #include "engine/tiled/JsonFields.hpp"
 #include "engine/tiled/LoadError.hpp"
+#include "engine/tiled/MapStitcher.hpp"
 #include "game/levels/RouteMarks.hpp"
 
 namespace game {
@@ -19,13 +19,23 @@ using nlohmann::json;
 
 namespace {
 
-constexpr float kTile = engine::AssetLibrary::kPixelsPerUnit;
-// How the levels grow: more pieces and harder ones, up to these.
-constexpr int kFirstPieceCount = 16;
+// How the levels grow, from a little past level 13 on: more pieces and harder ones, until
+// the plateau.
+constexpr int kFirstPieceCount = 20;
 constexpr int kMostPieces = 26;
-constexpr int kHardestPiece = 5;
-constexpr int kLevelsPerStep = 4;
+constexpr int kLevelsPerMorePieces = 2;
+constexpr int kPiecesPerCheckpoint = 10;
 constexpr int kMostFlatBetween = 3;
+// The difficulties a level draws from: the band's top rises first, then its bottom.
+constexpr int kEasiestAtFirst = 2;
+constexpr int kEasiestAtPlateau = 4;
+constexpr int kLevelsPerEasierStep = 6;
+constexpr int kHardestAtFirst = 5;
+constexpr int kHardestAtPlateau = 7;
+constexpr int kLevelsPerHarderStep = 5;
+constexpr int kHighestDifficulty = 10;
+// A bag of at least two, so that a piece never follows itself.
+constexpr std::size_t kFewestInBand = 2;
 
 // The pieces' catalogue: the frames (one per look) and the pieces with their difficulty.
 struct Catalogue {
@@ -38,27 +48,44 @@ struct Catalogue {
     std::string opener, checkpoint, flat;
 };
 
+std::filesystem::path CatalogueFile(engine::AssetLibrary& assets) {
+    return assets.root() / "config" / "endless_pieces.json";
+}
+
 std::filesystem::path PiecesFolder(engine::AssetLibrary& assets) {
     return assets.root() / "scenes";
 }
 
+int DifficultyOf(const json& piece, const std::string& where) {
+    const json& value = piece.at("difficulty");
+    const bool whole = value.is_number() && std::trunc(value.get<double>()) == value.get<double>();
+    if (!whole || !(value.get<double>() >= 1 && value.get<double>() <= kHighestDifficulty)) {
+        throw engine::LoadError(where + ": the difficulty of " + TextOf(piece, "file") +
+                                " must be a whole number from 1 to " +
+                                std::to_string(kHighestDifficulty) + ", got " +
+                                engine::json_fields::ShownValue(value));
+    }
+    return static_cast<int>(value.get<double>());
+}
+
 Catalogue ReadCatalogue(engine::AssetLibrary& assets) {
-    const auto file = assets.root() / "config" / "endless_pieces.json";
+    const auto file = CatalogueFile(assets);
+    const std::string where = assets.Display(file);
     const json& data = assets.Json(file);
     Catalogue catalogue;
     try {
         for (const json& frame : ArrayOf(data, "frames")) catalogue.frames.push_back(frame);
         for (const json& piece : ArrayOf(data, "pieces")) {
-            catalogue.pieces.push_back({piece.at("file"), piece.at("difficulty")});
+            catalogue.pieces.push_back({piece.at("file"), DifficultyOf(piece, where)});
         }
         catalogue.opener = data.at("opener");
         catalogue.checkpoint = data.at("checkpoint");
         catalogue.flat = data.at("flat");
     } catch (const json::exception& error) {
-        throw engine::WrongTypeAt(assets.Display(file), error);
+        throw engine::WrongTypeAt(where, error);
     }
     if (catalogue.frames.empty() || catalogue.pieces.empty()) {
-        throw engine::LoadError(assets.Display(file) + ": needs frames and pieces");
+        throw engine::LoadError(where + ": needs frames and pieces");
     }
     return catalogue;
 }
@@ -72,238 +99,101 @@ int Pick(engine::Random& random, int count) {
     return std::min(count - 1, static_cast<int>(random.Uniform01() * static_cast<float>(count)));
 }
 
-// The frame is the generator's first pick.
-int PickFrame(engine::Random& random, int frameCount) {
-    return Pick(random, frameCount);
+// Levels past the plateau all count as its first; the steps below never overflow.
+int StepsIn(int level, int levelsPerStep) {
+    const int plateau = EndlessLevel::kFirstLevel + kLevelsPerMorePieces * kMostPieces;
+    return (std::min(level, plateau) - EndlessLevel::kFirstLevel) / levelsPerStep;
 }
 
-// The files, left to right, between the frame's start and finish.
-std::vector<std::string> ChoosePieces(int level, const Catalogue& catalogue,
-                                      engine::Random& random) {
-    const int step = (level - EndlessLevel::kFirstLevel) / kLevelsPerStep;
-    const int count = std::min(kMostPieces, kFirstPieceCount + step);
-    const int hardest = std::min(kHardestPiece, 1 + step);
-    std::vector<const Catalogue::Piece*> allowed;
+// The pieces a level draws from: those whose difficulty lies in its band.
+std::vector<const Catalogue::Piece*> Band(int level, const Catalogue& catalogue,
+                                          const std::string& where) {
+    const int easiest =
+        std::min(kEasiestAtPlateau, kEasiestAtFirst + StepsIn(level, kLevelsPerEasierStep));
+    const int hardest =
+        std::min(kHardestAtPlateau, kHardestAtFirst + StepsIn(level, kLevelsPerHarderStep));
+    std::vector<const Catalogue::Piece*> band;
     for (const Catalogue::Piece& piece : catalogue.pieces) {
-        if (piece.difficulty <= hardest) allowed.push_back(&piece);
+        if (piece.difficulty >= easiest && piece.difficulty <= hardest) band.push_back(&piece);
     }
+    if (band.size() < kFewestInBand) {
+        throw engine::LoadError(where + ": level " + std::to_string(level) +
+                                " needs at least two pieces of difficulty " +
+                                std::to_string(easiest) + " to " + std::to_string(hardest));
+    }
+    return band;
+}
+
+// Draws every piece of the band once, in an order of its own, before any comes again; a
+// fresh round never starts with the piece the last one ended on.
+class PieceBag {
+  public:
+    PieceBag(std::vector<const Catalogue::Piece*> band, engine::Random& random)
+        : band_(std::move(band)), random_(random) {}
+
+    const Catalogue::Piece* Next() {
+        if (drawn_ == round_.size()) Refill();
+        last_ = round_[drawn_++];
+        return last_;
+    }
+
+  private:
+    void Refill() {
+        round_ = band_;
+        for (std::size_t i = round_.size() - 1; i > 0; --i) {
+            std::swap(round_[i],
+                      round_[static_cast<std::size_t>(Pick(random_, static_cast<int>(i + 1)))]);
+        }
+        if (round_.front() == last_) std::swap(round_.front(), round_.back());
+        drawn_ = 0;
+    }
+
+    std::vector<const Catalogue::Piece*> band_;
+    engine::Random& random_;
+    std::vector<const Catalogue::Piece*> round_;
+    std::size_t drawn_ = 0;
+    const Catalogue::Piece* last_ = nullptr;
+};
+
+// The files, left to right, between the frame's start and finish; `drawn` gets the pieces
+// drawn from the bag.
+std::vector<std::string> ChoosePieces(int level, const Catalogue& catalogue, engine::Random& random,
+                                      const std::string& where,
+                                      std::vector<std::pair<std::string, int>>& drawn) {
+    const int count =
+        std::min(kMostPieces, kFirstPieceCount + StepsIn(level, kLevelsPerMorePieces));
+    PieceBag bag(Band(level, catalogue, where), random);
     std::vector<std::string> files{catalogue.opener};
     for (int i = 0; i < count; ++i) {
-        if (i == count / 2) files.push_back(catalogue.checkpoint);
+        if (i > 0 && i % kPiecesPerCheckpoint == 0) files.push_back(catalogue.checkpoint);
         for (int flat = Pick(random, kMostFlatBetween + 1); flat > 0; --flat) {
             files.push_back(catalogue.flat);
         }
-        // Two draws, the harder kept: harder pieces grow common as more are allowed.
-        const Catalogue::Piece* first = allowed[Pick(random, static_cast<int>(allowed.size()))];
-        const Catalogue::Piece* second = allowed[Pick(random, static_cast<int>(allowed.size()))];
-        files.push_back((first->difficulty >= second->difficulty ? first : second)->file);
+        const Catalogue::Piece* piece = bag.Next();
+        files.push_back(piece->file);
+        drawn.emplace_back(piece->file, piece->difficulty);
     }
     files.push_back(catalogue.flat);
     return files;
 }
 
-// Tile numbers of one map's tile sets, carried over into the made map's.
-class TileNumbers {
-  public:
-    TileNumbers(engine::AssetLibrary& assets, std::filesystem::path folder, json& tilesets)
-        : assets_(assets), folder_(std::move(folder)), tilesets_(tilesets) {
-        for (const json& use : tilesets_) {
-            firstBySource_[use.at("source")] = use.at("firstgid");
-            next_ = std::max(next_, use.at("firstgid").get<std::uint32_t>() + TileCount(use));
-        }
-        for (const json& use : tilesets_) {
-            const std::string source = use.at("source");
-            if (source.find("/terrain") != std::string::npos) lookTerrain_ = source;
-        }
+int SeamOf(const json& frame) {
+    for (const json& property : ArrayOf(frame, "properties")) {
+        if (TextOf(property, "name") == "pieceSeam") return property.at("value");
     }
-
-    // A piece's tile number in the made map; the pieces' terrain takes the frame's look.
-    std::uint32_t Carry(const json& pieceTilesets, std::uint32_t gid) {
-        if (gid == 0) return 0;
-        const json* owner = nullptr;
-        for (const json& use : pieceTilesets) {
-            if (use.at("firstgid").get<std::uint32_t>() <= gid &&
-                (!owner || use.at("firstgid") > owner->at("firstgid"))) {
-                owner = &use;
-            }
-        }
-        if (!owner) throw engine::LoadError("a piece's tile lies in none of its tile sets");
-        std::string source = owner->at("source");
-        if (source.find("/terrain") != std::string::npos && !lookTerrain_.empty()) {
-            source = lookTerrain_;
-        }
-        return First(source) + gid - owner->at("firstgid").get<std::uint32_t>();
-    }
-
-  private:
-    std::uint32_t TileCount(const json& use) {
-        const auto file = engine::AssetLibrary::Resolve(folder_ / "endless.tmj", use.at("source"));
-        return assets_.Json(file).value("tilecount", 0u);
-    }
-    std::uint32_t First(const std::string& source) {
-        if (auto found = firstBySource_.find(source); found != firstBySource_.end()) {
-            return found->second;
-        }
-        const json use = {{"firstgid", next_}, {"source", source}};
-        tilesets_.push_back(use);
-        firstBySource_[source] = next_;
-        next_ += TileCount(use);
-        return use["firstgid"];
-    }
-
-    engine::AssetLibrary& assets_;
-    std::filesystem::path folder_;
-    json& tilesets_;
-    std::map<std::string, std::uint32_t> firstBySource_;
-    std::uint32_t next_ = 1;
-    std::string lookTerrain_;
-};
-
-const json* LayerNamed(const json& map, const std::string& name) {
-    for (const json& layer : ArrayOf(map, "layers")) {
-        if (TextOf(layer, "name") == name) return &layer;
-    }
-    return nullptr;
+    return 0;
 }
 
-// Puts the pieces between the frame's start and finish.
-class Splicer {
-  public:
-    Splicer(engine::AssetLibrary& assets, const std::filesystem::path& folder, const json& frame)
-        : assets_(assets),
-          folder_(folder),
-          made_(frame),
-          numbers_(assets, folder, made_["tilesets"]) {
-        for (const json& property : ArrayOf(frame, "properties")) {
-            if (TextOf(property, "name") == "pieceSeam") seam_ = property.at("value");
-        }
-        height_ = frame.at("height");
-        nextId_ = frame.at("nextobjectid");
-        for (json& layer : made_["layers"]) {
-            if (TextOf(layer, "type") == "tilelayer") columns_[TextOf(layer, "name")] = {};
-        }
-        made_.erase("properties");
+// The route's marks leave the map with their layer: the game itself has no use for them.
+std::vector<float> TakeRoute(json& map) {
+    std::vector<float> route = RouteMarks(map);
+    json layers = json::array();
+    for (json& layer : map["layers"]) {
+        if (TextOf(layer, "name") != kRouteLayer) layers.push_back(std::move(layer));
     }
-
-    void Add(const std::string& file) {
-        const auto path = folder_ / file;
-        const json& piece = assets_.Json(path);
-        if (piece.value("height", 0) != height_) {
-            throw engine::LoadError(assets_.Display(path) +
-                                    ": a piece must be as high as the frame");
-        }
-        const int width = piece.at("width");
-        for (auto& [name, columns] : columns_) AddColumns(piece, name, width, columns);
-        AddObjects(piece);
-        for (float mark : RouteMarks(piece)) route_.push_back(mark + static_cast<float>(added_));
-        added_ += width;
-    }
-
-    EndlessLevel::Made Finish() {
-        const int frameWidth = made_.at("width");
-        made_["width"] = frameWidth + added_;
-        json layers = json::array();
-        for (json& layer : made_["layers"]) {
-            const std::string name = TextOf(layer, "name");
-            if (name == kRouteLayer) continue;
-            if (TextOf(layer, "type") == "tilelayer") FinishTiles(layer, frameWidth);
-            // The interface keeps to the screen.
-            if (TextOf(layer, "type") == "objectgroup" && name != "Interface") {
-                FinishObjects(layer, name == "World");
-            }
-            layers.push_back(std::move(layer));
-        }
-        made_["layers"] = std::move(layers);
-        made_["nextobjectid"] = nextId_;
-        for (float& mark : route_) mark += static_cast<float>(seam_);
-        return {std::move(made_), std::move(route_)};
-    }
-
-  private:
-    void AddColumns(const json& piece, const std::string& name, int width,
-                    std::vector<std::vector<std::uint32_t>>& columns) {
-        const json* layer = LayerNamed(piece, name);
-        for (int c = 0; c < width; ++c) {
-            std::vector<std::uint32_t> column(static_cast<std::size_t>(height_), 0u);
-            for (int r = 0; layer && r < height_; ++r) {
-                const std::uint32_t gid = layer->at("data").at(r * width + c);
-                column[static_cast<std::size_t>(r)] = numbers_.Carry(piece.at("tilesets"), gid);
-            }
-            columns.push_back(std::move(column));
-        }
-    }
-
-    void AddObjects(const json& piece) {
-        const json* world = LayerNamed(piece, "World");
-        if (!world) return;
-        for (json object : ArrayOf(*world, "objects")) {
-            object["id"] = nextId_++;
-            object["x"] = object.value("x", 0.0f) + static_cast<float>(added_) * kTile;
-            pieceObjects_.push_back(std::move(object));
-        }
-    }
-
-    void FinishTiles(json& layer, int frameWidth) {
-        const auto& columns = columns_[TextOf(layer, "name")];
-        const json& old = layer["data"];
-        const int width = frameWidth + added_;
-        json data = json::array();
-        for (int r = 0; r < height_; ++r) {
-            for (int c = 0; c < width; ++c) {
-                if (c < seam_) {
-                    data.push_back(old.at(r * frameWidth + c));
-                } else if (c < seam_ + added_) {
-                    data.push_back(
-                        columns[static_cast<std::size_t>(c - seam_)][static_cast<std::size_t>(r)]);
-                } else {
-                    data.push_back(old.at(r * frameWidth + c - added_));
-                }
-            }
-        }
-        layer["data"] = std::move(data);
-        layer["width"] = width;
-    }
-
-    // The frame's finish moves right past the pieces; what spans the seam (the pit's kill
-    // area, the camera's reach) stretches over them.
-    void FinishObjects(json& layer, bool world) {
-        const float seamPx = static_cast<float>(seam_) * kTile;
-        const float addedPx = static_cast<float>(added_) * kTile;
-        for (json& object : layer["objects"]) {
-            const float x = object.value("x", 0.0f);
-            const float width = object.value("width", 0.0f);
-            if (x >= seamPx) {
-                object["x"] = x + addedPx;
-            } else if (x + width > seamPx) {
-                object["width"] = width + addedPx;
-            }
-            for (json& property : object["properties"]) {
-                if (TextOf(property, "name") == "CameraFollow") {
-                    property["value"]["xMax"] =
-                        property["value"].value("xMax", 0.0f) + static_cast<float>(added_);
-                }
-            }
-        }
-        if (!world) return;
-        for (json& object : pieceObjects_) {
-            object["x"] = object.value("x", 0.0f) + seamPx;
-            layer["objects"].push_back(std::move(object));
-        }
-        pieceObjects_.clear();
-    }
-
-    engine::AssetLibrary& assets_;
-    std::filesystem::path folder_;
-    json made_;
-    TileNumbers numbers_;
-    int seam_ = 0;
-    int height_ = 0;
-    int added_ = 0;
-    int nextId_ = 1;
-    std::map<std::string, std::vector<std::vector<std::uint32_t>>> columns_;
-    std::vector<json> pieceObjects_;
-    std::vector<float> route_;
-};
+    map["layers"] = std::move(layers);
+    return route;
+}
 
 }  // namespace
 
@@ -313,22 +203,57 @@ std::filesystem::path EndlessLevel::File(const std::filesystem::path& assetsRoot
 
 int EndlessLevel::FrameOf(int level, int frameCount) {
     engine::SeededRandom random(SeedOf(level));
-    return PickFrame(random, frameCount);
+    return Pick(random, frameCount);
+}
+
+namespace {
+
+// What the generator chooses for a level: the frame and the files set into it.
+struct Choice {
+    std::string frame;
+    std::vector<std::string> files;
+    std::vector<std::pair<std::string, int>> drawn;
+};
+
+Choice Choose(int level, engine::AssetLibrary& assets) {
+    const Catalogue catalogue = ReadCatalogue(assets);
+    engine::SeededRandom random(SeedOf(level));
+    Choice choice;
+    choice.frame = catalogue.frames[static_cast<std::size_t>(
+        Pick(random, static_cast<int>(catalogue.frames.size())))];
+    choice.files =
+        ChoosePieces(level, catalogue, random, assets.Display(CatalogueFile(assets)), choice.drawn);
+    return choice;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, int>> EndlessLevel::Pieces(int level,
+                                                              engine::AssetLibrary& assets) {
+    return Choose(level, assets).drawn;
 }
 
 EndlessLevel::Made EndlessLevel::Make(int level, engine::AssetLibrary& assets) {
-    const Catalogue catalogue = ReadCatalogue(assets);
-    engine::SeededRandom random(SeedOf(level));
+    Choice choice = Choose(level, assets);
     const auto folder = PiecesFolder(assets);
-    const std::string& frame = catalogue.frames[static_cast<std::size_t>(
-        PickFrame(random, static_cast<int>(catalogue.frames.size())))];
+    const auto frameFile = folder / choice.frame;
+    const json& frame = assets.Json(frameFile);
+    engine::MapStitcher::Options options;
     try {
-        Splicer splicer(assets, folder, assets.Json(folder / frame));
-        for (const std::string& piece : ChoosePieces(level, catalogue, random)) splicer.Add(piece);
-        return splicer.Finish();
+        options.seamColumn = SeamOf(frame);
     } catch (const json::exception& error) {
-        throw engine::WrongTypeAt(assets.Display(folder / frame), error);
+        throw engine::WrongTypeAt(assets.Display(frameFile), error);
     }
+    options.swappedTilesets = "/terrain";
+    options.xFields = {{"CameraFollow", "xMax"}};
+    engine::MapStitcher stitcher(assets, File(assets.root()), frame, options);
+    for (const std::string& file : choice.files) stitcher.Add(folder / file);
+    Made made;
+    made.map = stitcher.Finish();
+    made.map.erase("properties");
+    made.route = TakeRoute(made.map);
+    made.pieces = std::move(choice.drawn);
+    return made;
 }
 
 }  // namespace game

@@ -77,13 +77,15 @@ TEST(Docs, EveryToolsDevCommandExists) {
     }
 }
 
-// The sources of the programs that take options: the game's command line and the services
-// server's.
+// The sources of the programs that take options: the game's command line, the services
+// server's, and the route tools' (the planner and the sweep).
 std::string ProgramSources() {
     std::string text = Text(kRoot / "app" / "CommandLine.cpp");
-    if (fs::is_directory(kRoot / "server")) {
-        for (const auto& entry : fs::recursive_directory_iterator(kRoot / "server")) {
-            if (entry.path().extension() == ".cpp") text += Text(entry.path());
+    for (const char* folder : {"server", "tools/route"}) {
+        if (!fs::is_directory(kRoot / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(kRoot / folder)) {
+            const fs::path extension = entry.path().extension();
+            if (extension == ".cpp" || extension == ".py") text += Text(entry.path());
         }
     }
     return text;

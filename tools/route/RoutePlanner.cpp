@@ -1,14 +1,21 @@
 // Plans a level's route from its jump marks and measures how much room each jump leaves:
 //
-//   build/leapling_route LEVEL [OUTPUT.input]
+//   build/leapling_route LEVEL [OUTPUT.input] [--assets DIR]
+//   build/leapling_route LEVEL [OUTPUT.input] --marks
+// (plays the marks alone: do they reach the flag? With OUTPUT, the moments they jumped
+// become a timed route, whose windows tools/route/sweep.py can then measure and note.)
 //
-// The player holds right; for each jump in turn every take-off time from 1 s before to
-// 1 s after the moment she passes its mark is tried, with the later jumps still at their
-// marks, and a take-off succeeds when she goes on past the mark after next (or to the flag)
-// without a death. The route keeps the middle of the widest run of successes, and the file
-// it writes notes each jump's window; a window under 0.3 s is reported as too tight. A jump
-// no try of which succeeds keeps its mark's moment; the whole route must still reach the
-// flag, or nothing is written.
+// The player holds right; for each jump in turn every take-off time from just after the
+// jump before (at most 4 s back) to 1 s after the moment she passes its mark is tried,
+// with the later jumps still at their marks, and a take-off succeeds when she goes on past
+// the mark after next (or to the flag) without a death and without getting stuck. Where
+// no take-off does, because the next mark's jump cannot serve (an enemy walks there), it
+// is enough to land safely past her own mark; the next jump is then timed in its turn. A
+// probe that meets her end before the mark takes that moment for the mark's. No try has
+// a limit of its own but the level's: a long climb between two marks takes what it takes.
+// The route keeps the middle of the widest run of successes, and the file it writes
+// notes each jump's window; a window under 0.3 s is reported as too tight. A jump no try
+// of which succeeds stops the planning, and nothing is written.
 //
 // Each try forks the process at the point the tries share, so it costs only the seconds it
 // plays; four tries run at a time.
@@ -29,6 +36,7 @@
 #include "app/RouteRunner.hpp"
 #include "engine/core/MemoryLog.hpp"
 #include "engine/scene/Scene.hpp"
+#include "game/player/CharacterController.hpp"
 #include "game/state/RunState.hpp"
 #include "game/state/Keys.hpp"
 #include "game/state/SceneNumbers.hpp"
@@ -36,22 +44,29 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kSweepFrames = 60;  // 1 s either way
+constexpr int kSweepFrames = 60;  // 1 s after the mark
+// Tries reach back from the mark to just after the jump before, up to this: an enemy is
+// met wherever it has walked to, often well before the mark.
+constexpr int kReachBackFrames = 240;
 constexpr double kLevelLimitSeconds = 400.0;
-constexpr double kTryLimitSeconds = 15.0;
+// A try that gets no further right for this long is stuck (against a wall, say); a long
+// climb or walk between the marks is not, however long it takes.
+constexpr double kStuckSeconds = 10.0;
+constexpr float kProgress = 0.05f;
+constexpr float kPastTakeOff = 1.0f;
 constexpr double kTightWindow = 0.3;
 constexpr int kParallel = 4;
 
 struct Game {
-    explicit Game(int level) : game(Settings(), log) {
+    Game(int level, const std::string& assets) : game(Settings(assets), log) {
         game.session().store().SetInt(game::keys::kPlayerLevel, level);
         game.Start(game::scenes::LevelScene(level));
         marks = game.session().catalog().RouteFor(game::scenes::LevelScene(level),
                                                   game.session().assets());
     }
-    static app::SessionSettings Settings() {
+    static app::SessionSettings Settings(const std::string& assets) {
         app::SessionSettings settings;
-        settings.assetDir = LEAPLING_ASSET_DIR;
+        settings.assetDir = assets;
         return settings;
     }
     engine::MemoryLog log;
@@ -63,16 +78,39 @@ bool Finished(Game& g, int scene) {
     return g.game.session().engine().sceneNumber() != scene;
 }
 
-// Plays on with `runner` until the player passes `goal` (or the level ends): true when
-// she does without a death.
-bool PlaysOn(Game& g, app::RouteRunner& runner, int scene, float goal, double limit) {
+bool Standing(Game& g) {
+    engine::Scene* scene = g.game.session().engine().scene();
+    engine::SceneObject* player = scene ? scene->Find("Character") : nullptr;
+    auto* controller = player ? player->GetComponent<game::CharacterController>() : nullptr;
+    return controller && (controller->onGround || controller->onDirt);
+}
+
+// What a try must do: pass the point `x`, or, when `landed`, stand on the ground a little
+// past where the tried jump took off.
+struct Goal {
+    float x;
+    bool landed;
+    static Goal Past(float x) { return {x, false}; }
+    static Goal Landing() { return {0.0f, true}; }
+};
+
+// Plays on with `runner` until the player reaches `goal` (or the level ends): true when
+// she does without a death and without getting stuck on the way.
+bool PlaysOn(Game& g, app::RouteRunner& runner, int scene, Goal goal) {
     const int hearts = g.game.session().run().totalHearts;
-    while (g.game.session().time() < limit) {
+    const std::size_t tried = runner.jumpsDone();
+    std::optional<float> landAt;  // a landing goal's point, once the jump has taken off
+    float furthest = -1e9f;
+    double movedAt = g.game.session().time();
+    while (g.game.session().time() < kLevelLimitSeconds &&
+           g.game.session().time() - movedAt < kStuckSeconds) {
         runner.Frame(kFrame);
         if (Finished(g, scene)) return true;
         float x = 0.0f;
         if (!runner.PlayerX(x) || g.game.session().run().totalHearts < hearts) return false;
-        if (x >= goal) return true;
+        if (goal.landed && !landAt && runner.jumpsDone() > tried) landAt = x + kPastTakeOff;
+        if (goal.landed ? landAt && x >= *landAt && Standing(g) : x >= goal.x) return true;
+        if (x > furthest + kProgress) furthest = x, movedAt = g.game.session().time();
     }
     return false;
 }
@@ -108,32 +146,114 @@ Window Widest(const std::vector<double>& times, const std::vector<bool>& ok) {
     return {times[best + (bestLength - 1) / 2], static_cast<double>(bestLength) * kFrame};
 }
 
+// The mark a try must pass, or beyond the level's end (the flag ends it first).
+float GoalAfter(const std::vector<float>& marks, std::size_t index) {
+    return index < marks.size() ? marks[index] : 1e9f;
+}
+
+// Writes a timed route (to stdout when `file` is empty): the stick held right, then each
+// jump at its time with its mark and, where they were measured, its window.
+void WriteRoute(int level, double finishedAt, const std::vector<double>& times,
+                const std::vector<float>& marks, const std::vector<double>& widths,
+                const std::string& file) {
+    std::ostringstream route;
+    route << "# Level " << level << " from the start to the flag, by leapling_route from the\n"
+          << "# map's jump marks; each jump notes its window of take-off times that work.\n"
+          << "# It reaches the next level after " << std::floor(finishedAt) << " s.\n"
+          << app::RouteRunner::kHoldRightAt << " axis 1 0\n";
+    char line[64];
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        // Cut, not rounded: the jump must fall in the frame that starts at its time.
+        const double time = std::floor(times[i] * 1e4) / 1e4;
+        if (i < widths.size()) {
+            std::snprintf(line, sizeof line, "%.4f jump  # mark x %.1f, window %.2f s\n", time,
+                          marks[i], widths[i]);
+        } else {
+            std::snprintf(line, sizeof line, "%.4f jump  # mark x %.1f\n", time, marks[i]);
+        }
+        route << line;
+    }
+    if (file.empty()) {
+        std::cout << route.str();
+    } else {
+        std::ofstream(file) << route.str();
+    }
+}
+
+// Plays the level by its marks alone, as the level tests do, and says how far she got;
+// with `file`, writes the moments the marks jumped as a timed route.
+int PlayTheMarks(Game& g, int level, const std::string& file) {
+    const int scene = game::scenes::LevelScene(level);
+    app::RouteRunner runner(g.game, {}, g.marks);
+    const int hearts = g.game.session().run().totalHearts;
+    float x = 0.0f;
+    while (!Finished(g, scene) && g.game.session().time() < kLevelLimitSeconds) {
+        if (!runner.PlayerX(x) || g.game.session().run().totalHearts < hearts) {
+            std::cerr << "level " << level << ": by its marks she meets her end at x " << x
+                      << " after " << runner.jumpsDone() << " jumps, at "
+                      << g.game.session().time() << " s\n";
+            return 1;
+        }
+        runner.Frame(kFrame);
+    }
+    if (!Finished(g, scene)) {
+        std::cerr << "level " << level << ": by its marks she gets stuck\n";
+        return 1;
+    }
+    std::cerr << "level " << level << ": the marks reach the flag\n";
+    if (!file.empty()) WriteRoute(level, g.game.session().time(), runner.pressedAt(), g.marks, {}, file);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: leapling_route LEVEL [OUTPUT.input]\n";
+    std::vector<std::string> positional;
+    std::string assets = LEAPLING_ASSET_DIR;
+    bool marksOnly = false;
+    for (int a = 1; a < argc; ++a) {
+        if (std::string(argv[a]) == "--assets" && a + 1 < argc) {
+            assets = argv[++a];
+        } else if (std::string(argv[a]) == "--marks") {
+            marksOnly = true;
+        } else {
+            positional.push_back(argv[a]);
+        }
+    }
+    int level = 0;
+    if (positional.empty() || positional.size() > 2 ||
+        std::sscanf(positional[0].c_str(), "%d", &level) != 1 || level < 1 ||
+        level > game::scenes::kHighestLevel) {
+        std::cerr << "usage: leapling_route LEVEL [OUTPUT.input] [--marks] [--assets DIR]\n";
         return 2;
     }
-    const int level = std::stoi(argv[1]);
     const int scene = game::scenes::LevelScene(level);
-    Game g(level);
+    Game g(level, assets);
+    if (marksOnly) return PlayTheMarks(g, level, positional.size() > 1 ? positional[1] : "");
     std::vector<double> fixed;
     std::vector<double> widths;
     app::RouteRunner runner(g.game, {}, g.marks);
     for (std::size_t i = 0; i < g.marks.size(); ++i) {
-        // When the marks alone would jump: a probe plays on to the mark.
+        // When the marks alone would jump: a probe plays on to the mark. Where the player
+        // meets her end on the way (an enemy walks where the marks take her), the moment of
+        // it stands in, so that the tries around it jump before.
         double nominal = -1.0;
         {
             int pipes[2];
             if (pipe(pipes) != 0) return 1;
             const pid_t probe = fork();
             if (probe == 0) {
+                const int hearts = g.game.session().run().totalHearts;
+                float x = 0.0f;
                 while (runner.jumpsDone() <= i && g.game.session().time() < kLevelLimitSeconds &&
-                       !Finished(g, scene)) {
+                       !Finished(g, scene) && runner.PlayerX(x) &&
+                       g.game.session().run().totalHearts >= hearts) {
                     runner.Frame(kFrame);
                 }
-                const double at = runner.jumpsDone() > i ? runner.pressedAt()[i] : -1.0;
+                const bool ended = !Finished(g, scene) && g.game.session().time() < kLevelLimitSeconds;
+                const double at = runner.jumpsDone() > i ? runner.pressedAt()[i]
+                                  : ended                ? g.game.session().time() - kFrame
+                                                         : -1.0;
                 if (write(pipes[1], &at, sizeof at) != sizeof at) _exit(1);
                 _exit(0);
             }
@@ -147,41 +267,55 @@ int main(int argc, char** argv) {
                       << " at x " << g.marks[i] << "\n";
             return 1;
         }
-        const double earliest = std::max(nominal - kSweepFrames * kFrame,
+        const double earliest = std::max(nominal - kReachBackFrames * kFrame,
                                          (fixed.empty() ? 0.0 : fixed.back()) + kFrame);
         while (g.game.session().time() + 1e-9 < earliest) runner.Frame(kFrame);
-        const float goal = i + 2 < g.marks.size() ? g.marks[i + 2] : 1e9f;
         std::vector<double> times;
         for (double t = g.game.session().time(); t <= nominal + kSweepFrames * kFrame + 1e-9;
              t += kFrame) {
             times.push_back(t);
         }
-        std::vector<bool> ok(times.size());
-        for (std::size_t k = 0; k < times.size(); k += kParallel) {
-            std::vector<pid_t> children;
-            for (std::size_t c = k; c < std::min(times.size(), k + kParallel); ++c) {
-                children.push_back(Fork([&, c] {
-                    std::vector<double> tried = fixed;
-                    tried.push_back(times[c]);
-                    app::RouteRunner attempt = runner;
-                    attempt.SetJumpTimes(tried);
-                    return PlaysOn(g, attempt, scene, goal, times[c] + kTryLimitSeconds);
-                }));
+        const auto tries = [&](Goal goal) {
+            std::vector<bool> ok(times.size());
+            for (std::size_t k = 0; k < times.size(); k += kParallel) {
+                std::vector<pid_t> children;
+                for (std::size_t c = k; c < std::min(times.size(), k + kParallel); ++c) {
+                    children.push_back(Fork([&, c] {
+                        std::vector<double> tried = fixed;
+                        tried.push_back(times[c]);
+                        app::RouteRunner attempt = runner;
+                        attempt.SetJumpTimes(tried);
+                        return PlaysOn(g, attempt, scene, goal);
+                    }));
+                }
+                for (std::size_t c = 0; c < children.size(); ++c) {
+                    ok[k + c] = Succeeded(children[c]);
+                }
             }
-            for (std::size_t c = 0; c < children.size(); ++c) ok[k + c] = Succeeded(children[c]);
+            return Widest(times, ok);
+        };
+        Window window = tries(Goal::Past(GoalAfter(g.marks, i + 2)));
+        if (window.chosen < 0 && i + 1 < g.marks.size()) {
+            // The next jump, at its mark, cannot serve whatever this one does (an enemy
+            // walks where the mark jumps): this jump need only land her safely on the far
+            // side of its own mark, and the next one is timed in its turn.
+            window = tries(Goal::Landing());
+            if (window.chosen >= 0) {
+                std::cerr << "jump " << i + 1 << ": the next mark's jump cannot serve; timed to "
+                          << "land safely\n";
+            }
         }
-        Window window = Widest(times, ok);
         if (window.chosen < 0) {
-            // The mark's own moment stays; the route's last run shows whether it serves.
             std::cerr << "level " << level << ": no try of jump " << i + 1 << " (mark at x "
-                      << g.marks[i] << ") gets past the mark after next\n";
-            window = {nominal, 0.0};
+                      << g.marks[i] << ") gets on safely\n";
+            return 1;
         }
         fixed.push_back(window.chosen);
         widths.push_back(window.width);
         runner.SetJumpTimes(fixed);
-        std::cerr << "jump " << i + 1 << " at " << window.chosen << " s, window " << window.width
-                  << " s" << (window.width < kTightWindow ? "  TOO TIGHT" : "") << "\n";
+        std::cerr << "jump " << i + 1 << " at " << window.chosen << " s (the mark's moment "
+                  << nominal << " s), window " << window.width << " s"
+                  << (window.width < kTightWindow ? "  TOO TIGHT" : "") << "\n";
     }
     while (!Finished(g, scene) && g.game.session().time() < kLevelLimitSeconds) {
         runner.Frame(kFrame);
@@ -190,23 +324,8 @@ int main(int argc, char** argv) {
         std::cerr << "level " << level << ": the planned route does not reach the flag\n";
         return 1;
     }
-    std::ostringstream route;
-    route << "# Level " << level << " from the start to the flag, planned by leapling_route from\n"
-          << "# the map's jump marks; each jump notes its window of take-off times that work.\n"
-          << "# It reaches the next level after " << std::floor(g.game.session().time()) << " s.\n"
-          << app::RouteRunner::kHoldRightAt << " axis 1 0\n";
-    char line[64];
-    for (std::size_t i = 0; i < fixed.size(); ++i) {
-        // Cut, not rounded: the jump must fall in the frame that starts at its time.
-        std::snprintf(line, sizeof line, "%.4f jump  # mark x %.1f, window %.2f s\n",
-                      std::floor(fixed[i] * 1e4) / 1e4, g.marks[i], widths[i]);
-        route << line;
-    }
-    if (argc > 2) {
-        std::ofstream(argv[2]) << route.str();
-    } else {
-        std::cout << route.str();
-    }
+    WriteRoute(level, g.game.session().time(), fixed, g.marks, widths,
+               positional.size() > 1 ? positional[1] : "");
     double tightest = 1e9;
     for (double width : widths) tightest = std::min(tightest, width);
     std::cerr << "level " << level << ": " << fixed.size() << " jumps, tightest window " << tightest

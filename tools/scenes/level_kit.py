@@ -605,7 +605,7 @@ def interface(m):
     level_hud.place(m, layer)
 
 
-def piece_map(rows):
+def piece_map(rows, path_fields=enemy_fields):
     """A piece of a level made when it loads: its tiles, its world's objects (spikes,
     ladders, pickups, level elements, enemies, birds, checkpoints) and its route, drawn in
     the meadow's look; the level takes it over into its own. Its moving platforms are timed
@@ -622,7 +622,7 @@ def piece_map(rows):
     elements(p, world, "meadow", lead=0.3)
     for char, template, name in ENEMIES:
         for c, r in lay.cells(char):
-            p.place(world, template, name, *standing(lay, c, r), props=enemy_fields(lay, c, r))
+            p.place(world, template, name, *standing(lay, c, r), props=path_fields(lay, c, r))
     for c, r in lay.cells("b"):
         p.place(world, "bird.tx", "Bird", *lay.cell(c, r))
     route(p)

@@ -14,8 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from level_kit import ASSETS, LOOKS, drawn, joined, level_map, piece_map  # noqa: E402
-from tiled import generated_main, prop  # noqa: E402
+from level_kit import ASSETS, LOOKS, drawn, enemy_fields, joined, level_map, piece_map  # noqa: E402
+from tiled import comp, generated_main, prop  # noqa: E402
 
 FOLDER = os.path.join(ASSETS, "scenes")
 SCRIPT = "tools/scenes/pieces.py"
@@ -114,7 +114,105 @@ PIECES = {
    BBBBB^   h
 #############
 #############"""),
+    # From here on the pieces of the levels made from their number. Guards stand on the
+    # ground the route runs on, at the foot of a block: the route jumps over them from the
+    # block's top (or lands on their heads).
+    "guarded_step": (3, "  j  j    j  j    j  j  ", """
+    cc      cc      cc
+   BBBZ    BBBS    BBBZ
+########################
+########################"""),
+    "spike_run": (3, " j   j   j     ", """
+   c   c   c
+              u
+##^###^###^#####
+################"""),
+    "bird_pit_run": (4, " j  j  j  ", """
+     b
+  c  c  c
+## ## ## ##
+## ## ## ##"""),
+    "pillars": (4, "  j  j   j      ", """
+    cc  cc
+   BBB BBB
+###### ### #####
+###### ### #####"""),
+    "step_pit": (4, " j j j        ", """
+     cc
+    BB
+  BBBB    n
+######  ######
+######  ######"""),
+    "guarded_stairs": (4, "  j j  j       j j  j   ", """
+      cc           cc
+     BBB          BBB
+   BBBBBZ       BBBBBS
+########################
+########################"""),
+    "spiked_landing": (5, "  j  j  j     ", """
+   c  c   c
+             f
+### ##^##^####
+### ##########"""),
+    "tower": (5, " j j j         j    ", """
+       cccc
+      BBBBBB
+    BBBBBBBBBB
+  BBBBBBBBBBBBBBZ   g
+####################
+####################"""),
+    "guard_pair": (5, "  j  j      j j  j     ", """
+    cc           cc
+               BBB
+   BBBS      BBBBBZ
+#######################
+#######################"""),
+    "spiked_guard": (5, "  j  j    j  j   j    ", """
+    cc      cc  c
+   BBBZ    BBBS     m
+##################^###
+######################"""),
+    "ledges": (6, "j j    j    j     ", """
+     cc   cc
+    ==== ====
+ ===          ==
+##             ###
+##             ###"""),
+    "guard_tower": (6, " j j j  j    j  j    ", """
+       cc
+      BBB     cc
+    BBBBB
+  BBBBBBBZ    BBBS  g
+#####################
+#####################"""),
+    "spiked_tower": (7, " j j j  j          ", """
+       cc  cc
+      BBB^BBB
+    BBBBB^BBBBB
+  BBBBBBB^BBBBBBB   m
+##################
+##################"""),
+    "gauntlet": (7, " j   j  j  j   j   j     ", """
+     c    cc   c   c
+         BBBZ
+##^### #########^### ####
+###### ############# ####"""),
+    "guarded_spikes": (7, "  j  j   j  j  j   j    ", """
+    cc   c    cc   c
+   BBBZ       BBBS
+##########^#########^###
+########################"""),
 }
+
+# Guards keep their place: standing, they meet a player who holds on to the right at the
+# same spot whenever she comes.
+GUARD_PIECES = {"guarded_step", "guarded_stairs", "guard_pair", "spiked_guard", "guard_tower",
+                "guarded_spikes", "gauntlet", "tower"}
+
+
+def guard_fields(lay, c, r):
+    return [comp(f"{'Zombie' if lay.at(c, r) == 'Z' else 'Skeleton'}Controller",
+                 whatIsPath="Ground", speed=0.0)]
 
 START = drawn("", """
 BBBBB
@@ -176,7 +274,9 @@ def write_catalogue(check):
 
 
 def maps():
-    made = [(os.path.join(FOLDER, f"piece_{name}.tmj"), lambda name=name: piece_map(piece_rows(name)))
+    made = [(os.path.join(FOLDER, f"piece_{name}.tmj"),
+             lambda name=name: piece_map(piece_rows(name),
+                                         guard_fields if name in GUARD_PIECES else enemy_fields))
             for name in PIECES]
     made += [(os.path.join(FOLDER, f"endless_frame_{look}.tmj"), lambda look=look: frame(look))
              for look in LOOKS]

@@ -1,11 +1,14 @@
 // Levels made from their number: the same number always gives the same level, the levels
-// differ and grow as the numbers rise and then level off, the route runs through what was
-// placed, and a broken piece catalogue is a clear load error, never a crash.
+// differ and grow as the numbers rise and then level off, their pieces come like cards
+// from a bag, the route runs through what was placed, and a broken piece catalogue is a
+// clear load error, never a crash.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "engine/tiled/AssetLibrary.hpp"
@@ -79,18 +82,94 @@ TEST(EndlessLevel, AMissingPieceIsALoadErrorNamingIt) {
     }
 }
 
-TEST(EndlessLevel, ABrokenCatalogueIsALoadErrorNamingIt) {
+double MeanDifficulty(const std::vector<std::pair<std::string, int>>& pieces) {
+    double sum = 0;
+    for (const auto& piece : pieces) sum += piece.second;
+    return sum / static_cast<double>(pieces.size());
+}
+
+TEST(EndlessLevel, NoPieceFollowsItselfAndNoneComesAgainBeforeTheOthersHaveCome) {
+    engine::AssetLibrary assets(test::GameAssets());
+    for (int level = EndlessLevel::kFirstLevel; level <= 120; ++level) {
+        const auto pieces = EndlessLevel::Pieces(level, assets);
+        std::set<std::string> band;
+        for (const auto& piece : pieces) band.insert(piece.first);
+        for (std::size_t i = 1; i < pieces.size(); ++i) {
+            EXPECT_NE(pieces[i].first, pieces[i - 1].first) << "level " << level;
+        }
+        // The first round of the bag holds every piece of the band once.
+        const std::size_t round = std::min(band.size(), pieces.size());
+        std::set<std::string> first;
+        for (std::size_t i = 0; i < round; ++i) first.insert(pieces[i].first);
+        EXPECT_EQ(first.size(), round) << "level " << level;
+    }
+}
+
+TEST(EndlessLevel, TheDifficultyGoesOnFromTheAuthoredLevelsAndRisesToAPlateau) {
+    engine::AssetLibrary assets(test::GameAssets());
+    // Level 13 is laid out from pieces of mean difficulty just under 3.
+    constexpr double kLevel13 = 2.9;
+    const auto mean = [&](int level) {
+        return MeanDifficulty(EndlessLevel::Pieces(level, assets));
+    };
+    EXPECT_GE(mean(EndlessLevel::kFirstLevel), kLevel13);
+    EXPECT_GT(mean(30), mean(EndlessLevel::kFirstLevel) + 1.0);
+    EXPECT_NEAR(mean(60), mean(600), 0.3);
+    EXPECT_EQ(EndlessLevel::Pieces(60, assets).size(), EndlessLevel::Pieces(600, assets).size());
+    // The pieces drawn are those the made level holds.
+    EXPECT_EQ(EndlessLevel::Make(40, assets).pieces, EndlessLevel::Pieces(40, assets));
+}
+
+// A copy of the assets with its own piece catalogue.
+class EndlessCatalogue : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::filesystem::copy(test::GameAssets(), copy.path(),
+                              std::filesystem::copy_options::recursive);
+    }
+    void Catalogue(const std::string& text) { copy.Write("config/endless_pieces.json", text); }
+    // The message of the load error that making `level` throws.
+    std::string ErrorOf(int level) {
+        engine::AssetLibrary assets(copy.path());
+        try {
+            EndlessLevel::Make(level, assets);
+        } catch (const engine::LoadError& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+    static std::string WithPieces(const std::string& pieces) {
+        return R"({"frames": ["endless_frame_meadow.tmj"], "opener": "piece_gap.tmj",
+                   "checkpoint": "piece_checkpoint.tmj", "flat": "piece_flat.tmj",
+                   "pieces": )" +
+               pieces + "}";
+    }
     test::TempFolder copy;
-    std::filesystem::copy(test::GameAssets(), copy.path(),
-                          std::filesystem::copy_options::recursive);
-    copy.Write("config/endless_pieces.json", R"({"frames": 3})");
-    engine::AssetLibrary assets(copy.path());
-    try {
-        EndlessLevel::Make(20, assets);
-        FAIL() << "a level was made from a broken catalogue";
-    } catch (const engine::LoadError& error) {
-        EXPECT_NE(std::string(error.what()).find("endless_pieces.json"), std::string::npos)
-            << error.what();
+};
+
+TEST_F(EndlessCatalogue, ABrokenCatalogueIsALoadErrorNamingIt) {
+    Catalogue(R"({"frames": 3})");
+    EXPECT_THAT(ErrorOf(20), ::testing::HasSubstr("endless_pieces.json"));
+}
+
+TEST_F(EndlessCatalogue, TooFewPiecesForALevelsDifficultiesIsALoadErrorNamingIt) {
+    // Only the hardest pieces: the first levels find none of theirs (they once crashed).
+    Catalogue(WithPieces(R"([{"file": "piece_gauntlet.tmj", "difficulty": 7},
+                             {"file": "piece_guarded_spikes.tmj", "difficulty": 7}])"));
+    for (int level : {14, 18, 22}) {
+        const std::string error = ErrorOf(level);
+        EXPECT_THAT(error, ::testing::HasSubstr("endless_pieces.json")) << error;
+        EXPECT_THAT(error, ::testing::HasSubstr("level " + std::to_string(level))) << error;
+    }
+}
+
+TEST_F(EndlessCatalogue, ADifficultyThatIsNoSmallWholeNumberIsALoadErrorNamingIt) {
+    for (const char* difficulty : {"1e30", "-1e30", "0", "2.5", "11", "\"hard\""}) {
+        Catalogue(WithPieces(std::string(R"([{"file": "piece_step.tmj", "difficulty": )") +
+                             difficulty + "}]"));
+        const std::string error = ErrorOf(20);
+        EXPECT_THAT(error, ::testing::HasSubstr("endless_pieces.json")) << difficulty;
+        EXPECT_THAT(error, ::testing::HasSubstr("piece_step.tmj")) << difficulty;
     }
 }
 
