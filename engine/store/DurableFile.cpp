@@ -28,10 +28,14 @@ bool NameTaken(const fs::path& path, std::error_code& error) {
 }
 
 // Writes `text` to `path` and forces it onto the disk; a partial file is removed again.
+// Only the player may read it: the saves hold their progress, and the services file their
+// online token.
 bool WriteToDisk(const fs::path& path, const std::string& text, std::string& reason) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::FILE* file = descriptor < 0 ? nullptr : ::fdopen(descriptor, "wb");
     if (file == nullptr) {
         reason = OsReason(errno);
+        if (descriptor >= 0) ::close(descriptor);
         return false;
     }
     bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&

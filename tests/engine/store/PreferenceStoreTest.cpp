@@ -225,6 +225,21 @@ TEST_F(StoreFileTest, WritesTheDocumentedSortedPrettyForm) {
 )");
 }
 
+TEST_F(StoreFileTest, OnlyThePlayerMayReadTheSavedFileAndItsBackup) {
+    PreferenceStore store(folder_.path(), log_);
+    store.SetInt("TotalCoins", 12);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("TotalCoins", 13);
+    ASSERT_TRUE(store.Save());
+    const std::vector<fs::path> saved = FilesNamedWith(folder_, PreferenceStore::kFileName);
+    ASSERT_GE(saved.size(), 2u) << "the file and its backup";
+    for (const fs::path& file : saved) {
+        const fs::perms others =
+            fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all);
+        EXPECT_EQ(others, fs::perms::none) << file;
+    }
+}
+
 TEST_F(StoreFileTest, AStoreTooLargeToBeReadBackIsNotWrittenAndTheOldFileStays) {
     PreferenceStore store(folder_.path(), log_);
     store.SetInt("TotalCoins", 12);
