@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ObjectRef.hpp"
+#include "game/state/CoinHolder.hpp"
 #include "game/state/RunState.hpp"
 
 namespace engine {
@@ -15,7 +16,7 @@ class Collider;
 
 namespace game {
 
-class CoinBlock : public engine::Component {
+class CoinBlock : public engine::Component, public CoinHolder {
   public:
     static constexpr int kFullFrame = 0;
     static constexpr int kEmptyFrame = 1;
@@ -30,6 +31,7 @@ class CoinBlock : public engine::Component {
     void FixedUpdate() override;
 
     int coinsLeft() const { return coins; }
+    int coinsHeld() const override { return coins; }
 
     int coins = 1;               // coins it still holds
     engine::TemplateRef coinPS;  // the sparkle of a coin given

@@ -5,12 +5,13 @@
 
 #include "engine/scene/Scene.hpp"
 #include "game/player/CharacterController.hpp"
+#include "game/state/CoinHolder.hpp"
 
 namespace game {
 
 // By the names levels give them: the pickups stand above the player in the game's layers.
 void LevelTally::Awake() {
-    coins_ = CountComponents("Coin");
+    coins_ = CountComponents("Coin") + CoinsHeld();
     diamonds_ = CountComponents("Diamond");
     secrets_ = CountComponents("SecretArea");
 }
@@ -21,6 +22,19 @@ int LevelTally::CountComponents(const char* typeName) const {
         if (!object->removalPending() && object->GetComponentByName(typeName)) ++count;
     }
     return count;
+}
+
+// The coins blocks and the like still hold, at the start of the attempt.
+int LevelTally::CoinsHeld() const {
+    int held = 0;
+    for (const auto& object : scene().objects()) {
+        if (object->removalPending()) continue;
+        for (const auto& component : object->components()) {
+            if (const auto* holder = dynamic_cast<const CoinHolder*>(component.get()))
+                held += holder->coinsHeld();
+        }
+    }
+    return held;
 }
 
 void LevelTally::Update() {

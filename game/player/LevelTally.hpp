@@ -39,6 +39,7 @@ class LevelTally : public engine::Component {
   private:
     const RunState& run_;
     int CountComponents(const char* typeName) const;
+    int CoinsHeld() const;
 
     int coins_ = 0;
     int diamonds_ = 0;

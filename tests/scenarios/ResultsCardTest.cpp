@@ -8,7 +8,9 @@
 #include "engine/physics/RigidBody.hpp"
 #include "engine/ui/UiImage.hpp"
 #include "engine/ui/UiText.hpp"
+#include "game/pickups/CoinBlock.hpp"
 #include "game/player/CharacterController.hpp"
+#include "game/player/LevelTally.hpp"
 #include "game/state/Keys.hpp"
 #include "game/state/LevelResults.hpp"
 #include "game/state/SceneNumbers.hpp"
@@ -191,6 +193,30 @@ TEST_F(ResultsCard, ATapAfterAFinalDeathChangesNothing) {
     game.Tap("NextButton", 1.5);
     EXPECT_EQ(game.sceneNumber(), 1);
     EXPECT_FALSE(game.store().HasKey(keys::LevelStars(1)));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Level 2 teaches the coin blocks: the coins they hold count among the level's, so a run
+// that empties them still reads at most "y/y".
+TEST(ResultsCardCoins, TheLevelsCoinsIncludeThoseItsBlocksHold) {
+    test::ScenarioGame game;
+    game.store().SetInt(keys::kCharacterType, 1);
+    game.Start(2);
+    int loose = 0;
+    int held = 0;
+    for (const auto& object : game.scene().objects()) {
+        if (object->GetComponentByName("Coin")) ++loose;
+        if (const auto* block = object->GetComponent<CoinBlock>()) held += block->coinsLeft();
+    }
+    ASSERT_GT(held, 0) << "level 2 has coin blocks";
+    const LevelTally* tally = LevelTally::Of(game.scene());
+    ASSERT_NE(tally, nullptr);
+    EXPECT_EQ(tally->coins(), loose + held);
 }
 
 }  // namespace
