@@ -1,8 +1,14 @@
 #include "engine/ui/UiText.hpp"
 
+#include "engine/scene/SceneObject.hpp"
 #include "engine/scene/Schema.hpp"
 
 namespace engine {
+
+void UiText::SetOn(const SceneObject* object, std::string text) {
+    if (object == nullptr) return;
+    if (auto* words = object->GetComponent<UiText>()) words->SetText(std::move(text));
+}
 
 void UiText::Describe(Schema& schema) {
     schema.Field("text", text_);

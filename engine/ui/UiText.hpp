@@ -14,6 +14,8 @@ class UiText : public Component {
 
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
+    // Sets the text of `object`'s UiText; nothing for no object, or one that shows no text.
+    static void SetOn(const SceneObject* object, std::string text);
     float fontSize() const { return fontSize_; }
     Color color() const { return color_; }
     const std::string& align() const { return align_; }

@@ -29,11 +29,6 @@ void Show(const engine::ObjectRef& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-void SetText(const engine::ObjectRef& object, const std::string& text) {
-    if (!object) return;
-    if (auto* words = object->GetComponent<engine::UiText>()) words->SetText(text);
-}
-
 }  // namespace
 
 void LevelMap::Describe(engine::Schema& schema) {
@@ -175,7 +170,7 @@ void LevelMap::Fill(Slot& slot, int level) {
     }
     const int look = static_cast<int>(LookOf(level));
     for (int i = 0; i < kLevelLookCount; ++i) Show(slot.looks[i], i == look);
-    SetText(slot.number, std::to_string(level));
+    engine::UiText::SetOn(slot.number.get(), std::to_string(level));
     Show(slot.lock, !open);
     Show(slot.here, level == reached);
     const std::optional<LevelResult> result =
@@ -193,9 +188,9 @@ void LevelMap::ShowResult(Slot& slot, const LevelResult* result) {
             image->SetAlpha(i < result->stars ? 1.0f : LevelCompleteCard::kUnearnedStarAlpha);
         }
     }
-    SetText(slot.time, TimeText(result->milliseconds));
-    SetText(slot.diamonds, std::to_string(result->diamonds));
-    SetText(slot.secrets, std::to_string(result->secrets));
+    engine::UiText::SetOn(slot.time.get(), TimeText(result->milliseconds));
+    engine::UiText::SetOn(slot.diamonds.get(), std::to_string(result->diamonds));
+    engine::UiText::SetOn(slot.secrets.get(), std::to_string(result->secrets));
 }
 
 void LevelMap::Choose(int slot) {

@@ -32,11 +32,6 @@ std::string LeaderboardStatus(const LeaderboardView& view) {
            std::to_string(view.own->score);
 }
 
-void SetText(const engine::SceneObject* object, const std::string& text) {
-    if (object == nullptr) return;
-    if (auto* words = object->GetComponent<engine::UiText>()) words->SetText(text);
-}
-
 }  // namespace
 
 void AchievementsPanel::Describe(engine::Schema& schema) {
@@ -90,7 +85,7 @@ void AchievementsPanel::Toggle() {
     const bool toLeaderboard = !ShowsLeaderboard();
     leaderboard->SetActive(toLeaderboard);
     rows->SetActive(!toLeaderboard);
-    SetText(title.get(), toLeaderboard ? "Leaderboard" : "Achievements");
+    engine::UiText::SetOn(title.get(), toLeaderboard ? "Leaderboard" : "Achievements");
     Refresh();
 }
 
@@ -100,7 +95,7 @@ void AchievementsPanel::Close() {
 }
 
 void AchievementsPanel::Refresh() {
-    SetText(bestLevel.get(), BestLevelText());
+    engine::UiText::SetOn(bestLevel.get(), BestLevelText());
     if (ShowsLeaderboard()) {
         ShowLeaderboard();
         return;
@@ -118,18 +113,19 @@ void AchievementsPanel::ShowLeaderboard() {
     for (std::size_t i = 0; i < places.size(); ++i) {
         const engine::SceneObject& row = *places[i];
         const bool filled = view.online && i < view.top.size();
-        SetText(row.FindChild(row.name() + "Name"), filled ? PlaceText(view.top[i]) : "");
-        SetText(row.FindChild(row.name() + "Score"),
-                filled ? "Level " + std::to_string(view.top[i].score) : "");
+        engine::UiText::SetOn(row.FindChild(row.name() + "Name"),
+                              filled ? PlaceText(view.top[i]) : "");
+        engine::UiText::SetOn(row.FindChild(row.name() + "Score"),
+                              filled ? "Level " + std::to_string(view.top[i].score) : "");
     }
-    SetText(leaderboardStatus.get(), LeaderboardStatus(view));
+    engine::UiText::SetOn(leaderboardStatus.get(), LeaderboardStatus(view));
 }
 
 void AchievementsPanel::ShowRow(const engine::SceneObject& row, const Achievement& achievement) {
     const auto unlocked =
         game_.package.UnlockedAt(game_.servicesIds.AchievementId(achievement.name));
-    SetText(row.FindChild(row.name() + "Status"),
-            unlocked ? "Unlocked " + ClockDay(*unlocked) : "Locked");
+    engine::UiText::SetOn(row.FindChild(row.name() + "Status"),
+                          unlocked ? "Unlocked " + ClockDay(*unlocked) : "Locked");
     if (engine::SceneObject* medal = row.FindChild(row.name() + "Medal")) {
         if (auto* image = medal->GetComponent<engine::UiImage>()) {
             image->SetAlpha(unlocked ? 1.0f : kLockedAlpha);
