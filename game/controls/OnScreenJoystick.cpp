@@ -63,6 +63,12 @@ engine::Vec2 OnScreenJoystick::OwnCenter(const engine::Canvas& canvas) const {
     return object().GetComponent<engine::UiElement>()->CanvasRect(canvas).Center();
 }
 
+float OnScreenJoystick::DrawnScale(const engine::Canvas& canvas) const {
+    const float authored = object().size().x;
+    if (authored <= 0.0f) return 1.0f;
+    return object().GetComponent<engine::UiElement>()->CanvasRect(canvas).w / authored;
+}
+
 bool OnScreenJoystick::WantsPointer(engine::Vec2 point, const engine::Canvas& canvas) const {
     return usable_ && !finger_ && object().activeInHierarchy() && AreaRect(canvas).Contains(point);
 }
@@ -71,14 +77,15 @@ void OnScreenJoystick::PointerDown(std::int64_t pointer, engine::Vec2 point,
                                    const engine::Canvas& canvas) {
     // The stick centres under the thumb, pulled in just enough to stay whole in its area.
     const engine::UiElement::Rect rect = AreaRect(canvas);
-    const engine::Vec2 half = base ? base->size() * 0.5f : engine::Vec2{};
+    const float scale = DrawnScale(canvas);
+    const engine::Vec2 half = base ? base->size() * (0.5f * scale) : engine::Vec2{};
     const auto inside = [](float v, float lo, float hi) {
         return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) * 0.5f;
     };
     const engine::Vec2 landed{inside(point.x, rect.x + half.x, rect.x + rect.w - half.x),
                               inside(point.y, rect.y + half.y, rect.y + rect.h - half.y)};
     finger_ = pointer;
-    centre_ = landed - OwnCenter(canvas);
+    centre_ = (landed - OwnCenter(canvas)) * (1.0f / scale);
     touchAxes_ = {};
     PlaceStick(centre_, {});
     PointerMove(pointer, point, canvas);
@@ -87,7 +94,8 @@ void OnScreenJoystick::PointerDown(std::int64_t pointer, engine::Vec2 point,
 void OnScreenJoystick::PointerMove(std::int64_t pointer, engine::Vec2 point,
                                    const engine::Canvas& canvas) {
     if (finger_ != pointer) return;
-    engine::Vec2 offset = point - OwnCenter(canvas) - centre_;
+    // In the stick's own units, so a larger stick needs a longer push for full deflection.
+    engine::Vec2 offset = (point - OwnCenter(canvas)) * (1.0f / DrawnScale(canvas)) - centre_;
     const float length = offset.Length();
     if (length > radius) offset = offset * (radius / length);
     touchAxes_ = AxesFromOffset(offset);

@@ -3,6 +3,8 @@
 // back to the keys and gamepad when no finger holds it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/input/Input.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiElement.hpp"
@@ -68,6 +70,39 @@ TEST_P(JoystickDrag, GivesAxesInTheUnitRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, JoystickDrag, ::testing::ValuesIn(kDrags), test::CaseName{});
+
+// The settings' controls size scales the stick around its centre; the push for full
+// deflection scales with it, and the stick still lands under the thumb.
+struct SizeCase {
+    const char* name;
+    float scale;
+    float push;  // canvas units right of where the thumb landed
+    float axis;
+};
+
+const SizeCase kSizes[] = {
+    {"SmallerFullAtItsOwnRim", 0.8f, kRadius * 0.8f, 1.0f},
+    {"SmallerHalfwayIsHalfway", 0.8f, kRadius * 0.4f, (0.5f - 0.18f) / 0.82f},
+    {"LargerNotFullAtTheUsualRim", 1.25f, kRadius, (0.8f - 0.18f) / 0.82f},
+    {"LargerFullAtItsOwnRim", 1.25f, kRadius * 1.25f, 1.0f},
+};
+
+class JoystickSize : public Joystick, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(JoystickSize, ReachGrowsWithTheDrawnStick) {
+    const float scale = GetParam().scale;
+    h.Find("LeftJoystick")->SetLocalScale({scale, scale, 1.0f});
+    Finger(Kind::Down, kLanding);
+    EXPECT_NEAR(CentreOf("LeftBase").x, kLanding.x, 0.01f);
+    EXPECT_NEAR(CentreOf("LeftBase").y, kLanding.y, 0.01f);
+    Finger(Kind::Move, kLanding + engine::Vec2{GetParam().push, 0.0f});
+    EXPECT_NEAR(stick().Horizontal(), GetParam().axis, 1e-4f);
+    // The knob stays under the finger up to the stick's own rim.
+    EXPECT_NEAR(CentreOf("LeftKnob").x - kLanding.x, std::min(GetParam().push, kRadius * scale),
+                0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, JoystickSize, ::testing::ValuesIn(kSizes), test::CaseName{});
 
 TEST_F(Joystick, KeepsItsFingerOffItsAreaUntilLifted) {
     Finger(Kind::Down, kLanding);
