@@ -1,5 +1,6 @@
 #pragma once
-// The desktop's platform: links open in the system browser through SDL, never a shell.
+// The desktop's and the browser's platform: links open in the system browser through SDL,
+// never a shell; a buzz rumbles every open gamepad and, in a phone's browser, the phone.
 #include "engine/core/Log.hpp"
 #include "engine/device/Platform.hpp"
 
@@ -8,7 +9,10 @@ namespace app {
 class DesktopPlatform : public engine::Platform {
   public:
     explicit DesktopPlatform(engine::Log& log) : log_(log) {}
+    static constexpr int kBuzzMilliseconds = 60;
+
     bool OpenLink(const std::string& address) override;
+    void ShortBuzz() override;
 #ifdef __EMSCRIPTEN__
     // A page cannot close itself.
     bool CanQuit() const override {
