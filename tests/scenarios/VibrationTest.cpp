@@ -1,6 +1,7 @@
 // Level 1 played headless: a stomp on an enemy, a heart lost on the spikes and a final death
 // in the pit each ask the device for one short buzz while the vibration switch is on (or
-// was never touched), and none while it is off.
+// was never touched), and none while it is off (or holds a value the game never writes,
+// which the settings screen shows as off).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -61,6 +62,7 @@ const Switch kSwitches[] = {
     {"NeverSet", std::nullopt, 1},
     {"On", 1, 1},
     {"Off", 2, 0},
+    {"OddValueShownAsOff", 7, 0},
 };
 
 class Vibration : public ::testing::TestWithParam<std::tuple<Event, Switch>> {};

@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{keys::kGameSound, 0, kSoundFaces, {"SoundOffSelected"}},
         DisplayCase{keys::kVibration, std::nullopt, kVibrationFaces, {"VibrationOnSelected"}},
         DisplayCase{keys::kVibration, 2, kVibrationFaces, {"VibrationOffSelected"}},
+        DisplayCase{keys::kVibration, 7, kVibrationFaces, {"VibrationOffSelected"}},
         DisplayCase{keys::kJoystickType, std::nullopt, kJoystickButtons, {"JoystickLeft"}},
         DisplayCase{keys::kJoystickType, 2, kJoystickButtons, {"JoystickRight"}},
         DisplayCase{keys::kJoystickType, 9, kJoystickButtons, {"JoystickRight"}},
