@@ -47,7 +47,11 @@ void OnScreenJoystick::Update() {
     // Without a finger the stick rests, its knob showing what the keys or the pad are doing.
     if (finger_) return;
     const engine::Vec2 axes = services().input.ControllerAxes();
-    PlaceAtRest({axes.x * radius, -axes.y * radius});
+    engine::Vec2 offset{axes.x * radius, -axes.y * radius};
+    // Both axes full (a diagonal on the keys) still leaves the knob on the rim, not past it.
+    const float length = offset.Length();
+    if (length > radius) offset = offset * (radius / length);
+    PlaceAtRest(offset);
 }
 
 void OnScreenJoystick::OnActiveChanged(bool active) {

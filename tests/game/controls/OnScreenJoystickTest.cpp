@@ -123,6 +123,26 @@ TEST_F(Joystick, WithoutAFingerReportsTheKeysAndGamepad) {
     EXPECT_EQ(stick().Axes(), (engine::Vec2{-1.0f, 0.6f}));
 }
 
+TEST_F(Joystick, WithoutAFingerTheKnobShowsTheKeysWithinTheRim) {
+    const engine::Vec2 rest = CentreOf("LeftBase");
+    struct Keys {
+        engine::Vec2 axes;
+        engine::Vec2 knob;  // canvas units from the base's centre, y down
+    };
+    constexpr float kDiagonal = kRadius * 0.70710678f;
+    const Keys cases[] = {{{1.0f, 0.0f}, {kRadius, 0.0f}},
+                          {{0.0f, 1.0f}, {0.0f, -kRadius}},
+                          {{-0.5f, 0.0f}, {-kRadius / 2, 0.0f}},
+                          {{1.0f, 1.0f}, {kDiagonal, -kDiagonal}}};
+    for (const Keys& keys : cases) {
+        h.input.SetKeyAxes(keys.axes);
+        h.Frames(1);
+        const engine::Vec2 knob = CentreOf("LeftKnob") - rest;
+        EXPECT_NEAR(knob.x, keys.knob.x, 0.01f) << keys.axes.x << "," << keys.axes.y;
+        EXPECT_NEAR(knob.y, keys.knob.y, 0.01f) << keys.axes.x << "," << keys.axes.y;
+    }
+}
+
 TEST_F(Joystick, RunsAndJumpsWithTwoFingersAtOnce) {
     PlaceAt(kOnGrass);
     Finger(Kind::Down, kLanding);
