@@ -23,9 +23,9 @@ void DesktopPlatform::ShortBuzz() {
         if (!SDL_IsGameController(index)) continue;
         SDL_GameController* pad =
             SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+        if (!pad) continue;
         // A pad without motors says so; the game goes on without the buzz.
-        if (pad)
-            static_cast<void>(SDL_GameControllerRumble(pad, 0x6000, 0xA000, kBuzzMilliseconds));
+        static_cast<void>(SDL_GameControllerRumble(pad, kLowMotor, kHighMotor, kBuzzMilliseconds));
     }
 #ifdef __EMSCRIPTEN__
     // navigator.vibrate: ignored by browsers without it and on desktops.

@@ -10,6 +10,10 @@ class DesktopPlatform : public engine::Platform {
   public:
     explicit DesktopPlatform(engine::Log& log) : log_(log) {}
     static constexpr int kBuzzMilliseconds = 60;
+    // A gamepad's two motors, of 0xFFFF: the heavy one soft, the light one firmer, a tap
+    // rather than a shake.
+    static constexpr unsigned short kLowMotor = 0x6000;
+    static constexpr unsigned short kHighMotor = 0xA000;
 
     bool OpenLink(const std::string& address) override;
     void ShortBuzz() override;

@@ -69,8 +69,9 @@ engine::Vec2 OnScreenJoystick::OwnCenter(const engine::Canvas& canvas) const {
 
 float OnScreenJoystick::DrawnScale(const engine::Canvas& canvas) const {
     const float authored = object().size().x;
-    if (authored <= 0.0f) return 1.0f;
-    return object().GetComponent<engine::UiElement>()->CanvasRect(canvas).w / authored;
+    const float drawn = object().GetComponent<engine::UiElement>()->CanvasRect(canvas).w;
+    // A stick of no size (never one of ours) reads as drawn as authored.
+    return authored > 0.0f && drawn > 0.0f ? drawn / authored : 1.0f;
 }
 
 bool OnScreenJoystick::WantsPointer(engine::Vec2 point, const engine::Canvas& canvas) const {

@@ -42,7 +42,7 @@ class OnScreenJoystick : public engine::Component, public engine::PointerTarget 
     // Canvas units per unit of the stick's own: its drawn size over its authored size, which
     // the settings' controls size changes.
     float DrawnScale(const engine::Canvas& canvas) const;
-    // Canvas offset of the knob from the stick's centre → axes, dead zone applied.
+    // Offset of the knob from the stick's centre, in its own units → axes, dead zone applied.
     engine::Vec2 AxesFromOffset(engine::Vec2 offset) const;
     void PlaceStick(engine::Vec2 localCenter, engine::Vec2 knobOffset);
     // The stick at rest, with the knob `knobOffset` from the base's centre.
