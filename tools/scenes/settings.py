@@ -7,7 +7,10 @@ a tap swaps it), and the jump button (Left / Right / Off). Every button is named
 handler it calls. On the radio rows a selected option wears a green face with a tick; the
 setting components show and hide those faces.
 """
+import sys
+
 from ui_kit import BROWN, Screen, comp, image
+import generated  # noqa: E402  (on the path through tiled)
 
 PANEL = (640, 428, 940, 552)
 ROW_Y = [212, 312, 412, 512, 612]
@@ -124,4 +127,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(generated.run(__file__, main))
