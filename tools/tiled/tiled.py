@@ -190,7 +190,10 @@ def save_generated(m, path):
     the map is then its own source. The run names it either way."""
     script = generated.script()
     text = _stamped_text(m, path, script)
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+    old = None
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            old = f.read()
     if old is not None and old != text and not _untouched(old) and not generated.forced():
         generated.differs(path, f"was edited since {script} wrote it and is left as it is",
                           f"keep the edits (the map is now its source) or run python3 {script} --force")
