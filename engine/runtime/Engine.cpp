@@ -31,7 +31,7 @@ bool Engine::LoadScene(int sceneNumber) {
         if (!file) throw LoadError("there is no scene number " + std::to_string(sceneNumber));
         const auto made = catalog_.MadeMap(sceneNumber, assets_);
         auto description = made ? assets_.SceneFromMap(*file, *made) : assets_.Scene(*file);
-        next = std::make_unique<Scene>(sceneNumber, services_, *this, *nextPhysics);
+        next = std::make_unique<Scene>(sceneNumber, ++loads_, services_, *this, *nextPhysics);
         next->SetBackground(description->background);
         builder_.BuildScene(*next, *description);
     } catch (const LoadError& error) {

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-Scene::Scene(int number, EngineServices& services, SceneHost& host, PhysicsWorld& physics)
-    : number_(number), services_(services), host_(host), physics_(physics) {}
+Scene::Scene(int number, std::uint64_t load, EngineServices& services, SceneHost& host,
+             PhysicsWorld& physics)
+    : number_(number), load_(load), services_(services), host_(host), physics_(physics) {}
 
 Scene::~Scene() {
     // Components detach from the physics world as they go; the world outlives the scene.

@@ -19,12 +19,16 @@ struct ObjectBlueprint;
 
 class Scene {
   public:
-    Scene(int number, EngineServices& services, SceneHost& host, PhysicsWorld& physics);
+    Scene(int number, std::uint64_t load, EngineServices& services, SceneHost& host,
+          PhysicsWorld& physics);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     int number() const { return number_; }
+    // Which load of its engine made it, from 1 on: no two scenes of one engine share it, so
+    // it tells scenes apart where an address, reused once a scene is freed, would not.
+    std::uint64_t load() const { return load_; }
     EngineServices& services() const { return services_; }
     PhysicsWorld& physics() { return physics_; }
     // The scene's clock; it stands while the scene is paused.
@@ -118,6 +122,7 @@ class Scene {
     static void EndComponents(SceneObject& object);
 
     int number_;
+    std::uint64_t load_;
     EngineServices& services_;
     SceneHost& host_;
     PhysicsWorld& physics_;

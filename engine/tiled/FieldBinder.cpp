@@ -184,7 +184,7 @@ void FieldBinder::Field(const char* name, TemplateRef& value, Need need) {
     if (file.empty()) return;
     try {
         value = {file.string(), assets_.Template(file)};
-        if (checkTemplate_) checkTemplate_(*value.blueprint);
+        if (checkTemplate_) checkTemplate_(file, *value.blueprint);
     } catch (const LoadError& error) {
         Fail(name, std::string("its template cannot be used: ") + error.what());
     }

@@ -2,6 +2,7 @@
 // Fills a component's scene-set fields from its members in a scene file, checking each
 // value's type. References to other objects are collected and bound once the whole
 // object tree exists. Every problem is a LoadError naming file, object and field.
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -27,8 +28,10 @@ struct PendingReference {
 
 class FieldBinder : public Schema {
   public:
-    // `target` may be null when the fields are only checked, not used.
-    using TemplateCheck = std::function<void(const ObjectBlueprint&)>;
+    // `target` may be null when the fields are only checked, not used. A template a field
+    // names is checked by its file, which stands for it as long as the assets do.
+    using TemplateCheck =
+        std::function<void(const std::filesystem::path& file, const ObjectBlueprint&)>;
     FieldBinder(const ComponentBlueprint& component, const ObjectBlueprint& object,
                 SceneObject* target, AssetLibrary& assets, const LayerTable& layers,
                 std::vector<PendingReference>& references, TemplateCheck checkTemplate);
