@@ -122,7 +122,7 @@ bool Component::IsInvoking(std::string_view handler) const {
                        [&](const Invocation& i) { return !i.cancelled && i.handler == handler; });
 }
 
-void Component::RunDueInvocations(double now) {
+void Component::RunDueInvocations(double now, EngineKey) {
     if (invocations_.empty()) return;  // most components never have one
     // Handlers may add or cancel invocations while we walk them: walk by index over
     // those that existed before this frame's calls began.
@@ -143,7 +143,7 @@ void Component::RunDueInvocations(double now) {
     std::erase_if(invocations_, [](const Invocation& i) { return i.cancelled; });
 }
 
-void Component::ResumeDueSequences(double now, long frame) {
+void Component::ResumeDueSequences(double now, long frame, EngineKey) {
     if (sequences_.empty()) return;
     // By index and by a held copy: a sequence may start others, which moves the list.
     for (std::size_t i = 0; i < sequences_.size(); ++i) {

@@ -69,13 +69,20 @@ class Component {
     void CancelInvoke(std::string_view handler);
     bool IsInvoking(std::string_view handler) const;
 
-    // Engine use: advances due delayed calls and sequences of this component.
-    void RunDueInvocations(double now);
-    void ResumeDueSequences(double now, long frame);
-    // Engine use: a component hears of showing and hiding only while live, from its
-    // scene's creation steps to its destruction (not while built, nor once destroyed).
+    // The key to the engine's own steps below: only the scene and its objects can make
+    // one, so a component (or the game) cannot run them out of turn.
+    class EngineKey {
+        friend class Scene;
+        friend class SceneObject;
+        EngineKey() = default;
+    };
+    // Advances due delayed calls and sequences of this component.
+    void RunDueInvocations(double now, EngineKey);
+    void ResumeDueSequences(double now, long frame, EngineKey);
+    // A component hears of showing and hiding only while live, from its scene's creation
+    // steps to its destruction (not while built, nor once destroyed).
     bool live() const { return live_; }
-    void SetLive(bool live) { live_ = live; }
+    void SetLive(bool live, EngineKey) { live_ = live; }
 
   protected:
     Component() = default;
