@@ -66,7 +66,7 @@ SceneObject* Engine::BuildTemplate(Scene& scene, const ObjectBlueprint& blueprin
 }
 
 void Engine::RunPhysics(float frameSeconds) {
-    PhysicsWorld& physics = scene_->physics();
+    PhysicsWorld& physics = PhysicsWorld::Of(*scene_);
     physics.RestorePhysicsPoses();
     accumulator_ += frameSeconds;
     // A hair of slack so that 1/60 s frames add up to whole steps as they should.

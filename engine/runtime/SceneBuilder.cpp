@@ -53,7 +53,8 @@ void SceneBuilder::AddComponents(SceneObject* object, const ObjectBlueprint& blu
         component->Describe(binder);
         binder.CheckAllMembersUsed();
         if (auto* tiles = dynamic_cast<TileLayer*>(component.get()))
-            tiles->SetTiles(componentBlueprint.tiles);
+            tiles->SetTiles(
+                std::dynamic_pointer_cast<const TileLayerData>(componentBlueprint.data));
         if (object) {
             object->AddComponent(std::move(component),
                                  factory_.CurrentName(componentBlueprint.type));

@@ -24,8 +24,6 @@ class HandlerCollector : public Schema {
     void Field(const char*, ObjectRef&, Need) override {}
     void Field(const char*, TemplateRef&, Need) override {}
     void Field(const char*, FilePath&, Need) override {}
-    void Field(const char*, std::shared_ptr<const Tileset>&) override {}
-    void Field(const char*, std::shared_ptr<const AnimationSet>&) override {}
     void Handler(const char* name, std::function<void()> handler) override {
         out_[name] = std::move(handler);
     }
@@ -33,6 +31,7 @@ class HandlerCollector : public Schema {
   protected:
     void ComponentField(const char*, const std::string&, Need, ComponentBinder) override {}
     void EnumField(const char*, int&, const EnumType&) override {}
+    void AssetField(const char*, const std::type_info&, AssetBinder) override {}
 
   private:
     std::map<std::string, std::function<void()>, std::less<>>& out_;

@@ -1,7 +1,8 @@
 #pragma once
 // The base of everything attached to a scene object. The engine calls the virtual
-// steps: creation, frame tick, physics tick, late frame tick, trigger enter and leave,
-// and destruction. Hidden objects get no ticks and no trigger events.
+// steps: creation, frame tick, physics tick, late frame tick and destruction (trigger
+// contacts come to components that are also engine::TriggerListeners). Hidden objects
+// get no ticks and no trigger events.
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,7 +17,6 @@ namespace engine {
 class SceneObject;
 class Scene;
 class Schema;
-class Collider;
 struct EngineServices;
 
 class Component {
@@ -39,8 +39,6 @@ class Component {
     virtual void Update() {}
     virtual void FixedUpdate() {}
     virtual void LateUpdate() {}
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnDestroy() {}
     // The object (or an ancestor) was shown or hidden.
     virtual void OnActiveChanged(bool /*active*/) {}

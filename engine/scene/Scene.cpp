@@ -8,8 +8,8 @@
 namespace engine {
 
 Scene::Scene(int number, std::uint64_t load, EngineServices& services, SceneHost& host,
-             PhysicsWorld& physics)
-    : number_(number), load_(load), services_(services), host_(host), physics_(physics) {}
+             SceneWorld& world)
+    : number_(number), load_(load), services_(services), host_(host), world_(world) {}
 
 Scene::~Scene() {
     // Components detach from the physics world as they go; the world outlives the scene.

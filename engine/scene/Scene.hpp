@@ -11,16 +11,16 @@
 #include "engine/scene/ObjectRef.hpp"
 #include "engine/scene/SceneHost.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/SceneWorld.hpp"
 
 namespace engine {
 
-class PhysicsWorld;
 struct ObjectBlueprint;
 
 class Scene {
   public:
     Scene(int number, std::uint64_t load, EngineServices& services, SceneHost& host,
-          PhysicsWorld& physics);
+          SceneWorld& world);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -30,7 +30,8 @@ class Scene {
     // it tells scenes apart where an address, reused once a scene is freed, would not.
     std::uint64_t load() const { return load_; }
     EngineServices& services() const { return services_; }
-    PhysicsWorld& physics() { return physics_; }
+    // Its physics world (PhysicsWorld::Of(scene) gives it as what it is).
+    SceneWorld& world() { return world_; }
     // The scene's clock; it stands while the scene is paused.
     double time() const { return time_; }
     long frame() const { return frame_; }
@@ -125,7 +126,7 @@ class Scene {
     std::uint64_t load_;
     EngineServices& services_;
     SceneHost& host_;
-    PhysicsWorld& physics_;
+    SceneWorld& world_;
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::uint64_t nextId_ = 1;
     double time_ = 0.0;

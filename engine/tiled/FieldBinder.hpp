@@ -48,14 +48,13 @@ class FieldBinder : public Schema {
     void Field(const char* name, ObjectRef& value, Need need) override;
     void Field(const char* name, TemplateRef& value, Need need) override;
     void Field(const char* name, FilePath& value, Need need) override;
-    void Field(const char* name, std::shared_ptr<const Tileset>& value) override;
-    void Field(const char* name, std::shared_ptr<const AnimationSet>& value) override;
     void Handler(const char*, std::function<void()>) override {}
 
   protected:
     void ComponentField(const char* name, const std::string& typeName, Need need,
                         ComponentBinder bind) override;
     void EnumField(const char* name, int& index, const EnumType& type) override;
+    void AssetField(const char* name, const std::type_info& type, AssetBinder bind) override;
 
   private:
     const nlohmann::json* Member(const char* name);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
+#include "engine/physics/TriggerListener.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
@@ -29,7 +30,7 @@ namespace game {
 class CameraShake;
 class OnScreenJoystick;
 
-class CharacterController : public engine::Component {
+class CharacterController : public engine::Component, public engine::TriggerListener {
   public:
     static constexpr int kItemCount = keys::kCharacterItemCount;
     static constexpr float kGravityScale = 2.0f;

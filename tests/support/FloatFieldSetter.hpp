@@ -35,13 +35,12 @@ class FloatFieldSetter : public engine::Schema {
     void Field(const char*, engine::ObjectRef&, engine::Need) override {}
     void Field(const char*, engine::TemplateRef&, engine::Need) override {}
     void Field(const char*, engine::FilePath&, engine::Need) override {}
-    void Field(const char*, std::shared_ptr<const engine::Tileset>&) override {}
-    void Field(const char*, std::shared_ptr<const engine::AnimationSet>&) override {}
     void Handler(const char*, std::function<void()>) override {}
 
   protected:
     void ComponentField(const char*, const std::string&, engine::Need, ComponentBinder) override {}
     void EnumField(const char*, int&, const engine::EnumType&) override {}
+    void AssetField(const char*, const std::type_info&, AssetBinder) override {}
 
   private:
     std::string name_;
