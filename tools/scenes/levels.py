@@ -29,52 +29,52 @@ def foes(*kinds, **shape):
 # number: (look, name, idea, platform lead, parts)
 LEVELS = {
     2: ("meadow", "Heads Up", "the first foes walk the path; coin blocks wait over it",
-        0.5, [lp.start(), lp.COIN_BLOCKS, lp.foe(S, coins="ccc"), lp.GAP, lp.foe(Z), lp.COIN_BLOCKS,
-              lp.GAP, lp.foe(S), lp.FLAT]),
+        0.5, [lp.start(deco="g s "), lp.COIN_BLOCKS, lp.foe(S, coins="ccc"), lp.GAP, lp.foe(Z),
+              lp.COIN_BLOCKS, lp.GAP, lp.foe(S), lp.FLAT]),
     3: ("meadow", "Boing Meadow", "springs throw her onto walls; a spring in a pit hides a room",
-        0.5, [lp.start(secret=False), lp.SPRING_WALL, lp.foe(Z), lp.COIN_BLOCKS, lp.foe(S),
-              lp.PIT_SECRET, lp.foe(Z), lp.SPRING_WALL, lp.foe(S), lp.GAP, lp.FLAT]),
+        0.5, [lp.start(secret=False, deco="f  g"), lp.SPRING_WALL, lp.foe(Z), lp.COIN_BLOCKS,
+              lp.foe(S), lp.PIT_SECRET, lp.foe(Z), lp.SPRING_WALL, lp.foe(S), lp.GAP, lp.FLAT]),
     4: ("meadow", "Plank Bridges", "planks to jump up through, over spikes, between foes",
-        0.5, [lp.start(secret=False, sign=" "), lp.PLANKS_SAFE, lp.foe(S), lp.SPRING_WALL,
-              lp.foe(Z), lp.BLOCK_SECRET, lp.PLANKS, lp.foe(S), lp.CHECKPOINT, lp.foe(Z),
+        0.5, [lp.start(secret=False, sign=" ", deco="n nf"), lp.PLANKS_SAFE, lp.foe(S),
+              lp.SPRING_WALL, lp.foe(Z), lp.BLOCK_SECRET, lp.PLANKS, lp.foe(S), lp.CHECKPOINT, lp.foe(Z),
               lp.COIN_BLOCKS, lp.PLANKS, lp.FLAT, lp.foe(S), lp.FLAT]),
     5: ("forest", "River Ferries", "platforms that carry her across wide pits",
-        0.5, [lp.start(), lp.FERRY_SAFE, *foes(S, Z), lp.FERRY, lp.foe(S), lp.PLANKS,
+        0.5, [lp.start(deco=" s  "), lp.FERRY_SAFE, *foes(S, Z), lp.FERRY, lp.foe(S), lp.PLANKS,
               lp.CHECKPOINT, *foes(Z, S), lp.FERRY, lp.foe(Z), lp.FLAT]),
     6: ("forest", "Tree Lifts", "lifts beside walls carry her up; ferries carry her across",
-        0.5, [lp.start(secret=False, deco="u"), lp.LIFT, *foes(S, Z), lp.FERRY, lp.foe(S),
+        0.5, [lp.start(secret=False, deco=" u  "), lp.LIFT, *foes(S, Z), lp.FERRY, lp.foe(S),
               lp.PIT_SECRET, lp.CHECKPOINT, lp.LIFT, *foes(Z, S), lp.FERRY, lp.foe(Z),
               lp.two_foes(), lp.FLAT]),
     7: ("forest", "Forest Relay", "ferry, lift, spring and plank, one after the other",
-        0.5, [lp.start(secret=False, sign=" ", deco="u"), lp.FERRY, lp.foe(S), lp.LIFT,
+        0.5, [lp.start(secret=False, sign=" ", deco="m uu"), lp.FERRY, lp.foe(S), lp.LIFT,
               lp.foe(Z), lp.SPRING_WALL, lp.BLOCK_SECRET, lp.foe(S), lp.CHECKPOINT, lp.PLANKS,
               lp.two_foes(Z, S), lp.FERRY, lp.foe(Z), lp.LIFT, lp.two_foes(), lp.FLAT]),
     8: ("desert", "Crumbling Ruins", "slabs that fall a moment after she lands",
-        0.5, [lp.start(deco="r"), lp.CRUMBLE_SAFE, *foes(S, Z), lp.CRUMBLE, lp.foe(S),
+        0.5, [lp.start(deco=" r  "), lp.CRUMBLE_SAFE, *foes(S, Z), lp.CRUMBLE, lp.foe(S),
               lp.SPRING_WALL, lp.two_foes(), lp.CHECKPOINT, lp.CRUMBLE, *foes(Z, S),
               lp.CRUMBLE, lp.two_foes(Z, S), lp.FLAT]),
     9: ("desert", "Haunted Dunes", "ghosts fly low over the sand; slabs crumble over pits",
-        0.5, [lp.start(secret=False, deco="r"), lp.ghost_run(), lp.foe(S), lp.CRUMBLE,
+        0.5, [lp.start(secret=False, deco="r g "), lp.ghost_run(), lp.foe(S), lp.CRUMBLE,
               lp.ghost_run(), lp.PIT_SECRET, lp.two_foes(), lp.CHECKPOINT, lp.ghost_run(),
               lp.CRUMBLE, lp.foe(Z), lp.ghost_run(), lp.two_foes(Z, S), lp.CRUMBLE, lp.foe(S),
               lp.FLAT]),
     10: ("desert", "Tomb Run", "ghosts, ferries and falling slabs in one long run",
-         0.5, [lp.start(secret=False, sign=" ", deco="r"), lp.FERRY, lp.ghost_run(), lp.foe(S),
+         0.5, [lp.start(secret=False, sign=" ", deco="rm r"), lp.FERRY, lp.ghost_run(), lp.foe(S),
                 lp.CRUMBLE, lp.BLOCK_SECRET, lp.two_foes(), lp.CHECKPOINT, lp.ghost_run(10),
                 lp.FERRY, lp.foe(Z), lp.CRUMBLE, lp.two_foes(Z, S), lp.ghost_run(10),
                 lp.COIN_BLOCKS, lp.two_foes(), lp.FLAT]),
     11: ("snow", "Frozen Lifts", "lifts, ghosts and crumbling ice in the dusk",
-         0.5, [lp.start(deco="t"), lp.LIFT, lp.ghost_run(), lp.two_foes(), lp.CRUMBLE,
+         0.5, [lp.start(deco=" t  "), lp.LIFT, lp.ghost_run(), lp.two_foes(), lp.CRUMBLE,
                lp.two_foes(Z, S), lp.LIFT, lp.CHECKPOINT, lp.two_foes(Z, S),
                lp.ghost_run(10), lp.CRUMBLE, lp.two_foes(), lp.LIFT, lp.two_foes(),
                lp.FLAT]),
     12: ("snow", "Ice Palace", "ferries, planks and springs under ghosts",
-         0.5, [lp.start(secret=False, deco="t"), lp.FERRY, lp.ghost_run(10), lp.two_foes(),
+         0.5, [lp.start(secret=False, deco="t tm"), lp.FERRY, lp.ghost_run(10), lp.two_foes(),
                lp.PLANKS, lp.PIT_SECRET, lp.two_foes(Z, S), lp.CHECKPOINT, lp.SPRING_WALL,
                lp.ghost_run(10), lp.FERRY, lp.two_foes(), lp.PLANKS, lp.two_foes(Z, S),
                lp.ghost_run(10), lp.FLAT, lp.two_foes(), lp.FLAT]),
     13: ("snow", "Summit", "every element and every foe, the tightest timing",
-         0.46, [lp.start(deco="t"), lp.CRUMBLE, lp.two_foes(), lp.FERRY, lp.ghost_run(10),
+         0.46, [lp.start(deco="n  t"), lp.CRUMBLE, lp.two_foes(), lp.FERRY, lp.ghost_run(10),
                 lp.LIFT, lp.two_foes(Z, S), lp.BLOCK_SECRET, lp.CHECKPOINT, lp.PLANKS,
                 lp.two_foes(), lp.ghost_run(10), lp.FERRY, lp.two_foes(Z, S), lp.CRUMBLE,
                 lp.CHECKPOINT, lp.LIFT, lp.two_foes(), lp.SPRING_WALL, lp.two_foes(),
@@ -89,10 +89,17 @@ def layout(number):
     return joined(*spaced, lp.FINISH)
 
 
+def scenery(number):
+    """Each level of a look stands in its own stretch of the look's country; the meadow's
+    first is level 1's (tools/scenes/level_1.py)."""
+    look = LEVELS[number][0]
+    return [n for n in LEVELS if LEVELS[n][0] == look].index(number) + (look == "meadow")
+
+
 def make(number):
     look, _, _, lead, _ = LEVELS[number]
     rows = layout(number)
-    return level_map(rows, look, lead=lead, marks=enemy_marks(rows, lead))
+    return level_map(rows, look, lead=lead, marks=enemy_marks(rows, lead), scenery=scenery(number))
 
 
 def maps():
