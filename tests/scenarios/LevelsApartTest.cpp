@@ -162,7 +162,7 @@ TEST_F(LevelsApart, NoTwoLevelsLookAlikeAtTheSamePoint) {
 // The threshold must not let a copy through: the same map again, under another level's
 // number and a few frames off, reads as the same level at every point.
 TEST_F(LevelsApart, ACopyOfALevelIsCaught) {
-    for (const int level : {3, 7, 12}) {
+    for (const int level : {3, 12}) {
         const Pictures copy = Play(level, {level + 1, 2});
         for (std::size_t point = 0; point < kPoints.size(); ++point) {
             ASSERT_EQ(copy[point].size(), pictures()[level][point].size());

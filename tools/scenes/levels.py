@@ -5,9 +5,10 @@ python3 tools/scenes/levels.py [--force] [--check]
 
 Each look brings in its elements in a safe place first (on ground, or with a sign), then
 combines them; enemies walk the path in rising numbers (level N meets at least N + 1), and
-every level hides a secret with diamonds. The route's marks for the enemies are worked out
-from where the runner meets them (level_kit.enemy_marks); re-plan a changed level's route
-with tools/route (see the README). Once a level has been edited in Tiled the script leaves
+every level hides a secret with diamonds; in the later levels the walkers are met walking
+away, so their stomps are timed more tightly, and each level of a look has a backdrop and a start of
+its own. The route's marks for the enemies are worked out from where the runner meets them
+(level_kit.enemy_marks); re-plan a changed level's route with tools/route (see the README). Once a level has been edited in Tiled the script leaves
 it alone (the map is then its source) unless run with --force.
 """
 import os
@@ -15,7 +16,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level_parts as lp  # noqa: E402
-from level_kit import ASSETS, enemy_marks, joined, level_map  # noqa: E402
+from level_kit import (ASSETS, FRAME, Layout, Runner, enemy_marks, joined, level_map,  # noqa: E402
+                       meeting, walk)
 from tiled import generated_main  # noqa: E402
 
 SCRIPT = "tools/scenes/levels.py"
@@ -82,11 +84,51 @@ LEVELS = {
 }
 
 
+# In the desert and the snow the walkers are met as they walk away from the runner: she
+# closes on them slowly, so the stomp must land in a shorter moment. Not in level 10: its
+# walker after the second ferry, met so, leaves the jump off the ferry 0.1 s (she leaves
+# with the ferry's speed, and the stomp then takes her exact place).
+WALKING_AWAY = {8, 9, 11, 12, 13}
+
+
+def walking_away(lay, lead, c, r):
+    """Whether the walker at (c, r) walks away from the runner when she meets it."""
+    met = meeting(lay, Runner(lay, lead), c, r)
+    if met is None:
+        return False
+    xs = walk(lay, c, r, met[1] + FRAME)
+    frame = int(met[1] / FRAME)
+    return xs[frame] > xs[frame - 1]
+
+
+def moved(rows, c, r, to):
+    rows = list(rows)
+    char = rows[r][c]
+    rows[r] = rows[r][:c] + " " + rows[r][c + 1:]
+    rows[r] = rows[r][:to] + char + rows[r][to + 1:]
+    return rows
+
+
+def met_walking_away(rows, lead):
+    """Each walker set where in its stretch (between its two bricks) it walks away from the
+    runner when she meets it, the nearest such place to where it was drawn."""
+    for c, r in Layout(rows).cells("S") + Layout(rows).cells("Z"):
+        ground = rows[r + 1]
+        left, right = ground.rindex("B", 0, c), ground.index("B", c)
+        for to in sorted(range(left + 1, right), key=lambda col: (abs(col - c), col)):
+            trial = moved(rows, c, r, to)
+            if walking_away(Layout(trial), lead, to, r):
+                rows = trial
+                break
+    return rows
+
+
 def layout(number):
     *_, lead, parts = LEVELS[number]
     # Two tiles of ground between parts: room to land before the next thing comes.
     spaced = [piece for part in parts for piece in (part, lp.FLAT)]
-    return joined(*spaced, lp.FINISH)
+    rows = joined(*spaced, lp.FINISH)
+    return met_walking_away(rows, lead) if number in WALKING_AWAY else rows
 
 
 def scenery(number):
