@@ -177,7 +177,7 @@ def backdrop(m, lay, look, scenery=0):
 
     def layer(name, scale, parallax, top):
         # `top`: the image's top edge in world units, seen from a camera at y = 0.
-        along = scenery * SCENERY_STEP.get(name, 0.0) * TILE
+        along = round(scenery * SCENERY_STEP.get(name, 0.0) * TILE)
         m.image_layer(name, f"../sprites/backdrop/{prefix}{name}.png", parallax=parallax,
                       repeatx=True, offset=(along, (lay.height - top) * TILE), scale=scale)
     layer("sky", 2.0, (0.0, 0.0), 6.0)
