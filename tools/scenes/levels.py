@@ -101,22 +101,34 @@ def walking_away(lay, lead, c, r):
     return xs[frame] > xs[frame - 1]
 
 
-def moved(rows, c, r, to):
+def swapped(rows, c, r, to):
     rows = list(rows)
-    char = rows[r][c]
-    rows[r] = rows[r][:c] + " " + rows[r][c + 1:]
-    rows[r] = rows[r][:to] + char + rows[r][to + 1:]
+    line = list(rows[r])
+    line[c], line[to] = line[to], line[c]
+    rows[r] = "".join(line)
     return rows
 
 
+def stretch(rows, c, r):
+    """The cells a walker may be drawn in: between the two bricks of its stretch, or, for a
+    ghost, along its path."""
+    if rows[r][c] == "G":
+        first, last = c, c
+        while rows[r][first - 1] in "G~":
+            first -= 1
+        while rows[r][last + 1] in "G~":
+            last += 1
+        return range(first, last + 1)
+    ground = rows[r + 1]
+    return range(ground.rindex("B", 0, c) + 1, ground.index("B", c))
+
+
 def met_walking_away(rows, lead):
-    """Each walker set where in its stretch (between its two bricks) it walks away from the
-    runner when she meets it, the nearest such place to where it was drawn."""
-    for c, r in Layout(rows).cells("S") + Layout(rows).cells("Z"):
-        ground = rows[r + 1]
-        left, right = ground.rindex("B", 0, c), ground.index("B", c)
-        for to in sorted(range(left + 1, right), key=lambda col: (abs(col - c), col)):
-            trial = moved(rows, c, r, to)
+    """Each walker (and ghost) set where in its stretch it moves away from the runner when
+    she meets it, the nearest such place to where it was drawn."""
+    for c, r in sorted(cell for char in "SZG" for cell in Layout(rows).cells(char)):
+        for to in sorted(stretch(rows, c, r), key=lambda col: (abs(col - c), col)):
+            trial = swapped(rows, c, r, to)
             if walking_away(Layout(trial), lead, to, r):
                 rows = trial
                 break
