@@ -35,8 +35,8 @@ constexpr std::array<float, 4> kPoints = {0.0f, 0.25f, 0.5f, 0.75f};
 constexpr double kLongestLevelSeconds = 240.0;
 constexpr double kFadedIn = 1.0;  // a level fades in as it opens
 // Root-mean-square difference of the blocks' colour channels (0 to 255) above which two
-// pictures show different places. When this was set, a copy of a level came to 5 at most
-// and the nearest two different levels (8 and 9, at three quarters) to 17.
+// pictures show different places. When this was set, a copy of a level came to 2 at most
+// and the nearest two different levels (8 and 9, half way) to 21.
 constexpr double kApart = 10.0;
 
 using Blocks = std::vector<double>;  // red, green and blue of every block in turn
