@@ -7,7 +7,9 @@
 // tests/scenarios/routes/level_N.input), else by the jump marks of its map. The row gives
 // the seconds to the flag, the jumps, the enemies the player came near on the way (within
 // a tile and a half) and those she stomped, the level elements the map uses with their
-// number, the secret areas, and the tightest window the route file notes with its mark.
+// number, the secret areas, and the take-off windows the route file notes: the tightest with
+// its mark, the median, and how many jumps are tight (under 0.35 s).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -67,21 +69,45 @@ struct Window {
     float mark = 0.0f;
 };
 
-// The tightest window a route file notes ("mark x X, window W s").
-Window TightestNoted(const std::string& route) {
-    Window tightest;
+// The windows a route file notes ("mark x X, window W s"), in the route's order.
+std::vector<Window> NotedWindows(const std::string& route) {
+    std::vector<Window> windows;
     std::istringstream lines(route);
     for (std::string line; std::getline(lines, line);) {
-        float mark = 0.0f;
-        double width = 0.0;
+        Window window;
         const auto at = line.find("# mark x ");
-        if (at == std::string::npos ||
-            std::sscanf(line.c_str() + at, "# mark x %f, window %lf", &mark, &width) != 2) {
-            continue;
+        if (at != std::string::npos && std::sscanf(line.c_str() + at, "# mark x %f, window %lf",
+                                                    &window.mark, &window.width) == 2) {
+            windows.push_back(window);
         }
-        if (tightest.width < 0 || width < tightest.width) tightest = {width, mark};
     }
-    return tightest;
+    return windows;
+}
+
+// A jump whose window is under this is a tight one: a third of a second or less, as the
+// sweep measures in steps of two frames.
+constexpr double kTight = 0.35;
+
+// How hard the route's jumps are: the tightest window, the median one, and how many are
+// tight.
+struct Timing {
+    Window tightest;
+    double median = -1.0;
+    int tight = 0;
+};
+
+Timing TimingOf(std::vector<Window> windows) {
+    Timing timing;
+    if (windows.empty()) return timing;
+    std::stable_sort(windows.begin(), windows.end(),
+              [](const Window& a, const Window& b) { return a.width < b.width; });
+    timing.tightest = windows.front();
+    const std::size_t half = windows.size() / 2;
+    timing.median = windows.size() % 2 ? windows[half].width
+                                        : (windows[half - 1].width + windows[half].width) / 2;
+    timing.tight = static_cast<int>(std::count_if(
+        windows.begin(), windows.end(), [](const Window& w) { return w.width < kTight; }));
+    return timing;
 }
 
 std::size_t ScriptedJumps(const std::string& route) {
@@ -102,7 +128,7 @@ struct Row {
     int stomps = 0;
     std::map<std::string, int> elements;
     int secrets = 0;
-    Window tightest;
+    Timing timing;
     bool finished = false;
 };
 
@@ -149,7 +175,7 @@ Row Play(int level) {
     if (!route.empty()) {
         std::string error;
         game.SetScript(app::ScriptedInput::Parse(route, RouteFile(level), error));
-        row.tightest = TightestNoted(route);
+        row.timing = TimingOf(NotedWindows(route));
     } else {
         marks = game.session().catalog().RouteFor(scene, game.session().assets());
     }
@@ -184,7 +210,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::cout << "| Level | Route (s) | Jumps | Enemies met | Stomps | Elements used | Secrets | "
-                 "Tightest window |\n|---|---|---|---|---|---|---|---|\n";
+                 "Tightest window | Median window | Tight jumps |\n"
+                 "|---|---|---|---|---|---|---|---|---|---|\n";
     int status = 0;
     for (int level = first; level <= last; ++level) {
         const Row row = Play(level);
@@ -193,15 +220,19 @@ int main(int argc, char** argv) {
             elements += (elements.empty() ? "" : ", ") + name + " " + std::to_string(count);
         }
         char window[64] = "not noted";
-        if (row.tightest.width >= 0) {
-            std::snprintf(window, sizeof window, "%.2f s at x %.1f", row.tightest.width,
-                          row.tightest.mark);
+        char median[32] = "not noted";
+        char tight[32] = "not noted";
+        if (row.timing.median >= 0) {
+            std::snprintf(window, sizeof window, "%.2f s at x %.1f", row.timing.tightest.width,
+                          row.timing.tightest.mark);
+            std::snprintf(median, sizeof median, "%.2f s", row.timing.median);
+            std::snprintf(tight, sizeof tight, "%d", row.timing.tight);
         }
-        std::printf("| %d | %s | %zu | %zu | %d | %s | %d | %s |\n", level,
+        std::printf("| %d | %s | %zu | %zu | %d | %s | %d | %s | %s | %s |\n", level,
                     row.finished ? std::to_string(static_cast<int>(row.seconds)).c_str()
                                  : "no flag",
                     row.jumps, row.met.size(), row.stomps, elements.empty() ? "none" : elements.c_str(),
-                    row.secrets, window);
+                    row.secrets, window, median, tight);
         std::fflush(stdout);
         if (!row.finished) status = 1;
     }

@@ -164,14 +164,22 @@ def tile_layers(m, lay, look):
     m.tile_layer("Ground", ground, physics_layer="Ground")
 
 
-def backdrop(m, lay, look):
-    """Sky, clouds, mountains and hills, further layers following the camera more."""
+# How far along the mountains and the hills stand for each step of a level's `scenery`:
+# a third of the hills' picture (24 units wide), and the mountains another way, so that
+# levels of one look open onto other country.
+SCENERY_STEP = {"mountains": -5.0, "clouds": 3.0, "hills": 8.0}
+
+
+def backdrop(m, lay, look, scenery=0):
+    """Sky, clouds, mountains and hills, further layers following the camera more;
+    `scenery` moves the mountains, clouds and hills along by steps."""
     prefix = LOOKS[look]["backdrop"]
 
     def layer(name, scale, parallax, top):
         # `top`: the image's top edge in world units, seen from a camera at y = 0.
+        along = round(scenery * SCENERY_STEP.get(name, 0.0) * TILE)
         m.image_layer(name, f"../sprites/backdrop/{prefix}{name}.png", parallax=parallax,
-                      repeatx=True, offset=(0, (lay.height - top) * TILE), scale=scale)
+                      repeatx=True, offset=(along, (lay.height - top) * TILE), scale=scale)
     layer("sky", 2.0, (0.0, 0.0), 6.0)
     layer("mountains", 1.5, (0.2, 0.5), 5.75)
     layer("clouds", 1.25, (0.1, 0.2), 5.6)
@@ -645,14 +653,15 @@ def joined(*parts):
     return ["".join(rows) for rows in zip(*parts)]
 
 
-def level_map(rows, look="meadow", path_fields=enemy_fields, lead=0.3, marks=()):
+def level_map(rows, look="meadow", path_fields=enemy_fields, lead=0.3, marks=(), scenery=0):
     """The whole level scene for a layout; `lead`: how far into its rest at the start a
-    moving platform is when the route's runner reaches it; `marks`: more route marks."""
+    moving platform is when the route's runner reaches it; `marks`: more route marks;
+    `scenery`: how far along its backdrop stands (see backdrop)."""
     lay = Layout(rows)
     background = LOOKS[look]["background"]
     m = Map(lay.width, lay.height, background=background)
     p = Placer(m, lay)
-    backdrop(m, lay, look)
+    backdrop(m, lay, look, scenery)
     tile_layers(m, lay, look)
     world = m.object_layer("World")
     hazards(p, world)

@@ -84,6 +84,14 @@ FERRY = part(" j  j      ", """
 ##M   #####
 ##    #####""")
 
+# A platform to catch across a gap: it must be near to be landed on, and far across to be
+# left; both jumps are timed against it.
+FERRY_TIMED = part(" j    j     ", """
+    c   c
+            
+## M   #####
+##     #####""")
+
 # A lift beside a two-tile wall: stand on it against the wall until it lifts her up.
 LIFT = part("", """
      ccc
@@ -125,8 +133,10 @@ def ghost_run(length=12):
 {"#" * (length + 6)}""")
 
 
-# A secret in the level's first wall: walk left from the start into the bricks.
-def start(sign=">", secret=True, deco="s"):
+# A secret in the level's first wall: walk left from the start into the bricks. `deco`:
+# the four cells between the wall and the player, so each level opens on its own ground.
+def start(sign=">", secret=True, deco=" s  "):
+    assert len(deco) == 4, "a start's decorations fill its four cells before the player"
     room = "BWWD%" if secret else "BBBBB"
     return part("", f"""
 BBBBB
@@ -136,7 +146,7 @@ BBBBB
 BBBBB
 BBBBB
 BBBBB
-{room} {deco}  P  {sign}
+{room}{deco}P  {sign}
 #############
 #############""")
 
