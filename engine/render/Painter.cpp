@@ -150,7 +150,9 @@ SDL_Texture* Painter::Texture(const std::string& file) {
 void Painter::Preload(const std::vector<std::string>& files) {
     std::vector<std::string> missing;
     for (const std::string& file : files) {
-        if (!textures_.count(file) && !sources_.count(file) &&
+        const auto known = sources_.find(file);
+        const bool decoded = known != sources_.end() && !known->second.letGo;
+        if (!textures_.count(file) && !decoded &&
             std::find(missing.begin(), missing.end(), file) == missing.end()) {
             missing.push_back(file);
         }
@@ -173,7 +175,8 @@ void Painter::Preload(const std::vector<std::string>& files) {
     // Files that fail are left for the first draw, which reports them.
     for (std::size_t i = 0; i < missing.size(); ++i) {
         if (decoded[i]) {
-            sources_.emplace(missing[i], Decoded{SurfacePtr(decoded[i], SDL_FreeSurface), frame_});
+            sources_.insert_or_assign(missing[i],
+                                      Decoded{SurfacePtr(decoded[i], SDL_FreeSurface), frame_});
         }
     }
 }
@@ -184,9 +187,21 @@ SDL_Surface* Painter::Source(const std::string& file) {
         SurfacePtr surface(Decode(file), SDL_FreeSurface);
         if (!surface) log_.Warning("image " + file + " cannot be read: " + IMG_GetError());
         found = sources_.emplace(file, Decoded{std::move(surface), frame_}).first;
+    } else if (found->second.letGo) {
+        found->second.surface.reset(Decode(file));
+        found->second.letGo = false;
+        found->second.keep = true;
     }
     found->second.lastUsed = frame_;
     return found->second.surface.get();
+}
+
+void Painter::LetGoOfWholePicture(const std::string& file) {
+    auto found = sources_.find(file);
+    if (found == sources_.end() || found->second.keep || !found->second.surface) return;
+    // A backdrop's decoded pixels are as large as its scaled picture: the picture alone stays.
+    found->second.surface.reset();
+    found->second.letGo = true;
 }
 
 // An empty `frame` stands for the whole image.
@@ -203,6 +218,7 @@ const PrescaledPicture* Painter::ScaledPicture(const std::string& file, const SD
                                                   screenFormat_);
         }
         found = scaled_.emplace(key, std::move(made)).first;
+        if (frame.w <= 0) LetGoOfWholePicture(file);
     }
     found->second.lastUsed = frame_;
     return found->second.picture.get();
