@@ -72,6 +72,7 @@ class Component {
     // Engine use: advances due delayed calls and sequences of this component.
     void RunDueInvocations(double now);
     void ResumeDueSequences(double now, long frame);
+    bool HasPendingCalls() const { return !invocations_.empty() || !sequences_.empty(); }
     // Engine use: a component hears of showing and hiding only while live, from its
     // scene's creation steps to its destruction (not while built, nor once destroyed).
     bool live() const { return live_; }

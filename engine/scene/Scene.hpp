@@ -102,6 +102,9 @@ class Scene {
     void RunUpdate();
     void RunDueCalls();
     void RunLateUpdate();
+    // A component of the object started a sequence or asked for a later call: the object's
+    // due calls are looked at each frame until none is left.
+    void ScheduleCalls(SceneObject& object);
     void FlushRemovals();
     // Ends every component: destruction callbacks, then their sequences and calls die.
     void End();
@@ -122,6 +125,8 @@ class Scene {
     SceneHost& host_;
     PhysicsWorld& physics_;
     std::vector<std::shared_ptr<SceneObject>> objects_;
+    // Objects with sequences or later calls, in creation order (their ids grow with it).
+    std::vector<SceneObject*> scheduled_;
     std::uint64_t nextId_ = 1;
     double time_ = 0.0;
     double unpausedTime_ = 0.0;
