@@ -105,6 +105,8 @@ class Scene {
     // A component of the object started a sequence or asked for a later call: the object's
     // due calls are looked at each frame until none is left.
     void ScheduleCalls(SceneObject& object);
+    // A new stamp for an object that moved (see SceneObject::PoseStamp).
+    std::uint64_t NextPoseStamp() { return ++poseStamps_; }
     void FlushRemovals();
     // Ends every component: destruction callbacks, then their sequences and calls die.
     void End();
@@ -128,6 +130,7 @@ class Scene {
     // Objects with sequences or later calls, in creation order (their ids grow with it).
     std::vector<SceneObject*> scheduled_;
     std::uint64_t nextId_ = 1;
+    std::uint64_t poseStamps_ = 0;
     double time_ = 0.0;
     double unpausedTime_ = 0.0;
     bool paused_ = false;
