@@ -41,10 +41,18 @@ constexpr std::size_t kScaledPicturesKept = 256;
 constexpr long kFramesUnusedBeforeDropped = 120;
 constexpr std::size_t kTextsKept = 256;
 
-// Reads a file into an ARGB8888 surface; safe on any thread.
+// Whether pictures can be scaled from a surface as it is: 32 bits a pixel with alpha, in
+// any order of the channels (the scaled pictures are made in the renderers' own formats).
+bool ScalesAsItIs(const SDL_PixelFormat& format) {
+    return !SDL_ISPIXELFORMAT_FOURCC(format.format) && format.BytesPerPixel == 4 &&
+           format.Amask != 0;
+}
+
+// Reads a file into a 32-bit surface with alpha; safe on any thread. A PNG with alpha is
+// kept as read (RGBA), sparing a second copy of every image while a scene's are decoded.
 SDL_Surface* Decode(const std::string& file) {
     SDL_Surface* read = IMG_Load(file.c_str());
-    if (!read || read->format->format == kImageFormat) return read;
+    if (!read || ScalesAsItIs(*read->format)) return read;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(read, kImageFormat, 0);
     SDL_FreeSurface(read);
     return converted;
@@ -137,6 +145,11 @@ SDL_Texture* Painter::Texture(const std::string& file) {
                              ? std::move(decoded->second.surface)
                              : SurfacePtr(Decode(file), SDL_FreeSurface);
     if (decoded != sources_.end()) sources_.erase(decoded);
+    // Textures drawn whole (particles, pictures too large to scale) stay in the format
+    // SDL's renderers take natively.
+    if (surface && surface->format->format != kImageFormat) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kImageFormat, 0));
+    }
     if (surface) texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
     if (!texture) {
         log_.Warning("image " + file + " cannot be read: " + IMG_GetError());

@@ -95,7 +95,8 @@ class Painter {
     // The size, corner radius and colour (RGB) of a rounded rectangle.
     using RoundedKey = std::tuple<int, int, int, Uint32>;
 
-    // The decoded image in ARGB8888, or null (reported once) when it cannot be read.
+    // The decoded image (32 bits a pixel with alpha), or null (reported once) when it
+    // cannot be read.
     SDL_Surface* Source(const std::string& file);
     void LetGoOfWholePicture(const std::string& file);
     const PrescaledPicture* ScaledPicture(const std::string& file, const SDL_Rect& frame, int width,
