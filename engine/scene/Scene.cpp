@@ -89,13 +89,15 @@ void Scene::BeginFrame(float deltaSeconds) {
 }
 
 template <class Step>
-void Scene::ForEachActiveComponent(Step step) {
+void Scene::ForEachActiveComponent(unsigned tick, Step step) {
     const std::size_t end = objects_.size();
     for (std::size_t i = 0; i < end; ++i) {
         SceneObject* object = objects_[i].get();
         if (!object->activeInHierarchy() || !Runs(*object)) continue;
         const auto& components = object->components();
-        for (std::size_t c = 0; c < components.size(); ++c) step(*components[c]);
+        for (std::size_t c = 0; c < components.size(); ++c) {
+            if (!components[c]->QuietIn(tick)) step(*components[c]);
+        }
     }
 }
 
@@ -104,11 +106,11 @@ bool Scene::Runs(const SceneObject& object) const {
 }
 
 void Scene::RunFixedUpdate() {
-    ForEachActiveComponent([](Component& c) { c.FixedUpdate(); });
+    ForEachActiveComponent(Component::kQuietFixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
-    ForEachActiveComponent([](Component& c) { c.Update(); });
+    ForEachActiveComponent(Component::kQuietUpdate, [](Component& c) { c.Update(); });
 }
 
 namespace {
@@ -151,7 +153,7 @@ void Scene::RunDueCalls() {
 }
 
 void Scene::RunLateUpdate() {
-    ForEachActiveComponent([](Component& c) { c.LateUpdate(); });
+    ForEachActiveComponent(Component::kQuietLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::CollectForRemoval(SceneObject& object, std::vector<SceneObject*>& out) {

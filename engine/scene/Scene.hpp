@@ -113,7 +113,7 @@ class Scene {
 
   private:
     template <class Step>
-    void ForEachActiveComponent(Step step);
+    void ForEachActiveComponent(unsigned tick, Step step);
     // Whether the object gets this frame's ticks and due calls.
     bool Runs(const SceneObject& object) const;
     // The objects asked to go, each with its children, each once.
