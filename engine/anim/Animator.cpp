@@ -84,7 +84,8 @@ bool Animator::Holds(const AnimationCondition& c) const {
 int Animator::ChooseState(int layer) {
     LayerState& current = layers_[layer];
     const auto& states = set_->layers[layer].states;
-    for (int i = 0; i < static_cast<int>(states.size()); ++i) {
+    // Most animators are never given a trigger.
+    for (int i = 0; !triggers_.empty() && i < static_cast<int>(states.size()); ++i) {
         if (!states[i].trigger.empty() && IsTriggerSet(states[i].trigger)) {
             triggers_[states[i].trigger] = false;
             current.latched = true;
@@ -115,8 +116,13 @@ void Animator::Advance(int layer, float deltaSeconds) {
 void Animator::Show(int layer) {
     const LayerState& current = layers_[layer];
     if (current.state < 0) return;
-    shownClip_ = &set_->layers[layer].states[current.state].clip;
-    const AnimationClip& clip = set_->clips.at(*shownClip_);
+    const std::string* name = &set_->layers[layer].states[current.state].clip;
+    // Looked up by name only when another clip comes on show.
+    if (name != shownClip_ || !shownClipData_) {
+        shownClip_ = name;
+        shownClipData_ = &set_->clips.at(*name);
+    }
+    const AnimationClip& clip = *shownClipData_;
     const float length = clip.Length();
     const float time = clip.loop && length > 0 ? std::fmod(current.time + phase_, length)
                                                : std::min(current.time, length);

@@ -63,7 +63,8 @@ class Animator : public Component {
     std::map<std::string, bool> bools_;
     std::map<std::string, bool> triggers_;
     std::vector<LayerState> layers_;
-    const std::string* shownClip_ = &kNone;  // a clip name in set_ once one shows
+    const std::string* shownClip_ = &kNone;         // a clip name in set_ once one shows
+    const AnimationClip* shownClipData_ = nullptr;  // that clip, in set_
     Sprite* sprite_ = nullptr;
     UiImage* image_ = nullptr;
     Vec3 restPosition_;

@@ -70,6 +70,7 @@ void Collider::Prepare() {
     b2BodyDef definition;
     definition.type = b2_kinematicBody;
     const Vec2 center = WorldCenter();
+    syncedStamp_ = object().PoseStamp();
     definition.position.Set(center.x, center.y);
     ownBody_ = world_->world().CreateBody(&definition);
     CreateFixtures(ownBody_, {0, 0});
@@ -154,6 +155,10 @@ void Collider::OnDestroy() {
 
 void Collider::SyncOwnBody() {
     if (!ownBody_ || !ownBody_->IsEnabled()) return;
+    // Most colliders of a level never move: their bodies are where they were put.
+    const std::uint64_t stamp = object().PoseStamp();
+    if (stamp == syncedStamp_) return;
+    syncedStamp_ = stamp;
     const Vec2 center = WorldCenter();
     const b2Vec2 at = ownBody_->GetPosition();
     if (at.x != center.x || at.y != center.y) {

@@ -4,6 +4,7 @@
 // follows its object's transform (moved scenery, patrolling enemies, pickups).
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ class Collider : public Component {
     float density_ = 1.0f;
     PhysicsWorld* world_ = nullptr;
     b2Body* ownBody_ = nullptr;
+    std::uint64_t syncedStamp_ = 0;  // the object's pose stamp its own body was put at
     b2Body* sharedBody_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
 };

@@ -41,10 +41,18 @@ constexpr std::size_t kScaledPicturesKept = 256;
 constexpr long kFramesUnusedBeforeDropped = 120;
 constexpr std::size_t kTextsKept = 256;
 
-// Reads a file into an ARGB8888 surface; safe on any thread.
+// Whether pictures can be scaled from a surface as it is: 32 bits a pixel with alpha, in
+// any order of the channels (the scaled pictures are made in the renderers' own formats).
+bool ScalesAsItIs(const SDL_PixelFormat& format) {
+    return !SDL_ISPIXELFORMAT_FOURCC(format.format) && format.BytesPerPixel == 4 &&
+           format.Amask != 0;
+}
+
+// Reads a file into a 32-bit surface with alpha; safe on any thread. A PNG with alpha is
+// kept as read (RGBA), sparing a second copy of every image while a scene's are decoded.
 SDL_Surface* Decode(const std::string& file) {
     SDL_Surface* read = IMG_Load(file.c_str());
-    if (!read || read->format->format == kImageFormat) return read;
+    if (!read || ScalesAsItIs(*read->format)) return read;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(read, kImageFormat, 0);
     SDL_FreeSurface(read);
     return converted;
@@ -137,6 +145,11 @@ SDL_Texture* Painter::Texture(const std::string& file) {
                              ? std::move(decoded->second.surface)
                              : SurfacePtr(Decode(file), SDL_FreeSurface);
     if (decoded != sources_.end()) sources_.erase(decoded);
+    // Textures drawn whole (particles, pictures too large to scale) stay in the format
+    // SDL's renderers take natively.
+    if (surface && surface->format->format != kImageFormat) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kImageFormat, 0));
+    }
     if (surface) texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
     if (!texture) {
         log_.Warning("image " + file + " cannot be read: " + IMG_GetError());
@@ -150,7 +163,9 @@ SDL_Texture* Painter::Texture(const std::string& file) {
 void Painter::Preload(const std::vector<std::string>& files) {
     std::vector<std::string> missing;
     for (const std::string& file : files) {
-        if (!textures_.count(file) && !sources_.count(file) &&
+        const auto known = sources_.find(file);
+        const bool decoded = known != sources_.end() && !known->second.letGo;
+        if (!textures_.count(file) && !decoded &&
             std::find(missing.begin(), missing.end(), file) == missing.end()) {
             missing.push_back(file);
         }
@@ -173,7 +188,8 @@ void Painter::Preload(const std::vector<std::string>& files) {
     // Files that fail are left for the first draw, which reports them.
     for (std::size_t i = 0; i < missing.size(); ++i) {
         if (decoded[i]) {
-            sources_.emplace(missing[i], Decoded{SurfacePtr(decoded[i], SDL_FreeSurface), frame_});
+            sources_.insert_or_assign(missing[i],
+                                      Decoded{SurfacePtr(decoded[i], SDL_FreeSurface), frame_});
         }
     }
 }
@@ -184,9 +200,21 @@ SDL_Surface* Painter::Source(const std::string& file) {
         SurfacePtr surface(Decode(file), SDL_FreeSurface);
         if (!surface) log_.Warning("image " + file + " cannot be read: " + IMG_GetError());
         found = sources_.emplace(file, Decoded{std::move(surface), frame_}).first;
+    } else if (found->second.letGo) {
+        found->second.surface.reset(Decode(file));
+        found->second.letGo = false;
+        found->second.keep = true;
     }
     found->second.lastUsed = frame_;
     return found->second.surface.get();
+}
+
+void Painter::LetGoOfWholePicture(const std::string& file) {
+    auto found = sources_.find(file);
+    if (found == sources_.end() || found->second.keep || !found->second.surface) return;
+    // A backdrop's decoded pixels are as large as its scaled picture: the picture alone stays.
+    found->second.surface.reset();
+    found->second.letGo = true;
 }
 
 // An empty `frame` stands for the whole image.
@@ -203,6 +231,7 @@ const PrescaledPicture* Painter::ScaledPicture(const std::string& file, const SD
                                                   screenFormat_);
         }
         found = scaled_.emplace(key, std::move(made)).first;
+        if (frame.w <= 0) LetGoOfWholePicture(file);
     }
     found->second.lastUsed = frame_;
     return found->second.picture.get();

@@ -83,16 +83,22 @@ class Painter {
     };
     using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
     struct Decoded {
-        SurfacePtr surface;  // null: the file cannot be read
+        SurfacePtr surface;  // null: the file cannot be read, or it was let go
         long lastUsed = 0;
+        // A whole picture's pixels are let go once it is scaled; asked for again (another
+        // size), they are decoded again and kept like a sheet's.
+        bool letGo = false;
+        bool keep = false;
     };
     // The file, the frame's rectangle in it, the size drawn and whether mirrored.
     using ScaledKey = std::tuple<std::string, int, int, int, int, int, int, bool>;
     // The size, corner radius and colour (RGB) of a rounded rectangle.
     using RoundedKey = std::tuple<int, int, int, Uint32>;
 
-    // The decoded image in ARGB8888, or null (reported once) when it cannot be read.
+    // The decoded image (32 bits a pixel with alpha), or null (reported once) when it
+    // cannot be read.
     SDL_Surface* Source(const std::string& file);
+    void LetGoOfWholePicture(const std::string& file);
     const PrescaledPicture* ScaledPicture(const std::string& file, const SDL_Rect& frame, int width,
                                           int height, bool flipX);
     TTF_Font* Font(int pixels, int outline);

@@ -112,7 +112,7 @@ std::unique_ptr<PrescaledPicture> PrescaledPicture::Make(SDL_Renderer* renderer,
         (piece.opaque ? opaque : mixed).pieces.push_back(piece);
     }
     if (!MakeTexture(renderer, *scaled, screenFormat, opaque) ||
-        !MakeTexture(renderer, *scaled, source.format->format, mixed)) {
+        !MakeTexture(renderer, *scaled, SDL_PIXELFORMAT_ARGB8888, mixed)) {
         SDL_DestroyTexture(opaque.texture);
         return nullptr;
     }

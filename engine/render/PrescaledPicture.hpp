@@ -28,10 +28,10 @@ class PrescaledPicture {
     // each row of cells, joined with the same run in the row above.
     static std::vector<Piece> Pieces(const SDL_Surface& surface, int cell);
 
-    // The `from` rectangle of `source` (ARGB8888) scaled with linear filtering to width ×
-    // height, mirrored left to right when `flipX`. Its opaque cells are kept in
-    // `screenFormat`, the screen's own, so that they copy by rows; null when the renderer
-    // cannot make the textures.
+    // The `from` rectangle of `source` (32 bits a pixel, with alpha) scaled with linear
+    // filtering to width × height, mirrored left to right when `flipX`. Its opaque cells are
+    // kept in `screenFormat`, the screen's own, so that they copy by rows, the others in
+    // ARGB8888, which SDL blends fastest; null when the renderer cannot make the textures.
     static std::unique_ptr<PrescaledPicture> Make(SDL_Renderer* renderer, SDL_Surface& source,
                                                   const SDL_Rect& from, int width, int height,
                                                   bool flipX, Uint32 screenFormat);

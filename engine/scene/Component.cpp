@@ -57,6 +57,7 @@ SequenceHandle Component::StartSequence(Sequence sequence) {
     auto started = std::make_shared<Sequence>(std::move(sequence));
     // Held before it runs, so that it may cancel itself through its handle.
     sequences_.push_back(started);
+    scene().ScheduleCalls(object());
     started->Start(scene().ClockPointerFor(object()), scene().frameCounterPointer());
     ReportFailure(*started);
     return SequenceHandle(started);
@@ -108,6 +109,7 @@ void Component::InvokeRepeating(std::string_view handler, float delaySeconds, fl
     }
     const double due = scene().TimeFor(object()) + delaySeconds;
     invocations_.push_back({std::string(handler), due, rateSeconds});
+    scene().ScheduleCalls(object());
 }
 
 void Component::CancelInvoke(std::string_view handler) {

@@ -36,9 +36,11 @@ class Component {
     virtual void Prepare() {}
     // Creation: once, after every object of the scene exists and before the first frame.
     virtual void Awake() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The ticks. A component without its own says so the first time the scene calls it,
+    // and is not called for that tick again (most have one tick of the three, or none).
+    virtual void Update() { quietTicks_ |= kQuietUpdate; }
+    virtual void FixedUpdate() { quietTicks_ |= kQuietFixedUpdate; }
+    virtual void LateUpdate() { quietTicks_ |= kQuietLateUpdate; }
     virtual void OnDestroy() {}
     // The object (or an ancestor) was shown or hidden.
     virtual void OnActiveChanged(bool /*active*/) {}
@@ -77,6 +79,10 @@ class Component {
     // Advances due delayed calls and sequences of this component.
     void RunDueInvocations(double now, EngineKey);
     void ResumeDueSequences(double now, long frame, EngineKey);
+    bool HasPendingCalls() const { return !invocations_.empty() || !sequences_.empty(); }
+    // Ticks the component is known to do nothing in.
+    static constexpr unsigned kQuietUpdate = 1, kQuietFixedUpdate = 2, kQuietLateUpdate = 4;
+    bool QuietIn(unsigned tick) const { return (quietTicks_ & tick) != 0; }
     // A component hears of showing and hiding only while live, from its scene's creation
     // steps to its destruction (not while built, nor once destroyed).
     bool live() const { return live_; }
@@ -105,6 +111,7 @@ class Component {
     // Shared with the handles, which only watch them.
     std::vector<std::shared_ptr<Sequence>> sequences_;
     std::vector<Invocation> invocations_;
+    unsigned quietTicks_ = 0;
     bool handlersCollected_ = false;
     bool live_ = false;
 };

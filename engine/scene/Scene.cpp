@@ -55,6 +55,12 @@ void Scene::Remove(SceneObject& object) {
 }
 
 void Scene::DiscardUnstartedObjects(std::size_t firstIndex) {
+    if (firstIndex < objects_.size()) {
+        const std::uint64_t firstDiscarded = objects_[firstIndex]->id();
+        std::erase_if(scheduled_, [firstDiscarded](const SceneObject* object) {
+            return object->id() >= firstDiscarded;
+        });
+    }
     for (std::size_t i = firstIndex; i < objects_.size(); ++i) objects_[i]->SetParent(nullptr);
     objects_.resize(std::min(firstIndex, objects_.size()));
 }
@@ -84,13 +90,15 @@ void Scene::BeginFrame(float deltaSeconds) {
 }
 
 template <class Step>
-void Scene::ForEachActiveComponent(Step step) {
+void Scene::ForEachActiveComponent(unsigned tick, Step step) {
     const std::size_t end = objects_.size();
     for (std::size_t i = 0; i < end; ++i) {
         SceneObject* object = objects_[i].get();
         if (!object->activeInHierarchy() || !Runs(*object)) continue;
         const auto& components = object->components();
-        for (std::size_t c = 0; c < components.size(); ++c) step(*components[c]);
+        for (std::size_t c = 0; c < components.size(); ++c) {
+            if (!components[c]->QuietIn(tick)) step(*components[c]);
+        }
     }
 }
 
@@ -99,17 +107,41 @@ bool Scene::Runs(const SceneObject& object) const {
 }
 
 void Scene::RunFixedUpdate() {
-    ForEachActiveComponent([](Component& c) { c.FixedUpdate(); });
+    ForEachActiveComponent(Component::kQuietFixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
-    ForEachActiveComponent([](Component& c) { c.Update(); });
+    ForEachActiveComponent(Component::kQuietUpdate, [](Component& c) { c.Update(); });
+}
+
+namespace {
+
+bool ById(const SceneObject* object, std::uint64_t id) {
+    return object->id() < id;
+}
+
+bool HasPendingCalls(const SceneObject& object) {
+    const auto& components = object.components();
+    return std::any_of(components.begin(), components.end(),
+                       [](const auto& component) { return component->HasPendingCalls(); });
+}
+
+}  // namespace
+
+void Scene::ScheduleCalls(SceneObject& object) {
+    const auto at = std::lower_bound(scheduled_.begin(), scheduled_.end(), object.id(), ById);
+    if (at == scheduled_.end() || *at != &object) scheduled_.insert(at, &object);
 }
 
 void Scene::RunDueCalls() {
-    const std::size_t end = objects_.size();
-    for (std::size_t i = 0; i < end; ++i) {
-        SceneObject* object = objects_[i].get();
+    // In creation order, by id: a call may schedule other objects (those before the one
+    // running wait for the next frame) or create some (they wait too).
+    const std::uint64_t firstUnborn = nextId_;
+    for (std::uint64_t next = 0;;) {
+        const auto at = std::lower_bound(scheduled_.begin(), scheduled_.end(), next, ById);
+        if (at == scheduled_.end() || (*at)->id() >= firstUnborn) break;
+        SceneObject* object = *at;
+        next = object->id() + 1;
         if (!Runs(*object)) continue;
         const double now = TimeFor(*object);
         for (std::size_t c = 0; c < object->components().size(); ++c) {
@@ -118,10 +150,11 @@ void Scene::RunDueCalls() {
             component.ResumeDueSequences(now, frame_, {});
         }
     }
+    std::erase_if(scheduled_, [](const SceneObject* object) { return !HasPendingCalls(*object); });
 }
 
 void Scene::RunLateUpdate() {
-    ForEachActiveComponent([](Component& c) { c.LateUpdate(); });
+    ForEachActiveComponent(Component::kQuietLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::CollectForRemoval(SceneObject& object, std::vector<SceneObject*>& out) {
@@ -154,6 +187,8 @@ void Scene::FlushRemovals() {
         for (SceneObject* object : doomed) {
             if (object->parent() && !gone.count(object->parent())) object->SetParent(nullptr);
         }
+        std::erase_if(scheduled_,
+                      [&gone](const SceneObject* object) { return gone.count(object); });
         std::erase_if(objects_,
                       [&gone](const auto& object) { return gone.count(object.get()) != 0; });
     }

@@ -107,13 +107,18 @@ class Scene {
     void RunUpdate();
     void RunDueCalls();
     void RunLateUpdate();
+    // A component of the object started a sequence or asked for a later call: the object's
+    // due calls are looked at each frame until none is left.
+    void ScheduleCalls(SceneObject& object);
+    // A new stamp for an object that moved (see SceneObject::PoseStamp).
+    std::uint64_t NextPoseStamp() { return ++poseStamps_; }
     void FlushRemovals();
     // Ends every component: destruction callbacks, then their sequences and calls die.
     void End();
 
   private:
     template <class Step>
-    void ForEachActiveComponent(Step step);
+    void ForEachActiveComponent(unsigned tick, Step step);
     // Whether the object gets this frame's ticks and due calls.
     bool Runs(const SceneObject& object) const;
     // The objects asked to go, each with its children, each once.
@@ -128,7 +133,10 @@ class Scene {
     SceneHost& host_;
     SceneWorld& world_;
     std::vector<std::shared_ptr<SceneObject>> objects_;
+    // Objects with sequences or later calls, in creation order (their ids grow with it).
+    std::vector<SceneObject*> scheduled_;
     std::uint64_t nextId_ = 1;
+    std::uint64_t poseStamps_ = 0;
     double time_ = 0.0;
     double unpausedTime_ = 0.0;
     bool paused_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/BodyLink.hpp"
+#include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
 
 namespace engine {
@@ -56,8 +57,21 @@ void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActiveInHierarchy(now);
 }
 
+void SceneObject::Moved() {
+    poseStamp_ = scene_.NextPoseStamp();
+}
+
+std::uint64_t SceneObject::PoseStamp() const {
+    // The scene's stamps only grow: the newest along the chain is the last change in it.
+    std::uint64_t stamp = poseStamp_;
+    for (const SceneObject* up = parent_; up; up = up->parent_)
+        stamp = std::max(stamp, up->poseStamp_);
+    return stamp;
+}
+
 void SceneObject::SetLocalPosition(Vec3 position) {
     localPosition_ = position;
+    Moved();
     if (body_ && !syncingFromBody_) body_->FollowObject();
 }
 
@@ -65,10 +79,12 @@ void SceneObject::SetLocalPosition(Vec3 position) {
 // physics steps the object is drawn behind its body, and following it would pull the body back.
 void SceneObject::SetLocalScale(Vec3 scale) {
     localScale_ = scale;
+    Moved();
 }
 
 void SceneObject::SetLocalRotation(Vec3 degrees) {
     localRotation_ = degrees;
+    Moved();
 }
 
 Transform2D SceneObject::LocalTransform() const {
@@ -114,6 +130,7 @@ void SceneObject::SetParent(SceneObject* parent) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
+    Moved();
     if (parent_) parent_->children_.push_back(this);
     RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }

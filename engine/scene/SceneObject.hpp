@@ -56,6 +56,9 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     void SetPosition(Vec3 position);
     Transform2D WorldTransform() const;
     Transform2D LocalTransform() const;
+    // Grows whenever the object or one of its ancestors moves, turns, scales or changes
+    // parent: a follower that saw the same stamp need not work out the world transform.
+    std::uint64_t PoseStamp() const;
 
     SceneObject* parent() const { return parent_; }
     const std::vector<SceneObject*>& children() const { return children_; }
@@ -99,6 +102,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 
   private:
     void RefreshActiveInHierarchy(bool parentActive);
+    void Moved();
 
     Scene& scene_;
     std::uint64_t id_;
@@ -113,6 +117,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     Vec3 localPosition_;
     Vec3 localScale_{1, 1, 1};
     Vec3 localRotation_;
+    std::uint64_t poseStamp_ = 0;
     Vec2 size_;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;

@@ -1,5 +1,7 @@
 #include "game/platform/HouseAdNetwork.hpp"
 
+#include <algorithm>
+
 #include "engine/core/Log.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/tiled/AssetLibrary.hpp"
@@ -46,16 +48,28 @@ void HouseAdNetwork::SetStage(std::function<engine::Scene*()> currentScene,
                               engine::AssetLibrary& assets,
                               const std::filesystem::path& templatesFolder) {
     currentScene_ = std::move(currentScene);
+    assets_ = &assets;
+    templatesFolder_ = templatesFolder;
     cards_.clear();
-    for (const CardFile& entry : kCardFiles) {
-        const std::filesystem::path file = templatesFolder / entry.file;
+}
+
+const engine::TemplateRef* HouseAdNetwork::CardTemplate(Card card) {
+    if (!assets_) return nullptr;
+    auto found = cards_.find(card);
+    if (found == cards_.end()) {
+        const CardFile& entry = *std::find_if(std::begin(kCardFiles), std::end(kCardFiles),
+                                              [card](const CardFile& f) { return f.card == card; });
+        const std::filesystem::path file = templatesFolder_ / entry.file;
+        engine::TemplateRef read;
         try {
-            cards_[entry.card] = {file.string(), assets.Template(file, true)};
+            read = {file.string(), assets_->Template(file, true)};
         } catch (const engine::LoadError& error) {
             log_.Warning(std::string("house ads: the ad card cannot be read (") + error.what() +
                          "); " + entry.kind + " will load");
         }
+        found = cards_.emplace(card, std::move(read)).first;
     }
+    return found->second ? &found->second : nullptr;
 }
 
 void HouseAdNetwork::Pace(const AdPacing& pacing, const std::string& restartUnit,
@@ -109,7 +123,7 @@ std::optional<double> HouseAdNetwork::LoadTimeFor(const std::string& unitId, Car
         }
         return std::nullopt;
     }
-    if (!initialized_ || !cards_.contains(card) || !settings_.loadSeconds) return std::nullopt;
+    if (!initialized_ || !settings_.loadSeconds || !CardTemplate(card)) return std::nullopt;
     return time_ + *settings_.loadSeconds;
 }
 
@@ -124,9 +138,9 @@ void HouseAdNetwork::Forget(std::uint64_t ad) {
 
 engine::SceneObject* HouseAdNetwork::Instantiate(Card card, float canvasX, float canvasY) {
     engine::Scene* scene = currentScene_ ? currentScene_() : nullptr;
-    auto source = cards_.find(card);
-    if (!scene || source == cards_.end()) return nullptr;
-    return scene->Instantiate(source->second, {canvasX, canvasY, 0.0f});
+    const engine::TemplateRef* source = CardTemplate(card);
+    if (!scene || !source) return nullptr;
+    return scene->Instantiate(*source, {canvasX, canvasY, 0.0f});
 }
 
 HouseAdCard* HouseAdNetwork::PutCardOnStage(Card card) {
@@ -134,7 +148,7 @@ HouseAdCard* HouseAdNetwork::PutCardOnStage(Card card) {
                                             engine::Canvas::kReferenceHeight * 0.5f);
     if (!root) return nullptr;
     if (auto* face = root->GetComponent<HouseAdCard>()) return face;
-    log_.Error("house ads: " + cards_[card].path + " has no HouseAdCard on its root object");
+    log_.Error("house ads: " + CardTemplate(card)->path + " has no HouseAdCard on its root object");
     root->scene().Remove(*root);
     return nullptr;
 }

@@ -51,8 +51,9 @@ class HouseAdNetwork : public AdSdk, private HouseAdHost {
     ~HouseAdNetwork() override;
 
     // Where shown ads go: the scene on screen at the time, and the folder of the card
-    // templates (house_ad.tx, house_video.tx, house_banner.tx). A card that cannot be read
-    // is a warning, and then no ad of its kind loads.
+    // templates (house_ad.tx, house_video.tx, house_banner.tx). A card is read when an ad
+    // of its kind is first asked for (most runs never show one); one that cannot be read is
+    // a warning, and then no ad of its kind loads.
     void SetStage(std::function<engine::Scene*()> currentScene, engine::AssetLibrary& assets,
                   const std::filesystem::path& templatesFolder);
 
@@ -95,13 +96,17 @@ class HouseAdNetwork : public AdSdk, private HouseAdHost {
     // Itself as its ads see it.
     HouseAdHost& Host() { return *this; }
     engine::SceneObject* Instantiate(Card card, float canvasX, float canvasY);
+    // The card's template, read the first time; null when it cannot be read.
+    const engine::TemplateRef* CardTemplate(Card card);
     void DeliverQueuedEvents();
     void WarnOnce(const std::string& message);
 
     Settings settings_;
     engine::Log& log_;
     std::function<engine::Scene*()> currentScene_;
-    std::map<Card, engine::TemplateRef> cards_;
+    engine::AssetLibrary* assets_ = nullptr;
+    std::filesystem::path templatesFolder_;
+    std::map<Card, engine::TemplateRef> cards_;  // as read: empty when it cannot be
     bool initialized_ = false;
     double time_ = 0.0;
     std::uint64_t nextAd_ = 1;

@@ -174,3 +174,41 @@ TEST_F(PrescaledDraw, ATranslucentTintBlendsEvenOpaqueRows) {
 }
 
 }  // namespace
+
+// Decoded images are scaled in the channel order they were read in: every order of a
+// picture with opaque and half-clear pixels must draw the same screen.
+TEST(PrescaledPictureFormats, EveryChannelOrderDrawsTheSameScreen) {
+    Surface argb = MakeSurface(2, 2);
+    Put(argb.get(), 0, 0, 0xffff0000u);
+    Put(argb.get(), 1, 0, 0xff0000ffu);
+    Put(argb.get(), 0, 1, 0x80ffff00u);
+    Put(argb.get(), 1, 1, 0x00000000u);
+    const auto drawn = [](SDL_Surface& source) {
+        Surface screen = MakeSurface(8, 4, SDL_PIXELFORMAT_RGB888);
+        SDL_FillRect(screen.get(), nullptr, 0xff00ff00u);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen.get());
+        {
+            auto picture = PrescaledPicture::Make(renderer, source, {0, 0, 2, 2}, 6, 4, false,
+                                                  SDL_PIXELFORMAT_RGB888);
+            EXPECT_TRUE(picture);
+            engine::DrawList list;
+            list.Begin(screen->w, screen->h);
+            if (picture) picture->Draw(list, {1, 0}, {});
+            list.Draw(renderer);
+            SDL_RenderPresent(renderer);
+        }
+        SDL_DestroyRenderer(renderer);
+        std::vector<Uint32> pixels;
+        for (int y = 0; y < screen->h; ++y) {
+            for (int x = 0; x < screen->w; ++x) pixels.push_back(At(screen.get(), x, y));
+        }
+        return pixels;
+    };
+    const std::vector<Uint32> expected = drawn(*argb);
+    for (const Uint32 format :
+         {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_BGRA8888}) {
+        Surface source(SDL_ConvertSurfaceFormat(argb.get(), format, 0), SDL_FreeSurface);
+        ASSERT_TRUE(source);
+        EXPECT_EQ(drawn(*source), expected) << SDL_GetPixelFormatName(format);
+    }
+}

@@ -130,6 +130,58 @@ INSTANTIATE_TEST_SUITE_P(Rates, RepeatedCall,
                                            RepeatCase{0.1f, 0.25f, 60, 4},  // 0.1, 0.35, 0.6, 0.85
                                            RepeatCase{2.0f, 0.1f, 60, 0}));
 
+// Waits, then asks for a call of `target`'s Ping at once.
+engine::Sequence PingAfter(Probe& target, float wait) {
+    co_await engine::Wait{wait};
+    target.Invoke("Ping", 0.0f);
+}
+
+// Due calls go through the objects in creation order: one asked for by an earlier object's
+// call runs in the same frame on a later object, in the next frame on an earlier one; one
+// whose object is paused waits, and one whose object goes is dropped with it.
+TEST(DelayedCall, ACallAskedForDuringTheCallsRunsByTheOrderOfTheObjects) {
+    struct Case {
+        const char* what;
+        bool laterAsksEarlier;
+        int pingFrame;
+    };
+    const Case cases[] = {{"an earlier object asks a later one", false, 30},
+                          {"a later object asks an earlier one", true, 31}};
+    for (const Case& c : cases) {
+        EngineHarness h;
+        ASSERT_TRUE(h.Load(test::kWorld));
+        Probe* earlier = &h.ProbeOf("Ball");
+        Probe* later = &h.ProbeOf("Zone");
+        if (earlier->object().id() > later->object().id()) std::swap(earlier, later);
+        Probe& asking = c.laterAsksEarlier ? *later : *earlier;
+        Probe& asked = c.laterAsksEarlier ? *earlier : *later;
+        asking.StartSequence(PingAfter(asked, 0.5f));
+        EXPECT_EQ(FrameOf(h, asked.label + ": ping", 1.0f / 60.0f), c.pingFrame) << c.what;
+        EXPECT_EQ(asked.pings, 1) << c.what;
+    }
+}
+
+TEST(DelayedCall, WaitsWhileTheSceneIsPausedAndGoesWithItsObject) {
+    EngineHarness h;
+    ASSERT_TRUE(h.Load(test::kWorld));
+    Probe& ball = h.ProbeOf("Ball");
+    Probe& zone = h.ProbeOf("Zone");
+    ball.InvokeRepeating("Ping", 0.0f, 0.1f);
+    zone.InvokeRepeating("Ping", 0.0f, 0.1f);
+    h.Frames(1);
+    ASSERT_EQ(ball.pings, 1);
+    h.scene().SetPaused(true);
+    h.Frames(30);
+    EXPECT_EQ(ball.pings, 1);
+    h.scene().SetPaused(false);
+    h.Frames(6);  // the clock stood: the next call is due 0.1 s after the first
+    EXPECT_EQ(ball.pings, 2);
+    const int zonePings = zone.pings;
+    h.scene().Remove(ball.object());
+    h.Frames(30);
+    EXPECT_NEAR(zone.pings - zonePings, 5, 1) << "the other object's calls go on";
+}
+
 TEST(DelayedCall, CancelByNameStopsOnlyThatHandler) {
     EngineHarness h;
     ASSERT_TRUE(h.Load(test::kWorld));

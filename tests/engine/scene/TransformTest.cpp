@@ -109,3 +109,66 @@ TEST_F(Transform, ReparentingKeepsTheLocalPlace) {
 }
 
 }  // namespace
+
+// A follower (a trigger's own body) skips its work while the stamp stands: every change
+// that moves the child in the world must change it, and nothing else may.
+TEST_F(Transform, ThePoseStampChangesWithEveryMoveOfTheObjectOrItsAncestors) {
+    engine::SceneObject& other = h.scene().CreateObject("Other");
+    struct Case {
+        const char* what;
+        void (*change)(engine::SceneObject& parent, engine::SceneObject& child,
+                       engine::SceneObject& other);
+        bool moves;
+    };
+    using engine::SceneObject;
+    const Case cases[] = {
+        {"nothing", [](SceneObject&, SceneObject&, SceneObject&) {}, false},
+        {"another object moves",
+         [](SceneObject&, SceneObject&, SceneObject& o) {
+             o.SetLocalPosition({9, 9, 0});
+         },
+         false},
+        {"the child moves",
+         [](SceneObject&, SceneObject& c, SceneObject&) {
+             c.SetLocalPosition({1, 1, 0});
+         },
+         true},
+        {"the child turns",
+         [](SceneObject&, SceneObject& c, SceneObject&) {
+             c.SetLocalRotation({0, 0, 30});
+         },
+         true},
+        {"the child scales",
+         [](SceneObject&, SceneObject& c, SceneObject&) {
+             c.SetLocalScale({2, 2, 1});
+         },
+         true},
+        {"the parent moves",
+         [](SceneObject& p, SceneObject&, SceneObject&) {
+             p.SetPosition({4, 4, 0});
+         },
+         true},
+        {"the parent turns",
+         [](SceneObject& p, SceneObject&, SceneObject&) {
+             p.SetLocalRotation({0, 180, 0});
+         },
+         true},
+        {"the child changes parent",
+         [](SceneObject&, SceneObject& c, SceneObject& o) { c.SetParent(&o); }, true},
+        {"its new parent moves",
+         [](SceneObject&, SceneObject&, SceneObject& o) {
+             o.SetLocalPosition({0, 0, 0});
+         },
+         true},
+        {"its old parent moves",
+         [](SceneObject& p, SceneObject&, SceneObject&) {
+             p.SetLocalPosition({7, 7, 0});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = child->PoseStamp();
+        c.change(*parent, *child, other);
+        EXPECT_EQ(child->PoseStamp() != before, c.moves) << c.what;
+    }
+}

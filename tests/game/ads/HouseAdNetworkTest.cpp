@@ -13,6 +13,7 @@
 #include "game/state/SceneNumbers.hpp"
 #include "tests/game/support/GameHarness.hpp"
 #include "tests/support/CaseName.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 
@@ -208,5 +209,26 @@ INSTANTIATE_TEST_SUITE_P(
                     // An empty identifier was reported where it was configured.
                     BadIdCase{"EmptyApplication", "", OneAd::Ids().interstitial, ""}),
     test::CaseName{});
+
+// The cards are read when an ad of their kind is first asked for: a folder without them
+// is heard of then, once, and that kind of ad never loads.
+TEST(HouseAdNetwork, ACardThatCannotBeReadIsWarnedOfWhenFirstAskedAndItsAdsNeverLoad) {
+    test::TempFolder folder;
+    engine::MemoryLog log;
+    engine::AssetLibrary library(folder.path());
+    game::HouseAdNetwork network({}, log);
+    network.SetStage([] { return nullptr; }, library, folder.path() / "templates");
+    network.Initialize(OneAd::Ids().application);
+    EXPECT_TRUE(log.lines.empty()) << "nothing is read before an ad is asked for";
+    std::vector<std::unique_ptr<game::InterstitialAd>> ads;
+    for (int i = 0; i < 2; ++i) {
+        ads.push_back(network.CreateInterstitial(OneAd::Ids().interstitial));
+        ads.back()->LoadAd({});
+    }
+    for (int frame = 0; frame < 180; ++frame) network.BeginFrame(kFrame);
+    for (const auto& ad : ads) EXPECT_FALSE(ad->IsLoaded());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no interstitial ads will load"));
+}
 
 }  // namespace

@@ -1,0 +1,92 @@
+// A picture drawn whole lets go of its decoded pixels once it is scaled: it must go on
+// drawing at the size it was scaled to, at any other size asked later, and as a texture.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/MemoryLog.hpp"
+#include "engine/render/Painter.hpp"
+#include "tests/support/TempFolder.hpp"
+
+namespace {
+
+constexpr int kScreen = 64;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+class PainterPictures : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Surface image(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888),
+                      SDL_FreeSurface);
+        ASSERT_TRUE(image);
+        SDL_FillRect(image.get(), nullptr, SDL_MapRGBA(image->format, 200, 30, 40, 255));
+        ASSERT_EQ(IMG_SavePNG(image.get(), file.c_str()), 0) << IMG_GetError();
+        renderer = SDL_CreateSoftwareRenderer(screen.get());
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        painter = std::make_unique<engine::Painter>(renderer, log, "", SDL_PIXELFORMAT_ARGB8888);
+    }
+    void TearDown() override {
+        painter.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+    }
+
+    // Draws the picture filling `to` on a black screen, `frames` times.
+    void DrawPicture(const SDL_Rect& to, int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            painter->BeginFrame(kScreen, kScreen);
+            painter->Clear({0, 0, 0, 255});
+            painter->Picture(file.string(), to, {255, 255, 255, 255});
+            painter->Present();
+        }
+    }
+    Uint8 RedAt(int x, int y) const {
+        Uint32 pixel = 0;
+        SDL_memcpy(&pixel, static_cast<Uint8*>(screen->pixels) + y * screen->pitch + x * 4, 4);
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(pixel, screen->format, &r, &g, &b);
+        return r;
+    }
+
+    test::TempFolder folder;
+    std::filesystem::path file = folder.path() / "red.png";
+    Surface screen{
+        SDL_CreateRGBSurfaceWithFormat(0, kScreen, kScreen, 32, SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface};
+    SDL_Renderer* renderer = nullptr;
+    engine::MemoryLog log;
+    std::unique_ptr<engine::Painter> painter;
+};
+
+TEST_F(PainterPictures, AWholePictureDrawsAtEverySizeAskedAfterItWasScaled) {
+    struct Case {
+        const char* what;
+        SDL_Rect to;
+        int frames;
+        SDL_Point inside, outside;
+    };
+    const Case cases[] = {
+        {"the first size", {0, 0, 16, 16}, 1, {8, 8}, {24, 24}},
+        {"the same size, many frames on", {0, 0, 16, 16}, 200, {8, 8}, {24, 24}},
+        {"a second size", {0, 0, 32, 32}, 1, {24, 24}, {40, 40}},
+        {"a third size, elsewhere", {32, 32, 24, 24}, 3, {44, 44}, {8, 8}},
+        {"the first size again", {0, 0, 16, 16}, 1, {8, 8}, {24, 24}},
+    };
+    for (const Case& c : cases) {
+        DrawPicture(c.to, c.frames);
+        EXPECT_GT(RedAt(c.inside.x, c.inside.y), 150) << c.what;
+        EXPECT_LT(RedAt(c.outside.x, c.outside.y), 20) << c.what;
+    }
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(PainterPictures, AScaledWholePictureStillGivesItsTextureAndSize) {
+    DrawPicture({0, 0, 16, 16});
+    EXPECT_NE(painter->Texture(file.string()), nullptr);
+    EXPECT_EQ(painter->ImageSize(file.string()).x, 8.0f);
+    EXPECT_TRUE(painter->IsOpaque(file.string()));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// The scene stops calling a tick a component does not have, and never one it has: each
+// tick of the three is kept or dropped on its own, for every component of an object.
+#include <gtest/gtest.h>
+
+#include "tests/engine/support/EngineHarness.hpp"
+
+namespace {
+
+using engine::Component;
+
+// Counts the ticks of its own: `Own` are the ones it overrides.
+template <bool OwnFixed, bool OwnFrame, bool OwnLate>
+class Ticker : public Component {
+  public:
+    void FixedUpdate() override {
+        if (!OwnFixed) return Component::FixedUpdate();
+        ++fixed;
+    }
+    void Update() override {
+        if (!OwnFrame) return Component::Update();
+        ++frame;
+    }
+    void LateUpdate() override {
+        if (!OwnLate) return Component::LateUpdate();
+        ++late;
+    }
+    int fixed = 0, frame = 0, late = 0;
+};
+
+class Quiet : public Component {};
+
+TEST(Ticks, OnlyTheTicksAComponentHasAreCalledAfterTheFirstFrame) {
+    test::EngineHarness h;
+    ASSERT_TRUE(h.Load(test::kEmpty));
+    engine::SceneObject& object = h.scene().CreateObject("Ticking");
+    auto& quiet = object.AddComponent<Quiet>();
+    auto& frameOnly = object.AddComponent<Ticker<false, true, false>>();
+    auto& fixedAndLate = object.AddComponent<Ticker<true, false, true>>();
+    h.scene().AwakeObjectsFrom(h.scene().objects().size() - 1);
+    h.Frames(30);
+    EXPECT_EQ(frameOnly.frame, 30);
+    EXPECT_EQ(fixedAndLate.late, 30);
+    EXPECT_GE(fixedAndLate.fixed, 20) << "physics steps in half a second";
+    struct Case {
+        const char* what;
+        const Component& component;
+        unsigned tick;
+        bool quiet;
+    };
+    const Case cases[] = {
+        {"no tick at all: fixed", quiet, Component::kQuietFixedUpdate, true},
+        {"no tick at all: frame", quiet, Component::kQuietUpdate, true},
+        {"no tick at all: late", quiet, Component::kQuietLateUpdate, true},
+        {"a frame tick only: fixed", frameOnly, Component::kQuietFixedUpdate, true},
+        {"a frame tick only: frame", frameOnly, Component::kQuietUpdate, false},
+        {"a frame tick only: late", frameOnly, Component::kQuietLateUpdate, true},
+        {"fixed and late ticks: fixed", fixedAndLate, Component::kQuietFixedUpdate, false},
+        {"fixed and late ticks: frame", fixedAndLate, Component::kQuietUpdate, true},
+        {"fixed and late ticks: late", fixedAndLate, Component::kQuietLateUpdate, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.component.QuietIn(c.tick), c.quiet) << c.what;
+}
+
+}  // namespace
