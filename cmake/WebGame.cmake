@@ -15,8 +15,10 @@ target_link_options(leapling PRIVATE
     "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']"
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/app/web/sdl-helpers.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-    # The review sheets are for people drawing the art; the game never reads them.
+    # The review sheets are for people drawing the art and the project file for Tiled; the
+    # game never reads them.
     "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/art-preview"
+    "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/leapling.tiled-project"
     "SHELL:--preload-file ${LEAPLING_WEB_FONT}@${LEAPLING_WEB_FONT}")
 set_property(TARGET leapling APPEND PROPERTY LINK_DEPENDS ${LEAPLING_WEB_FONT}
                                                          ${CMAKE_SOURCE_DIR}/app/web/sdl-helpers.js)

@@ -1,5 +1,5 @@
 """Shared drawing helpers: an SVG document with its defs, element builders,
-colour arithmetic, and rendering to PNG through rsvg-convert.
+colour arithmetic, and rendering to PNG through rsvg-convert (optimised by optipng).
 
 Every art module draws into a Doc; build.py renders the Docs. Output is
 deterministic: ids come from a counter and numbers are rounded.
@@ -336,6 +336,9 @@ def render(doc, out_path, recolor=None):
             handle.write(text)
         subprocess.run(["rsvg-convert", "-w", str(doc.pixels[0]), "-h", str(doc.pixels[1]),
                         "-f", "png", "-o", out_path, svg_path], check=True)
+    # Losslessly smaller (a palette where the colours fit one, better compression): the
+    # browser downloads every picture.
+    subprocess.run(["optipng", "-quiet", "-o2", out_path], check=True)
 
 
 # ---------------------------------------------------------------- outlined shapes
