@@ -17,5 +17,5 @@ endforeach()
 
 # The game and nlohmann-json report bad files with exceptions; emscripten catches none
 # unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)

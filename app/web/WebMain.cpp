@@ -34,7 +34,9 @@ constexpr const char* kSaveFolder = "/save";
 // Everything a running game needs; it outlives main, whose stack the browser reuses.
 struct WebGame {
     WebGame()
-        : audio(clips, log), platform(log), session(Settings(), log, audio, platform, clock) {}
+        : audio(clips, log, engine::MixerAudio::Opening::Later),
+          platform(log),
+          session(Settings(), log, audio, platform, clock) {}
 
     static app::SessionSettings Settings() {
         app::SessionSettings settings{kAssetFolder, std::filesystem::path(kSaveFolder)};
@@ -80,6 +82,9 @@ void RunFrame(void*) {
         loop.Close();
         emscripten_cancel_main_loop();
     }
+    // Opening the sound device takes the browser a fifth of a second, so it waits until the
+    // first frame is on the screen (sound is locked until the first touch anyway).
+    running->audio.OpenDevice();
     // A paused game (a hidden tab) may be closed before its next frame: its saves go now.
     running->saves.WriteBackIfChanged(emscripten_get_now() / 1000.0, loop.paused());
 }

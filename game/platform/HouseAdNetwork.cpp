@@ -1,5 +1,7 @@
 #include "game/platform/HouseAdNetwork.hpp"
 
+#include <utility>
+
 #include "engine/core/Log.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/tiled/AssetLibrary.hpp"
@@ -47,8 +49,17 @@ void HouseAdNetwork::SetStage(std::function<engine::Scene*()> currentScene,
                               const std::filesystem::path& templatesFolder) {
     currentScene_ = std::move(currentScene);
     cards_.clear();
+    assets_ = &assets;
+    templatesFolder_ = templatesFolder;
+}
+
+// The cards are read when an ad is first asked for, not while the game starts: reading them
+// slows the start of the game in a browser.
+void HouseAdNetwork::ReadCardsOnce() {
+    if (!assets_) return;
+    engine::AssetLibrary& assets = *std::exchange(assets_, nullptr);
     for (const CardFile& entry : kCardFiles) {
-        const std::filesystem::path file = templatesFolder / entry.file;
+        const std::filesystem::path file = templatesFolder_ / entry.file;
         try {
             cards_[entry.card] = {file.string(), assets.Template(file, true)};
         } catch (const engine::LoadError& error) {
@@ -109,6 +120,7 @@ std::optional<double> HouseAdNetwork::LoadTimeFor(const std::string& unitId, Car
         }
         return std::nullopt;
     }
+    ReadCardsOnce();
     if (!initialized_ || !cards_.contains(card) || !settings_.loadSeconds) return std::nullopt;
     return time_ + *settings_.loadSeconds;
 }
@@ -124,6 +136,7 @@ void HouseAdNetwork::Forget(std::uint64_t ad) {
 
 engine::SceneObject* HouseAdNetwork::Instantiate(Card card, float canvasX, float canvasY) {
     engine::Scene* scene = currentScene_ ? currentScene_() : nullptr;
+    ReadCardsOnce();
     auto source = cards_.find(card);
     if (!scene || source == cards_.end()) return nullptr;
     return scene->Instantiate(source->second, {canvasX, canvasY, 0.0f});
