@@ -25,7 +25,7 @@ function hasWebGL() {
 }
 
 // The first touch, click or key: full screen, landscape, and sound (browsers keep audio
-// locked until the player does something).
+// locked until the player does something; the game opens its sound device only now).
 function onFirstGesture() {
   const root = document.documentElement;
   const fullscreen = root.requestFullscreen || root.webkitRequestFullscreen;
@@ -34,6 +34,7 @@ function onFirstGesture() {
       .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock("landscape"))
       .catch(() => {});
   }
+  if (window.Module && Module.calledRun) Module.ccall("leapling_open_sound", null, [], []);
   const audio = window.Module && Module.SDL2 && Module.SDL2.audioContext;
   if (audio && audio.state === "suspended") audio.resume();
 }
@@ -59,6 +60,7 @@ var Module = {
       if (error) console.warn("leapling: the saved progress could not be read back: " + error);
       loading.hidden = true;
       Module.ccall("leapling_start", null, [], []);
+      fetchLaterPictures();
     });
   },
   leaplingWriteBackSaves() {
@@ -72,6 +74,20 @@ var Module = {
   leaplingButtonCenter: (name) =>
     JSON.parse(Module.ccall("leapling_button_center", "string", ["string"], [name])),
 };
+
+// The pictures the first screens do not show come in a second package, fetched while the
+// player looks at the menu; the game holds back a screen that needs them until it is in.
+function fetchLaterPictures() {
+  Module.monitorRunDependencies = (left) => {
+    if (left > 0) return;
+    Module.monitorRunDependencies = null;
+    Module.ccall("leapling_later_pictures_mounted", null, [], []);
+  };
+  const script = document.createElement("script");
+  script.src = "leapling-later.js";
+  script.onerror = () => console.warn("leapling: the levels' pictures could not be loaded");
+  document.body.appendChild(script);
+}
 
 if (typeof WebAssembly !== "object") {
   showProblem("Leapling needs a browser with WebAssembly. Please update your browser.");

@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiElement.hpp"
 #include "game/sound/SynthesizedClips.hpp"
+#include "game/state/SceneNumbers.hpp"
 
 extern "C" void leapling_keep_sdl_helpers();  // app/web/sdl-helpers.js
 
@@ -60,9 +61,17 @@ struct WebGame {
     std::unique_ptr<app::WindowLoop> loop;
     app::WebSaveFolder saves{kSaveFolder};
     std::string answer;  // the text handed to the page by the last query
+    bool laterPicturesMounted = false;
 };
 
 WebGame* running = nullptr;
+
+// The first package holds the interface's pictures, and these screens show no others; the
+// rest wait for the second package (a scene asked for before it is mounted loads then).
+bool CanLoad(int scene) {
+    return running->laterPicturesMounted || scene == game::scenes::kMainMenu ||
+           scene == game::scenes::kSettings || scene == game::scenes::kCharacterChoice;
+}
 
 // The shown user-interface object of that name: several objects may share one.
 const engine::UiElement* ShownElement(const std::string& name) {
@@ -82,9 +91,6 @@ void RunFrame(void*) {
         loop.Close();
         emscripten_cancel_main_loop();
     }
-    // Opening the sound device takes the browser a fifth of a second, so it waits until the
-    // first frame is on the screen (sound is locked until the first touch anyway).
-    running->audio.OpenDevice();
     // A paused game (a hidden tab) may be closed before its next frame: its saves go now.
     running->saves.WriteBackIfChanged(emscripten_get_now() / 1000.0, loop.paused());
 }
@@ -106,6 +112,7 @@ EMSCRIPTEN_KEEPALIVE void leapling_start() {
         running->log.Error(problem);
         return;
     }
+    running->session.engine().HoldSceneLoadsUntil(CanLoad);
     running->session.Start(0);
     running->loop->Attach(running->session, running->audio);
     emscripten_set_main_loop_arg(RunFrame, nullptr, 0, 0);
@@ -135,6 +142,17 @@ EMSCRIPTEN_KEEPALIVE const char* leapling_button_center(const char* name) {
                                      {"y", center.y * canvas.scale / pixelRatio}}
                           .dump();
     return running->answer.c_str();
+}
+
+// Called by the page once the second package (the pictures of the levels) is mounted.
+EMSCRIPTEN_KEEPALIVE void leapling_later_pictures_mounted() {
+    if (running) running->laterPicturesMounted = true;
+}
+
+// Called by the page at the first touch, click or key. Browsers keep sound locked until
+// then, and opening the device takes one a fifth of a second: the first frame does not wait.
+EMSCRIPTEN_KEEPALIVE void leapling_open_sound() {
+    if (running) running->audio.OpenDevice();
 }
 
 // Called by the page when IndexedDB holds the save folder written back last.
