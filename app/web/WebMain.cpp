@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/CommandLine.hpp"
 #include "app/DesktopPlatform.hpp"
@@ -62,15 +63,22 @@ struct WebGame {
     app::WebSaveFolder saves{kSaveFolder};
     std::string answer;  // the text handed to the page by the last query
     bool laterPicturesMounted = false;
+    bool waitShown = false;  // the page shows its loading bar while a screen waits for them
 };
 
 WebGame* running = nullptr;
 
+EM_JS(void, ShowWaitForLaterPictures, (), { Module.leaplingWaitForLaterPictures(); });
+
 // The first package holds the interface's pictures, and these screens show no others; the
 // rest wait for the second package (a scene asked for before it is mounted loads then).
 bool CanLoad(int scene) {
-    return running->laterPicturesMounted || scene == game::scenes::kMainMenu ||
-           scene == game::scenes::kSettings || scene == game::scenes::kCharacterChoice;
+    if (running->laterPicturesMounted || scene == game::scenes::kMainMenu ||
+        scene == game::scenes::kSettings || scene == game::scenes::kCharacterChoice) {
+        return true;
+    }
+    if (!std::exchange(running->waitShown, true)) ShowWaitForLaterPictures();
+    return false;
 }
 
 // The shown user-interface object of that name: several objects may share one.
