@@ -34,8 +34,8 @@ class MixerAudioTest : public ::testing::Test {
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         library.Register("tone", [] { return SineClip(0.5f); });
         library.Register("blip", [] { return SineClip(0.02f); });
-        audio = std::make_unique<MixerAudio>(library, log);
-        ASSERT_TRUE(audio->DeviceOpen());
+        audio = std::make_unique<MixerAudio>(library, log, opening);
+        ASSERT_EQ(audio->DeviceOpen(), opening == MixerAudio::Opening::Now);
     }
     void TearDown() override {
         audio.reset();
@@ -50,6 +50,7 @@ class MixerAudioTest : public ::testing::Test {
     }
 
     const char* driver = "dummy";
+    MixerAudio::Opening opening = MixerAudio::Opening::Now;
     ClipLibrary library;
     MemoryLog log;
     std::unique_ptr<MixerAudio> audio;
@@ -175,11 +176,8 @@ TEST_F(MixerAudioTest, AClipStillBeingMadeIsConvertedWhenFirstPlayed) {
 class LaterOpenedMixerAudioTest : public MixerAudioTest {
   protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", driver, 1);
-        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        library.Register("tone", [] { return SineClip(0.5f); });
-        audio = std::make_unique<MixerAudio>(library, log, MixerAudio::Opening::Later);
-        ASSERT_FALSE(audio->DeviceOpen());
+        opening = MixerAudio::Opening::Later;
+        MixerAudioTest::SetUp();
     }
 };
 
