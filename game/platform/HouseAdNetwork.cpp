@@ -1,5 +1,7 @@
 #include "game/platform/HouseAdNetwork.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/Log.hpp"
@@ -49,23 +51,24 @@ void HouseAdNetwork::SetStage(std::function<engine::Scene*()> currentScene,
                               const std::filesystem::path& templatesFolder) {
     currentScene_ = std::move(currentScene);
     cards_.clear();
+    cardsTried_.clear();
     assets_ = &assets;
     templatesFolder_ = templatesFolder;
 }
 
-// The cards are read when an ad is first asked for, not while the game starts: reading them
-// slows the start of the game in a browser.
-void HouseAdNetwork::ReadCardsOnce() {
-    if (!assets_) return;
-    engine::AssetLibrary& assets = *std::exchange(assets_, nullptr);
-    for (const CardFile& entry : kCardFiles) {
-        const std::filesystem::path file = templatesFolder_ / entry.file;
-        try {
-            cards_[entry.card] = {file.string(), assets.Template(file, true)};
-        } catch (const engine::LoadError& error) {
-            log_.Warning(std::string("house ads: the ad card cannot be read (") + error.what() +
-                         "); " + entry.kind + " will load");
-        }
+// A card is read when an ad of its kind is first asked for, not while the game starts:
+// reading them slows the start of the game in a browser.
+void HouseAdNetwork::ReadCardOnce(Card card) {
+    if (!assets_ || !cardsTried_.insert(card).second) return;
+    const CardFile& entry =
+        *std::find_if(std::begin(kCardFiles), std::end(kCardFiles),
+                      [card](const CardFile& candidate) { return candidate.card == card; });
+    const std::filesystem::path file = templatesFolder_ / entry.file;
+    try {
+        cards_[card] = {file.string(), assets_->Template(file, true)};
+    } catch (const engine::LoadError& error) {
+        log_.Warning(std::string("house ads: the ad card cannot be read (") + error.what() + "); " +
+                     entry.kind + " will load");
     }
 }
 
@@ -120,7 +123,7 @@ std::optional<double> HouseAdNetwork::LoadTimeFor(const std::string& unitId, Car
         }
         return std::nullopt;
     }
-    ReadCardsOnce();
+    ReadCardOnce(card);
     if (!initialized_ || !cards_.contains(card) || !settings_.loadSeconds) return std::nullopt;
     return time_ + *settings_.loadSeconds;
 }
@@ -136,7 +139,7 @@ void HouseAdNetwork::Forget(std::uint64_t ad) {
 
 engine::SceneObject* HouseAdNetwork::Instantiate(Card card, float canvasX, float canvasY) {
     engine::Scene* scene = currentScene_ ? currentScene_() : nullptr;
-    ReadCardsOnce();
+    ReadCardOnce(card);
     auto source = cards_.find(card);
     if (!scene || source == cards_.end()) return nullptr;
     return scene->Instantiate(source->second, {canvasX, canvasY, 0.0f});

@@ -50,8 +50,9 @@ class HouseAdNetwork : public AdSdk {
     ~HouseAdNetwork() override;
 
     // Where shown ads go: the scene on screen at the time, and the folder of the card
-    // templates (house_ad.tx, house_video.tx, house_banner.tx), read when an ad is first
-    // asked for. A card that cannot be read is a warning then, and no ad of its kind loads.
+    // templates (house_ad.tx, house_video.tx, house_banner.tx), each read when an ad of
+    // its kind is first asked for. A card that cannot be read is a warning then, and no ad of its
+    // kind loads.
     void SetStage(std::function<engine::Scene*()> currentScene, engine::AssetLibrary& assets,
                   const std::filesystem::path& templatesFolder);
 
@@ -95,7 +96,7 @@ class HouseAdNetwork : public AdSdk {
     // The banner card at the bottom of the screen; null as above.
     engine::SceneObject* PutBannerOnStage();
     engine::SceneObject* Instantiate(Card card, float canvasX, float canvasY);
-    void ReadCardsOnce();
+    void ReadCardOnce(Card card);
     void DeliverQueuedEvents();
     // Whether a loaded interstitial of `unitId` may show now: one that may not reports
     // that it has not loaded. `firstAsk` counts the question for the pacing.
@@ -107,7 +108,8 @@ class HouseAdNetwork : public AdSdk {
     engine::Log& log_;
     std::function<engine::Scene*()> currentScene_;
     std::map<Card, engine::TemplateRef> cards_;
-    engine::AssetLibrary* assets_ = nullptr;  // set until the cards have been read
+    std::set<Card> cardsTried_;
+    engine::AssetLibrary* assets_ = nullptr;
     std::filesystem::path templatesFolder_;
     bool initialized_ = false;
     double time_ = 0.0;
