@@ -15,6 +15,13 @@ function showProblem(text) {
   problem.hidden = false;
 }
 
+// The game catches its errors with WebAssembly's own exceptions: a function holding an
+// empty `try` block is valid only where the browser has them.
+function hasWasmExceptions() {
+  const module = [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 7, 1, 5, 0, 6, 64, 11, 11];
+  return WebAssembly.validate(new Uint8Array(module));
+}
+
 function hasWebGL() {
   try {
     const probe = document.createElement("canvas");
@@ -117,7 +124,7 @@ function fetchLaterPictures() {
   document.body.appendChild(script);
 }
 
-if (typeof WebAssembly !== "object") {
+if (typeof WebAssembly !== "object" || !hasWasmExceptions()) {
   showProblem("Leapling needs a browser with WebAssembly. Please update your browser.");
 } else if (!hasWebGL()) {
   showProblem("Leapling needs WebGL, which this browser has switched off or lacks.");
