@@ -16,6 +16,7 @@ endforeach()
 
 
 # The game and nlohmann-json report bad files with exceptions; emscripten catches none
-# unless asked.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# unless asked. WebAssembly's own exceptions (every browser since 2021-22) cost nothing until
+# one is thrown; emscripten's older kind sends every call that might throw through JavaScript.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)

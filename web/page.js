@@ -15,6 +15,13 @@ function showProblem(text) {
   problem.hidden = false;
 }
 
+// The game catches its errors with WebAssembly's own exceptions: a function holding an
+// empty `try` block is valid only where the browser has them.
+function hasWasmExceptions() {
+  const module = [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 7, 1, 5, 0, 6, 64, 11, 11];
+  return WebAssembly.validate(new Uint8Array(module));
+}
+
 function hasWebGL() {
   try {
     const probe = document.createElement("canvas");
@@ -24,8 +31,17 @@ function hasWebGL() {
   }
 }
 
-// The first touch, click or key: full screen, landscape, and sound (browsers keep audio
-// locked until the player does something).
+let gameStarted = false, touched = false, soundOpened = false;
+
+// The game's sound device opens at the first touch, or as the game starts if that came
+// first; a device opened outside a touch starts locked and is unlocked by the next one.
+function openSound() {
+  if (!gameStarted || !touched || soundOpened) return;
+  soundOpened = true;
+  Module.ccall("leapling_open_sound", null, [], []);
+}
+
+// The first touch, click or key: full screen and landscape.
 function onFirstGesture() {
   const root = document.documentElement;
   const fullscreen = root.requestFullscreen || root.webkitRequestFullscreen;
@@ -34,11 +50,19 @@ function onFirstGesture() {
       .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock("landscape"))
       .catch(() => {});
   }
+}
+
+// Every touch, click or key (nothing once sound plays): browsers keep audio locked until the
+// player does something.
+function onGesture() {
+  touched = true;
+  openSound();
   const audio = window.Module && Module.SDL2 && Module.SDL2.audioContext;
   if (audio && audio.state === "suspended") audio.resume();
 }
 for (const type of ["touchend", "mouseup", "keydown"]) {
   window.addEventListener(type, onFirstGesture, { once: true, capture: true });
+  window.addEventListener(type, onGesture, { capture: true });
 }
 
 var Module = {
@@ -59,6 +83,9 @@ var Module = {
       if (error) console.warn("leapling: the saved progress could not be read back: " + error);
       loading.hidden = true;
       Module.ccall("leapling_start", null, [], []);
+      gameStarted = true;
+      openSound();
+      fetchLaterPictures();
     });
   },
   leaplingWriteBackSaves() {
@@ -67,13 +94,37 @@ var Module = {
       Module.ccall("leapling_saves_written_back", null, [], []);
     });
   },
+  leaplingWaitForLaterPictures() {
+    if (laterPicturesMounted) return;
+    statusLine.textContent = "Loading the levels…";
+    progress.style.width = "0";
+    loading.hidden = false;
+  },
   // For tests and the curious: the game's state as JSON.
   leaplingState: () => JSON.parse(Module.ccall("leapling_state", "string", [], [])),
   leaplingButtonCenter: (name) =>
     JSON.parse(Module.ccall("leapling_button_center", "string", ["string"], [name])),
 };
 
-if (typeof WebAssembly !== "object") {
+// The pictures the first screens do not show come in a second package, fetched while the
+// player looks at the menu; the game holds back a screen that needs them until it is in,
+// and the loading bar shows over the closed curtain meanwhile.
+let laterPicturesMounted = false;
+function fetchLaterPictures() {
+  Module.monitorRunDependencies = (left) => {
+    if (left > 0) return;
+    Module.monitorRunDependencies = null;
+    laterPicturesMounted = true;
+    loading.hidden = true;
+    Module.ccall("leapling_later_pictures_mounted", null, [], []);
+  };
+  const script = document.createElement("script");
+  script.src = "leapling-later.js";
+  script.onerror = () => console.warn("leapling: the levels' pictures could not be loaded");
+  document.body.appendChild(script);
+}
+
+if (typeof WebAssembly !== "object" || !hasWasmExceptions()) {
   showProblem("Leapling needs a browser with WebAssembly. Please update your browser.");
 } else if (!hasWebGL()) {
   showProblem("Leapling needs WebGL, which this browser has switched off or lacks.");

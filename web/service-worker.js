@@ -5,7 +5,8 @@
 const CACHE = "leapling";
 const FILES = [
   "./", "index.html", "page.css", "page.js", "manifest.webmanifest",
-  "leapling.js", "leapling.wasm", "leapling.data", "icon-192.png", "icon-512.png",
+  "leapling.js", "leapling.wasm", "leapling.data", "leapling-later.js", "leapling-later.data",
+  "icon-192.png", "icon-512.png",
 ];
 
 self.addEventListener("install", (event) => {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/CommandLine.hpp"
 #include "app/DesktopPlatform.hpp"
@@ -23,6 +24,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiElement.hpp"
 #include "game/sound/SynthesizedClips.hpp"
+#include "game/state/SceneNumbers.hpp"
 
 extern "C" void leapling_keep_sdl_helpers();  // app/web/sdl-helpers.js
 
@@ -34,7 +36,9 @@ constexpr const char* kSaveFolder = "/save";
 // Everything a running game needs; it outlives main, whose stack the browser reuses.
 struct WebGame {
     WebGame()
-        : audio(clips, log), platform(log), session(Settings(), log, audio, platform, clock) {}
+        : audio(clips, log, engine::MixerAudio::Opening::Later),
+          platform(log),
+          session(Settings(), log, audio, platform, clock) {}
 
     static app::SessionSettings Settings() {
         app::SessionSettings settings{kAssetFolder, std::filesystem::path(kSaveFolder)};
@@ -58,9 +62,24 @@ struct WebGame {
     std::unique_ptr<app::WindowLoop> loop;
     app::WebSaveFolder saves{kSaveFolder};
     std::string answer;  // the text handed to the page by the last query
+    bool laterPicturesMounted = false;
+    bool waitShown = false;  // the page shows its loading bar while a screen waits for them
 };
 
 WebGame* running = nullptr;
+
+EM_JS(void, ShowWaitForLaterPictures, (), { Module.leaplingWaitForLaterPictures(); });
+
+// The first package holds the interface's pictures, and these screens show no others; the
+// rest wait for the second package (a scene asked for before it is mounted loads then).
+bool CanLoad(int scene) {
+    if (running->laterPicturesMounted || scene == game::scenes::kMainMenu ||
+        scene == game::scenes::kSettings || scene == game::scenes::kCharacterChoice) {
+        return true;
+    }
+    if (!std::exchange(running->waitShown, true)) ShowWaitForLaterPictures();
+    return false;
+}
 
 // The shown user-interface object of that name: several objects may share one.
 const engine::UiElement* ShownElement(const std::string& name) {
@@ -101,6 +120,7 @@ EMSCRIPTEN_KEEPALIVE void leapling_start() {
         running->log.Error(problem);
         return;
     }
+    running->session.engine().HoldSceneLoadsUntil(CanLoad);
     running->session.Start(0);
     running->loop->Attach(running->session, running->audio);
     emscripten_set_main_loop_arg(RunFrame, nullptr, 0, 0);
@@ -130,6 +150,17 @@ EMSCRIPTEN_KEEPALIVE const char* leapling_button_center(const char* name) {
                                      {"y", center.y * canvas.scale / pixelRatio}}
                           .dump();
     return running->answer.c_str();
+}
+
+// Called by the page once the second package (the pictures of the levels) is mounted.
+EMSCRIPTEN_KEEPALIVE void leapling_later_pictures_mounted() {
+    if (running) running->laterPicturesMounted = true;
+}
+
+// Called by the page at the first touch, click or key. Browsers keep sound locked until
+// then, and opening the device takes one a fifth of a second: the first frame does not wait.
+EMSCRIPTEN_KEEPALIVE void leapling_open_sound() {
+    if (running) running->audio.OpenDevice();
 }
 
 // Called by the page when IndexedDB holds the save folder written back last.

@@ -61,8 +61,9 @@ struct MixerAudio::CachedChunk {
     }
 };
 
-MixerAudio::MixerAudio(ClipLibrary& library, Log& log) : library_(library), log_(log) {
-    OpenDevice();
+MixerAudio::MixerAudio(ClipLibrary& library, Log& log, Opening opening)
+    : library_(library), log_(log) {
+    if (opening == Opening::Now) OpenDevice();
 }
 
 MixerAudio::~MixerAudio() {
@@ -75,6 +76,19 @@ MixerAudio::~MixerAudio() {
 }
 
 void MixerAudio::OpenDevice() {
+    if (openingTried_) return;
+    openingTried_ = true;
+    if (!OpenMixer()) return;
+    for (auto& [channel, state] : channels_) {
+        state.mixerChannel = TakeMixerChannel();
+        ApplyVolume(state);
+        if (!state.clipName.empty()) PrepareChunk(state);
+        if (state.loopingUnheard) Play(channel);
+    }
+    if (paused_) Mix_Pause(-1);
+}
+
+bool MixerAudio::OpenMixer() {
     std::string problem;
     {
         HushedStderr hushed;
@@ -90,11 +104,12 @@ void MixerAudio::OpenDevice() {
     }
     if (!problem.empty()) {
         log_.Warning("audio: " + problem + "; the game runs silent");
-        return;
+        return false;
     }
     Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
     allocatedMixerChannels_ = Mix_AllocateChannels(-1);
     deviceOpen_ = true;
+    return true;
 }
 
 AudioOutput::Channel MixerAudio::CreateChannel(const std::string& label) {
@@ -140,10 +155,16 @@ void MixerAudio::SetClip(Channel channel, const std::string& clipName) {
 
 void MixerAudio::SetVolume(Channel channel, float volume) {
     ChannelState* state = Find(channel);
-    if (!state || state->mixerChannel < 0) return;
-    int mixerVolume =
-        static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kFullMixerVolume));
-    Mix_Volume(state->mixerChannel, mixerVolume);
+    if (!state) return;
+    state->volume = volume;
+    ApplyVolume(*state);
+}
+
+void MixerAudio::ApplyVolume(const ChannelState& state) {
+    if (state.mixerChannel < 0) return;
+    Mix_Volume(
+        state.mixerChannel,
+        static_cast<int>(std::lround(std::clamp(state.volume, 0.0f, 1.0f) * kFullMixerVolume)));
 }
 
 void MixerAudio::SetPitch(Channel channel, float pitch) {
@@ -159,7 +180,9 @@ void MixerAudio::SetLoop(Channel channel, bool loop) {
 
 void MixerAudio::Play(Channel channel) {
     ChannelState* state = Find(channel);
-    if (!state || state->mixerChannel < 0) return;
+    if (!state) return;
+    state->loopingUnheard = !deviceOpen_ && state->loop;
+    if (state->mixerChannel < 0) return;
     if (state->chunkDeferred) PrepareChunk(*state, true);
     Mix_HaltChannel(state->mixerChannel);
     if (!state->chunk) return;  // No clip or an unknown one: silence.
@@ -170,7 +193,9 @@ void MixerAudio::Play(Channel channel) {
 
 void MixerAudio::Stop(Channel channel) {
     ChannelState* state = Find(channel);
-    if (state && state->mixerChannel >= 0) Mix_HaltChannel(state->mixerChannel);
+    if (!state) return;
+    state->loopingUnheard = false;
+    if (state->mixerChannel >= 0) Mix_HaltChannel(state->mixerChannel);
 }
 
 bool MixerAudio::IsPlaying(Channel channel) const {
@@ -179,10 +204,12 @@ bool MixerAudio::IsPlaying(Channel channel) const {
 }
 
 void MixerAudio::PauseAll() {
+    paused_ = true;
     if (deviceOpen_) Mix_Pause(-1);
 }
 
 void MixerAudio::ResumeAll() {
+    paused_ = false;
     if (deviceOpen_) Mix_Resume(-1);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The real audio output: each channel is one SDL_mixer channel playing a chunk built from
 // the clip library's samples. If the device cannot be opened it logs a warning once and
-// stays silent, so a machine without sound still runs the game.
+// stays silent, so a machine without sound still runs the game. The device may also be
+// opened later (a browser takes a fifth of a second to open one, and plays nothing before
+// the first touch anyway): until then every channel is silent, and a looping one that was
+// played starts when the device opens.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -21,7 +24,8 @@ class Log;
 
 class MixerAudio : public AudioOutput {
   public:
-    MixerAudio(ClipLibrary& library, Log& log);
+    enum class Opening { Now, Later };
+    MixerAudio(ClipLibrary& library, Log& log, Opening opening = Opening::Now);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
@@ -46,6 +50,9 @@ class MixerAudio : public AudioOutput {
     // From now on a clip that is not made yet is made on a worker thread when a channel is
     // given it, and converted when the channel first plays it.
     void MakeClipsInBackground() { background_ = true; }
+    // Opens the device if no try was made yet: the channels made so far get their mixer
+    // channels, volumes and chunks, and the looping ones played so far start.
+    void OpenDevice();
     // Whether a device is open; without one every call is silent.
     bool DeviceOpen() const { return deviceOpen_; }
     // Sample frames, at the device's rate, of the chunk the channel would play (0: none).
@@ -59,14 +66,17 @@ class MixerAudio : public AudioOutput {
         int mixerChannel = -1;
         std::string clipName;
         float pitch = 1.0f;
+        float volume = 1.0f;
         bool loop = false;
+        bool loopingUnheard = false;  // played as a loop before the device opened
         Mix_Chunk* chunk = nullptr;
         bool chunkDeferred = false;  // the clip was still being made; converted at Play
     };
     struct CachedChunk;
     using ChunkKey = std::pair<std::string, int>;  // Clip name, pitch in hundredths.
 
-    void OpenDevice();
+    bool OpenMixer();
+    void ApplyVolume(const ChannelState& state);
     ChannelState* Find(Channel channel);
     const ChannelState* Find(Channel channel) const;
     int TakeMixerChannel();
@@ -77,7 +87,9 @@ class MixerAudio : public AudioOutput {
 
     ClipLibrary& library_;
     Log& log_;
+    bool openingTried_ = false;
     bool audioInitialized_ = false;
+    bool paused_ = false;
     bool deviceOpen_ = false;
     bool background_ = false;
     int deviceRate_ = 0;

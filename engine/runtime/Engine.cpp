@@ -91,7 +91,7 @@ void Engine::RunFrame(float frameSeconds) {
     scene_->RunDueCalls();
     scene_->RunLateUpdate();
     scene_->FlushRemovals();
-    if (pendingLoad_) {
+    if (pendingLoad_ && (!sceneReady_ || sceneReady_(*pendingLoad_))) {
         const int next = *pendingLoad_;
         pendingLoad_.reset();
         // One that cannot be loaded leaves the current scene running; the error is logged.

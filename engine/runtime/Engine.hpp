@@ -5,6 +5,7 @@
 // paused scene gets no physics steps, and only its objects that keep running while paused
 // get ticks (see Scene::SetPaused).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,11 @@ class Engine : public SceneHost {
     const std::string& lastLoadError() const { return lastLoadError_; }
 
     void RequestSceneLoad(int sceneNumber) override;
+    // A scene whose files are not all there yet (a browser still fetching the levels'
+    // pictures) is loaded once `ready` says they are; until then the current scene runs on.
+    void HoldSceneLoadsUntil(std::function<bool(int sceneNumber)> ready) {
+        sceneReady_ = std::move(ready);
+    }
     void RequestQuit() override { quit_ = true; }
     SceneObject* BuildTemplate(Scene& scene, const ObjectBlueprint& blueprint) override;
 
@@ -57,6 +63,7 @@ class Engine : public SceneHost {
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Scene> scene_;
     std::optional<int> pendingLoad_;
+    std::function<bool(int)> sceneReady_;
     bool quit_ = false;
     std::uint64_t loads_ = 0;  // scene loads tried, the last one's number for its scene
     double accumulator_ = 0.0;

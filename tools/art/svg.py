@@ -1,5 +1,5 @@
 """Shared drawing helpers: an SVG document with its defs, element builders,
-colour arithmetic, and rendering to PNG through rsvg-convert.
+colour arithmetic, and rendering to PNG through rsvg-convert (optimised by optipng).
 
 Every art module draws into a Doc; build.py renders the Docs. Output is
 deterministic: ids come from a counter and numbers are rounded. A rendered picture is
@@ -330,14 +330,23 @@ def embed_png(path_, x, y, w, h, **a):
               href=f"data:image/png;base64,{data}", **a)
 
 
+OPTIMISER = "optipng -o2"
+
+
 def rasterize(text, width, height):
-    """The PNG bytes rsvg-convert makes of SVG text at exactly width x height pixels."""
+    """The PNG bytes of SVG text at exactly width x height pixels: rsvg-convert's, optimised."""
     with tempfile.TemporaryDirectory(prefix="leapling-art-") as tmp:
         svg_path = os.path.join(tmp, "art.svg")
         with open(svg_path, "w", encoding="utf-8") as handle:
             handle.write(text)
-        return subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height), "-f", "png",
-                               svg_path], check=True, stdout=subprocess.PIPE).stdout
+        rsvg = os.path.join(tmp, "art.png")
+        subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height), "-f", "png", "-o",
+                        rsvg, svg_path], check=True)
+        # Losslessly smaller (a palette where the colours fit one, better compression): the
+        # browser downloads every picture.
+        subprocess.run(["optipng", "-quiet", "-o2", rsvg], check=True)
+        with open(rsvg, "rb") as handle:
+            return handle.read()
 
 
 def render(doc, out_path, recolor=None):
@@ -346,7 +355,8 @@ def render(doc, out_path, recolor=None):
     if recolor:
         text = re.sub(r"#[0-9a-fA-F]{6}\b", lambda m: recolor(m.group(0)), text)
     width, height = doc.pixels
-    generated.write_drawing(out_path, f"{width}x{height}\n{text}",
+    # The stamp names the optimiser too, so a change of it draws every picture again.
+    generated.write_drawing(out_path, f"{width}x{height} {OPTIMISER}\n{text}",
                             lambda: rasterize(text, width, height))
 
 

@@ -17,7 +17,8 @@ const seconds = Number(process.env.SECONDS_PER_RUN || 10);
 const viewport = { width: 1280, height: 720 };
 const kTicksPerSecond = 100;
 
-const downloaded = ["index.html", "page.css", "page.js", "leapling.js", "leapling.wasm", "leapling.data"];
+const downloaded = ["index.html", "page.css", "page.js", "leapling.js", "leapling.wasm", "leapling.data",
+                    "leapling-later.js", "leapling-later.data"];
 
 function gzippedBytes(file) {
   return gzipSync(readFileSync(join(root, file)), { level: 9 }).length;

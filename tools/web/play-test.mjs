@@ -1,6 +1,7 @@
 // Plays the web build in headless Chromium as a phone would: taps through the main menu and
 // the character choice into level 1 with touch events, hides and shows the page, reloads it
-// and checks that the progress is still there. Writes screenshots into the build folder.
+// and checks that the progress is still there; then, with the second package (the levels'
+// pictures) held back, that level 1 waits for it. Writes screenshots into the build folder.
 //   node tools/web/play-test.mjs build-web
 import { join } from "node:path";
 import { chromium } from "playwright-core";
@@ -65,7 +66,10 @@ try {
   await page.goto(url);
   await waitFor(page, "the main menu runs", (s) => s.scene === 0 && s.time > 2.5);
   await page.screenshot({ path: join(root, "screenshot-menu-2532x1170.png") });
+  const soundOpen = () => page.evaluate(() => !!(Module.SDL2 && Module.SDL2.audioContext));
+  check("no sound device is opened before the first touch", !(await soundOpen()));
   await tap(page, "GameButton");
+  check("the first touch opens the sound device", await soundOpen());
   await waitFor(page, "the character choice opens", (s) => s.scene === 16 && s.time > 1.5);
   await tap(page, "BoyButton");
   await waitFor(page, "level 1 starts", (s) => s.scene === 1 && s.time > 2.5);
@@ -90,6 +94,33 @@ try {
   await page.setViewportSize({ width: 1280, height: 720 });
   await page.waitForTimeout(1500);
   await page.screenshot({ path: join(root, "screenshot-menu-1280x720.png") });
+  await context.close();
+
+  // The levels' pictures held back on the way (no service worker, which would fetch them
+  // past the hold): level 1 waits for them, the character choice staying on the screen.
+  const slow = await browser.newContext({ viewport: phone, hasTouch: true, isMobile: true,
+                                          deviceScaleFactor: 1, serviceWorkers: "block" });
+  const held = await slow.newPage();
+  let release;
+  const released = new Promise((done) => { release = done; });
+  await held.route("**/leapling-later.data", async (route) => { await released; await route.continue(); });
+  const missing = [];
+  held.on("console", (message) => { if (message.text().includes("cannot be read")) missing.push(message.text()); });
+  await held.goto(url);
+  await waitFor(held, "with the levels' pictures held back, the main menu runs", (s) => s.scene === 0 && s.time > 1.5);
+  await tap(held, "GameButton");
+  await waitFor(held, "the character choice opens without them", (s) => s.scene === 16 && s.time > 1.5);
+  await tap(held, "BoyButton");
+  await held.waitForTimeout(3000);
+  check("level 1 waits for its pictures", (await state(held)).scene === 16);
+  const loadingShown = () => held.evaluate(() => !document.getElementById("loading").hidden);
+  check("the loading bar shows while it waits", await loadingShown());
+  await held.screenshot({ path: join(root, "screenshot-waiting-2532x1170.png") });
+  release();
+  await waitFor(held, "level 1 starts once they are in", (s) => s.scene === 1 && s.time > 1);
+  check("the loading bar is gone then", !(await loadingShown()));
+  check("no picture was missing on any screen", missing.length === 0, missing.join(" / "));
+  await slow.close();
 } catch (error) {
   if (!String(error.message).startsWith("stopping")) check("the browser run", false, error.message);
 } finally {

@@ -34,8 +34,8 @@ class MixerAudioTest : public ::testing::Test {
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         library.Register("tone", [] { return SineClip(0.5f); });
         library.Register("blip", [] { return SineClip(0.02f); });
-        audio = std::make_unique<MixerAudio>(library, log);
-        ASSERT_TRUE(audio->DeviceOpen());
+        audio = std::make_unique<MixerAudio>(library, log, opening);
+        ASSERT_EQ(audio->DeviceOpen(), opening == MixerAudio::Opening::Now);
     }
     void TearDown() override {
         audio.reset();
@@ -50,6 +50,7 @@ class MixerAudioTest : public ::testing::Test {
     }
 
     const char* driver = "dummy";
+    MixerAudio::Opening opening = MixerAudio::Opening::Now;
     ClipLibrary library;
     MemoryLog log;
     std::unique_ptr<MixerAudio> audio;
@@ -168,6 +169,76 @@ TEST_F(MixerAudioTest, AClipStillBeingMadeIsConvertedWhenFirstPlayed) {
     audio->Play(music);
     EXPECT_TRUE(audio->IsPlaying(music));
     EXPECT_GT(audio->ChunkFrames(music), 0u);
+}
+
+// A browser opens the device after the first frame: what was set up before it is heard
+// once it opens, as if the device had been there all along, except one-shots already gone.
+class LaterOpenedMixerAudioTest : public MixerAudioTest {
+  protected:
+    void SetUp() override {
+        opening = MixerAudio::Opening::Later;
+        MixerAudioTest::SetUp();
+    }
+};
+
+TEST_F(LaterOpenedMixerAudioTest, ChannelsSetUpBeforeTheDeviceAreHeardOnceItOpens) {
+    struct Case {
+        const char* what;
+        bool loop;
+        bool played;
+        bool stopped;
+        bool playsOnOpening;
+    };
+    const Case cases[] = {
+        {"a loop played", true, true, false, true},
+        {"a loop played, then stopped", true, true, true, false},
+        {"a loop never played", true, false, false, false},
+        {"a one-shot played: it is over", false, true, false, false},
+    };
+    std::vector<AudioOutput::Channel> channels;
+    for (const Case& c : cases) {
+        channels.push_back(Channel("tone", c.loop));
+        audio->SetVolume(channels.back(), 0.25f);
+        if (c.played) audio->Play(channels.back());
+        if (c.stopped) audio->Stop(channels.back());
+        EXPECT_FALSE(audio->IsPlaying(channels.back())) << c.what;
+    }
+    audio->OpenDevice();
+    ASSERT_TRUE(audio->DeviceOpen());
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        EXPECT_EQ(audio->IsPlaying(channels[i]), cases[i].playsOnOpening) << cases[i].what;
+        EXPECT_GT(audio->ChunkFrames(channels[i]), 0u) << cases[i].what;
+    }
+    // The mixer's channels are handed out from 0, one per channel made.
+    for (int mixerChannel = 0; mixerChannel < static_cast<int>(channels.size()); ++mixerChannel) {
+        EXPECT_EQ(Mix_Volume(mixerChannel, -1), MIX_MAX_VOLUME / 4) << "the volume set before";
+    }
+    const auto later = Channel("tone", true);
+    audio->Play(later);
+    EXPECT_TRUE(audio->IsPlaying(later));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(LaterOpenedMixerAudioTest, APauseBeforeTheDeviceHoldsItsChannels) {
+    const auto tone = Channel("tone", true);
+    audio->Play(tone);
+    while (SDL_GetTicks() == 0) SDL_Delay(1);  // as above: a pause at tick 0 would not show
+    audio->PauseAll();
+    audio->OpenDevice();
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    audio->ResumeAll();
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_TRUE(audio->IsPlaying(tone));
+}
+
+TEST_F(LaterOpenedMixerAudioTest, OpeningTwiceChangesNothing) {
+    const auto tone = Channel("tone", true);
+    audio->Play(tone);
+    audio->OpenDevice();
+    audio->Stop(tone);
+    audio->OpenDevice();
+    EXPECT_FALSE(audio->IsPlaying(tone));
+    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 TEST(MixerAudioWithoutDeviceTest, WarnsAndStaysSilent) {

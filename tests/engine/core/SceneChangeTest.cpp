@@ -85,6 +85,34 @@ TEST(SceneChange, TheFirstRequestOfAFrameWins) {
     EXPECT_EQ(h.engine->sceneNumber(), test::kNext);
 }
 
+TEST(SceneChange, AHeldLoadWaitsForItsFilesWhileTheCurrentSceneRunsOn) {
+    EngineHarness h;
+    ASSERT_TRUE(h.Load(test::kWorld));
+    bool filesThere = false;
+    std::vector<int> asked;
+    h.engine->HoldSceneLoadsUntil([&](int scene) {
+        asked.push_back(scene);
+        return filesThere || scene == test::kEmpty;
+    });
+    h.ProbeOf("Ball").onUpdate = [](Probe& p) {
+        if (p.frameTicks == 1) p.scene().LoadScene(test::kNext);
+    };
+    h.Frames(5);
+    EXPECT_EQ(h.engine->sceneNumber(), test::kWorld);
+    EXPECT_EQ(h.ProbeOf("Ball").frameTicks, 5);
+    EXPECT_EQ(h.Count("next: awake"), 0);
+    EXPECT_THAT(asked,
+                ElementsAre(test::kNext, test::kNext, test::kNext, test::kNext, test::kNext));
+    filesThere = true;
+    h.Frames(1);
+    EXPECT_EQ(h.engine->sceneNumber(), test::kNext);
+    // A scene whose files are there never waits.
+    h.ProbeOf("Next").onUpdate = [](Probe& p) { p.scene().LoadScene(test::kEmpty); };
+    filesThere = false;
+    h.Frames(1);
+    EXPECT_EQ(h.engine->sceneNumber(), test::kEmpty);
+}
+
 TEST(SceneChange, ASceneEndingAsksForNoFurtherLoads) {
     EngineHarness h;
     ASSERT_TRUE(h.Load(test::kWorld));

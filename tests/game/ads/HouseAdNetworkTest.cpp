@@ -174,6 +174,25 @@ TEST(HouseAdNetwork, ADestroyedAdRaisesNothingMoreAndLeavesTheScreen) {
     EXPECT_EQ(showing.Card(), nullptr);
 }
 
+// Each card is read when an ad of its kind is first asked for, so a missing one is reported
+// then, and the others not at all.
+TEST(HouseAdNetwork, ACardThatCannotBeReadIsReportedAtTheFirstRequestAndNeverLoads) {
+    test::GameHarness harness(test::GameAssets(), 0.0);
+    ASSERT_TRUE(harness.Load(game::scenes::kShop, test::GameAssets() / "scenes" / "shop.tmj"));
+    harness.ads.SetStage([&harness] { return harness.engine->scene(); }, harness.library,
+                         test::GameAssets() / "config");  // a folder without the cards
+    harness.ads.Initialize(OneAd::Ids().application);
+    EXPECT_FALSE(harness.log.Contains(engine::LogLevel::Warning, "cannot be read"));
+    auto ad = harness.ads.CreateInterstitial(OneAd::Ids().interstitial);
+    ad->LoadAd({});
+    EXPECT_TRUE(harness.log.Contains(engine::LogLevel::Warning, "the ad card cannot be read"));
+    EXPECT_TRUE(harness.log.Contains(engine::LogLevel::Warning, "no interstitial ads"));
+    EXPECT_FALSE(harness.log.Contains(engine::LogLevel::Warning, "no banners"));
+    EXPECT_FALSE(harness.log.Contains(engine::LogLevel::Warning, "no rewarded videos"));
+    harness.Seconds(2.0f);
+    EXPECT_FALSE(ad->IsLoaded());
+}
+
 struct BadIdCase {
     const char* name;
     std::string app;
