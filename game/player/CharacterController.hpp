@@ -12,6 +12,7 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
+#include "game/controls/PlayerControls.hpp"
 #include "game/state/Keys.hpp"
 #include "game/state/RunState.hpp"
 
@@ -26,9 +27,8 @@ class RigidBody;
 namespace game {
 
 class CameraShake;
-class OnScreenJoystick;
 
-class CharacterController : public engine::Component {
+class CharacterController : public engine::Component, public PlayerControls::Character {
   public:
     static constexpr int kItemCount = keys::kCharacterItemCount;
     static constexpr float kGravityScale = 2.0f;
@@ -48,8 +48,8 @@ class CharacterController : public engine::Component {
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-    // A press of either jump button.
-    void Jump();
+    // A press of jump, from the level's controls.
+    void Jump() override;
     // A deadly contact: a heart respawn at this level's checkpoint, or the final death.
     void Die();
     // The level exit: the curtain, then the banked totals and the next level.
@@ -73,10 +73,6 @@ class CharacterController : public engine::Component {
     engine::ObjectRef RedButterflyObject, BlueButterflyObject, YellowButterflyObject;
     engine::ComponentRef<engine::Animator> boyAnim, girlAnim, bearAnim, koalaAnim, pandaAnim;
     engine::TemplateRef deadBoy, deadGirl, deadBear, deadKoala, deadPanda;
-    engine::ComponentRef<OnScreenJoystick> leftJoystick, rightJoystick;
-    engine::ObjectRef leftObject, rightObject;
-    engine::ObjectRef jumpLeft, jumpRight;
-    engine::ObjectRef leftLevel, rightLevel, middleLevel;
     float horizontal = 0.0f;                   // run time: −1, 0 or 1
     float vertical = 0.0f;                     // run time: −1, 0 or 1
     engine::RigidBody* characterRB = nullptr;  // at creation
@@ -94,7 +90,8 @@ class CharacterController : public engine::Component {
     engine::TemplateRef bloodPS, coinPS, diamondPS, heartPS;
     // Optional: the puff of dust a jump leaves on the ground (jumps have no sound).
     engine::TemplateRef jumpPS;
-    engine::ComponentRef<CameraShake> shake;  // at creation
+    engine::ComponentRef<CameraShake> shake;        // at creation
+    engine::ComponentRef<PlayerControls> controls;  // at creation
     engine::ComponentRef<engine::Animator> sceneClose;
     engine::ComponentRef<engine::ParticleEffect> walkPS;
     std::array<engine::ComponentRef<engine::ParticleEffect>, kItemCount> particle;
@@ -105,10 +102,9 @@ class CharacterController : public engine::Component {
     void ShowEquippedButterfly();
     void LoadSharedState();
     void TakeUpReplay();
-    void LayOutJoystick();
-    void LayOutJumpButtons();
     void ApplyEquippedItems();
     void FindCameraShake();
+    void TakeControls();
     void ShowVariant();
     void StartItemEffects();
 

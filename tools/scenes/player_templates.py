@@ -15,11 +15,15 @@ from tiled import TILE, Map, comp, prop, save_template, template_object  # noqa:
 SCENE_REFERENCES = {
     "RedButterflyObject": "RedButterfly", "BlueButterflyObject": "BlueButterfly",
     "YellowButterflyObject": "YellowButterfly",
+    "sceneClose": "SceneClose",
+}
+
+# The controls a level's PlayerControls lays out and reads (field: object name).
+CONTROLS_REFERENCES = {
     "leftJoystick": "LeftJoystick", "rightJoystick": "RightJoystick",
     "leftObject": "LeftJoystickArea", "rightObject": "RightJoystickArea",
     "jumpLeft": "JumpLeft", "jumpRight": "JumpRight",
     "leftLevel": "LeftLevel", "rightLevel": "RightLevel", "middleLevel": "MiddleLevel",
-    "sceneClose": "SceneClose",
 }
 
 ASSETS = os.path.join(ROOT, "assets")
