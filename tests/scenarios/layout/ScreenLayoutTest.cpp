@@ -1,13 +1,17 @@
 // Every screen and panel of the game at four shapes of screen — a 16:9 window, a 4:3
 // tablet, a 19.5:9 phone and a 21:9 monitor — read from the scene's own layout: no text
 // under 2.5 % of the screen's height, no button a thumb must hit under 7 % of it, and no two
-// shown elements on top of each other unless one lies inside the other in the scene.
+// shown elements on top of each other unless one lies inside the other in the scene. And
+// fingers find what the player sees: a tap at the centre of each shown button is that
+// button's, and one at a button under a panel or a modal's dimmer is not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/ui/PointerRouter.hpp"
 #include "game/player/CharacterController.hpp"
 #include "game/state/Keys.hpp"
 #include "game/state/SceneNumbers.hpp"
@@ -116,6 +120,52 @@ TEST_P(ScreenLayout, ReadableTextThumbSizedButtonsAndNothingOnTopOfAnother) {
             << "nothing shown at " << size.width << "x" << size.height;
         for (const std::string& fault : layout.Faults()) {
             ADD_FAILURE() << size.width << "x" << size.height << ": " << fault;
+        }
+    }
+}
+
+// The object a press at the centre of `object`'s box lands on, at `size`.
+const engine::SceneObject* TakerOfCentre(ScenarioGame& game, const engine::SceneObject& object,
+                                         ScreenSize size) {
+    const auto canvas = engine::Canvas::ForScreen(size.width, size.height);
+    const engine::Vec2 centre =
+        object.GetComponent<engine::UiElement>()->CanvasRect(canvas).Center();
+    return engine::PointerRouter::HitAt(game.scene(), centre, canvas).object;
+}
+
+TEST_P(ScreenLayout, FingersFindTheButtonsShownAndNotTheOnesCovered) {
+    const ScreenCase& c = GetParam();
+    ScenarioGame game(
+        ScenarioGame::Run{1.0, std::nullopt, app::HeadlessGame::kClockStart, std::nullopt, false});
+    if (!c.firstRun) game.store().SetInt(game::keys::kCharacterType, 2);
+    game.store().SetInt(game::keys::kPlayerLevel, c.playerLevel);
+    game.run().LoadBankedState(game.store(), game.log);
+    game.Start(c.scene);
+    game.Seconds(1.2);
+    c.before(game);
+    for (const ScreenSize& size : kSizes) {
+        game.session().input().SetScreenSize(size.width, size.height);
+        game.Frame();
+        const test::ShownLayout layout(game.scene(), game.session().input(), size.width,
+                                       size.height);
+        const auto& shown = layout.shown();
+        for (const engine::UiButton* button : game.scene().FindComponents<engine::UiButton>()) {
+            const engine::SceneObject& object = button->object();
+            const auto* element = object.GetComponent<engine::UiElement>();
+            if (!object.activeInHierarchy() || !element || button->image().empty()) continue;
+            if (element->touchControl() && !game.session().input().touchControlsShown()) continue;
+            const bool seen = std::any_of(shown.begin(), shown.end(), [&](const auto& s) {
+                return s.object == &object && s.button;
+            });
+            const engine::SceneObject* taker = TakerOfCentre(game, object, size);
+            if (seen) {
+                EXPECT_EQ(taker, &object)
+                    << size.width << "x" << size.height << ": " << object.name()
+                    << " is shown, but a tap there goes to " << (taker ? taker->name() : "nothing");
+            } else {
+                EXPECT_NE(taker, &object) << size.width << "x" << size.height << ": "
+                                          << object.name() << " is covered, yet takes a tap";
+            }
         }
     }
 }
