@@ -183,6 +183,15 @@ TEST_F(Buttons, ATemplateWithAButtonIsCheckedWhenNamedAndWorksWhenMade) {
     EXPECT_EQ(Pings(), 0);
 }
 
+// The warning a scripted tap left, or none at all when `warning` is null.
+void ExpectTapWarning(EngineHarness& h, const char* warning) {
+    if (warning) {
+        EXPECT_TRUE(h.log.Contains(engine::LogLevel::Warning, warning)) << warning;
+    } else {
+        EXPECT_FALSE(h.log.Contains(engine::LogLevel::Warning, "tap on"));
+    }
+}
+
 struct TapCase {
     const char* button;
     int pings;
@@ -198,11 +207,7 @@ TEST_P(ScriptedTap, ClicksTheButtonOnShowByItsName) {
     h.Frames(1);
     EXPECT_EQ(Pings(), c.pings);
     EXPECT_EQ(h.Count("receiver: jump"), c.jumps);
-    if (c.warning) {
-        EXPECT_TRUE(h.log.Contains(engine::LogLevel::Warning, c.warning)) << c.warning;
-    } else {
-        EXPECT_FALSE(h.log.Contains(engine::LogLevel::Warning, "tap on"));
-    }
+    ExpectTapWarning(h, c.warning);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -263,11 +268,7 @@ TEST_P(CoveredTap, AScriptedTapGoesToWhatIsDrawnOnTop) {
     h.Frames(1);
     EXPECT_EQ(Pings(), c.pings);
     EXPECT_EQ(h.Count("receiver: jump"), c.jumps);
-    if (c.warning) {
-        EXPECT_TRUE(h.log.Contains(engine::LogLevel::Warning, c.warning)) << c.warning;
-    } else {
-        EXPECT_FALSE(h.log.Contains(engine::LogLevel::Warning, "tap on"));
-    }
+    ExpectTapWarning(h, c.warning);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CoveredTap, ::testing::ValuesIn(kCovers),
