@@ -278,7 +278,7 @@ bool WindowLoop::HandleEvents() {
 bool WindowLoop::SomethingMoves() {
     engine::Scene* scene = session_->engine().scene();
     if (!scene) return false;
-    for (const b2Body* body = scene->physics().world().GetBodyList(); body;
+    for (const b2Body* body = engine::PhysicsWorld::Of(*scene).world().GetBodyList(); body;
          body = body->GetNext()) {
         if (body->GetType() != b2_staticBody && body->IsAwake()) return true;
     }

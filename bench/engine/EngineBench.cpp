@@ -278,7 +278,7 @@ void BM_FrameOf1000ObjectsAnd200Bodies(benchmark::State& state) {
         state.SkipWithError(FirstError(rig.log()).c_str());
         return;
     }
-    engine->scene()->physics().world().SetAllowSleeping(state.range(0) == 0);
+    engine::PhysicsWorld::Of(*engine->scene()).world().SetAllowSleeping(state.range(0) == 0);
     // Let the boxes land first: the frames measured are of a scene at play.
     for (int i = 0; i < 120; ++i) engine->RunFrame(1.0f / 60.0f);
     for (auto _ : state) engine->RunFrame(1.0f / 60.0f);

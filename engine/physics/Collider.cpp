@@ -60,7 +60,7 @@ Vec2 Collider::WorldCenter() const {
 }
 
 void Collider::Prepare() {
-    world_ = &scene().physics();
+    world_ = &PhysicsWorld::Of(scene());
     world_->Add(this);
     if (auto* body = object().GetComponent<RigidBody>()) {
         sharedBody_ = body->EnsureBody();

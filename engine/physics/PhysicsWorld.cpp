@@ -6,6 +6,7 @@
 #include "engine/core/LayerTable.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/RigidBody.hpp"
+#include "engine/physics/TriggerListener.hpp"
 #include "engine/scene/SceneObject.hpp"
 
 namespace engine {
@@ -170,11 +171,12 @@ void PhysicsWorld::Tell(Collider& self, Collider& other, bool enter) {
     if (!object.activeInHierarchy()) return;
     // By index: a handler may add components to its object.
     for (std::size_t c = 0; c < object.components().size(); ++c) {
-        Component& component = *object.components()[c];
+        auto* listener = dynamic_cast<TriggerListener*>(object.components()[c].get());
+        if (!listener) continue;
         if (enter)
-            component.OnTriggerEnter(other);
+            listener->OnTriggerEnter(other);
         else
-            component.OnTriggerExit(other);
+            listener->OnTriggerExit(other);
     }
 }
 

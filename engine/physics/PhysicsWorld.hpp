@@ -12,15 +12,20 @@
 
 #include "engine/core/LayerMask.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneWorld.hpp"
 
 namespace engine {
 
 class Collider;
 class RigidBody;
 
-class PhysicsWorld {
+class PhysicsWorld : public SceneWorld {
   public:
     static constexpr float kGravity = -9.81f;
+
+    // The world of `scene`: the engine gives every scene a PhysicsWorld.
+    static PhysicsWorld& Of(Scene& scene) { return static_cast<PhysicsWorld&>(scene.world()); }
 
     PhysicsWorld();
     ~PhysicsWorld();

@@ -12,8 +12,8 @@ RigidBody::~RigidBody() {
     for (const auto& component : object().components()) {
         if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->ForgetSharedBody();
     }
-    scene().physics().Remove(this);
-    scene().physics().world().DestroyBody(body_);
+    PhysicsWorld::Of(scene()).Remove(this);
+    PhysicsWorld::Of(scene()).world().DestroyBody(body_);
     object().AttachBody(nullptr);
 }
 
@@ -54,8 +54,8 @@ b2Body* RigidBody::EnsureBody() {
     definition.position.Set(start.x, start.y);
     definition.fixedRotation = fixedRotation_;
     definition.gravityScale = gravityScale_;
-    body_ = scene().physics().world().CreateBody(&definition);
-    scene().physics().Add(this);
+    body_ = PhysicsWorld::Of(scene()).world().CreateBody(&definition);
+    PhysicsWorld::Of(scene()).Add(this);
     object().AttachBody(this);
     previousPose_ = currentPose_ = start.xy();
     if (!object().activeInHierarchy()) body_->SetEnabled(false);

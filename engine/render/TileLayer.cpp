@@ -8,7 +8,7 @@
 namespace engine {
 
 TileLayer::~TileLayer() {
-    if (body_) scene().physics().world().DestroyBody(body_);
+    if (body_) PhysicsWorld::Of(scene()).world().DestroyBody(body_);
 }
 
 std::vector<TileLayer::Box> TileLayer::MergeSolidTiles(const TileLayerData& tiles) {
@@ -52,7 +52,7 @@ void TileLayer::Prepare() {
     definition.type = b2_staticBody;
     const Vec3 at = object().position();
     definition.position.Set(at.x, at.y);
-    body_ = scene().physics().world().CreateBody(&definition);
+    body_ = PhysicsWorld::Of(scene()).world().CreateBody(&definition);
     for (const Box& box : MergeSolidTiles(*tiles_)) {
         b2PolygonShape shape;
         const float halfW = box.width * 0.5f;

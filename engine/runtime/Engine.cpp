@@ -32,7 +32,7 @@ bool Engine::LoadScene(int sceneNumber) {
         if (!file) throw LoadError("there is no scene number " + std::to_string(sceneNumber));
         const auto made = catalog_.MadeMap(sceneNumber, assets_);
         auto description = made ? assets_.SceneFromMap(*file, *made) : assets_.Scene(*file);
-        next = std::make_unique<Scene>(sceneNumber, services_, *this, *nextPhysics);
+        next = std::make_unique<Scene>(sceneNumber, ++loads_, services_, *this, *nextPhysics);
         next->SetBackground(description->background);
         builder_.BuildScene(*next, *description);
     } catch (const LoadError& error) {
@@ -67,7 +67,7 @@ SceneObject* Engine::BuildTemplate(Scene& scene, const ObjectBlueprint& blueprin
 }
 
 void Engine::RunPhysics(float frameSeconds) {
-    PhysicsWorld& physics = scene_->physics();
+    PhysicsWorld& physics = PhysicsWorld::Of(*scene_);
     physics.RestorePhysicsPoses();
     accumulator_ += frameSeconds;
     // A hair of slack so that 1/60 s frames add up to whole steps as they should.

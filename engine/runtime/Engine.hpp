@@ -4,6 +4,7 @@
 // sequences, late ticks, then removals and any scene change at the end of the frame. A
 // paused scene gets no physics steps, and only its objects that keep running while paused
 // get ticks (see Scene::SetPaused).
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,7 @@ class Engine : public SceneHost {
     std::unique_ptr<Scene> scene_;
     std::optional<int> pendingLoad_;
     bool quit_ = false;
+    std::uint64_t loads_ = 0;  // scene loads tried, the last one's number for its scene
     double accumulator_ = 0.0;
     std::string lastLoadError_;
 };

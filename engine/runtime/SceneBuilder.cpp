@@ -47,11 +47,14 @@ void SceneBuilder::AddComponents(SceneObject* object, const ObjectBlueprint& blu
             throw LoadError(blueprint.Where() + ": unknown component '" + componentBlueprint.type +
                             "'");
         FieldBinder binder(componentBlueprint, blueprint, object, assets_, layers_, references,
-                           [this](const ObjectBlueprint& inner) { CheckTemplate(inner); });
+                           [this](const std::filesystem::path& file, const ObjectBlueprint& inner) {
+                               CheckTemplate(file, inner);
+                           });
         component->Describe(binder);
         binder.CheckAllMembersUsed();
         if (auto* tiles = dynamic_cast<TileLayer*>(component.get()))
-            tiles->SetTiles(componentBlueprint.tiles);
+            tiles->SetTiles(
+                std::dynamic_pointer_cast<const TileLayerData>(componentBlueprint.data));
         if (object) {
             object->AddComponent(std::move(component),
                                  factory_.CurrentName(componentBlueprint.type));
@@ -61,14 +64,15 @@ void SceneBuilder::AddComponents(SceneObject* object, const ObjectBlueprint& blu
     }
 }
 
-void SceneBuilder::CheckTemplate(const ObjectBlueprint& blueprint) {
+void SceneBuilder::CheckTemplate(const std::filesystem::path& file,
+                                 const ObjectBlueprint& blueprint) {
     // Marked before the walk, so a template that names itself is walked once; unmarked when
     // it fails, so that every scene naming it fails to load, not just the first.
-    if (!checkedTemplates_.insert(&blueprint).second) return;
+    if (!checkedTemplates_.insert(file).second) return;
     try {
         CheckTemplateTree(blueprint);
     } catch (const LoadError&) {
-        checkedTemplates_.erase(&blueprint);
+        checkedTemplates_.erase(file);
         throw;
     }
 }

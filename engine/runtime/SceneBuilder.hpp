@@ -2,6 +2,7 @@
 // Builds scene objects and their components from object blueprints: fills the scene-set
 // fields, attaches objects to their named parents and binds references once the tree
 // exists. A tree with any error throws LoadError and is never run.
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,8 +26,10 @@ class SceneBuilder {
     void BuildScene(Scene& scene, const SceneDescription& description);
     // Builds one template tree into a running scene; returns its root.
     SceneObject& BuildTemplate(Scene& scene, const ObjectBlueprint& blueprint);
-    // Checks a template's components and fields without building it (once per template).
-    void CheckTemplate(const ObjectBlueprint& blueprint);
+    // Checks the components and fields of the template read from `file` without building
+    // it, once per file: the file names the template, where an address could be reused by
+    // another blueprint once the first is freed.
+    void CheckTemplate(const std::filesystem::path& file, const ObjectBlueprint& blueprint);
 
   private:
     struct Build {
@@ -50,7 +53,7 @@ class SceneBuilder {
     const ComponentFactory& factory_;
     AssetLibrary& assets_;
     const LayerTable& layers_;
-    std::set<const ObjectBlueprint*> checkedTemplates_;
+    std::set<std::filesystem::path> checkedTemplates_;
 };
 
 }  // namespace engine

@@ -101,7 +101,7 @@ SceneRenderer::View SceneRenderer::ViewOf(const Camera* camera, int width, int h
 }
 
 void SceneRenderer::Draw(const Scene& scene, int width, int height) {
-    if (&scene != preloaded_) Preload(scene);
+    if (scene.load() != preloaded_) Preload(scene);
     painter_.BeginFrame(width, height);
     const Camera* camera = ActiveCamera(scene);
     const View view = ViewOf(camera, width, height);
@@ -120,7 +120,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
 
 // Every image the scene's shown objects name, decoded together before its first frame.
 void SceneRenderer::Preload(const Scene& scene) {
-    preloaded_ = &scene;
+    preloaded_ = scene.load();
     std::vector<std::string> files;
     const auto add = [&files](const std::string& file) {
         if (!file.empty()) files.push_back(file);

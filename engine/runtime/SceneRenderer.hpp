@@ -2,6 +2,7 @@
 // Draws a scene: backdrops with parallax, tile layers, sprites and particles as the
 // camera sees them, then the user interface on its canvas; the painter draws it all when
 // the frame is presented (Painter::Present).
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <variant>
@@ -98,7 +99,8 @@ class SceneRenderer {
 
     Painter& painter_;
     const Input& input_;
-    const Scene* preloaded_ = nullptr;  // the scene whose images were last decoded together
+    // The load of the scene whose images were last decoded together (0: none yet).
+    std::uint64_t preloaded_ = 0;
 };
 
 }  // namespace engine

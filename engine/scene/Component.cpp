@@ -24,8 +24,6 @@ class HandlerCollector : public Schema {
     void Field(const char*, ObjectRef&, Need) override {}
     void Field(const char*, TemplateRef&, Need) override {}
     void Field(const char*, FilePath&, Need) override {}
-    void Field(const char*, std::shared_ptr<const Tileset>&) override {}
-    void Field(const char*, std::shared_ptr<const AnimationSet>&) override {}
     void Handler(const char* name, std::function<void()> handler) override {
         out_[name] = std::move(handler);
     }
@@ -33,6 +31,7 @@ class HandlerCollector : public Schema {
   protected:
     void ComponentField(const char*, const std::string&, Need, ComponentBinder) override {}
     void EnumField(const char*, int&, const EnumType&) override {}
+    void AssetField(const char*, const std::type_info&, AssetBinder) override {}
 
   private:
     std::map<std::string, std::function<void()>, std::less<>>& out_;
@@ -122,7 +121,7 @@ bool Component::IsInvoking(std::string_view handler) const {
                        [&](const Invocation& i) { return !i.cancelled && i.handler == handler; });
 }
 
-void Component::RunDueInvocations(double now) {
+void Component::RunDueInvocations(double now, EngineKey) {
     if (invocations_.empty()) return;  // most components never have one
     // Handlers may add or cancel invocations while we walk them: walk by index over
     // those that existed before this frame's calls began.
@@ -143,7 +142,7 @@ void Component::RunDueInvocations(double now) {
     std::erase_if(invocations_, [](const Invocation& i) { return i.cancelled; });
 }
 
-void Component::ResumeDueSequences(double now, long frame) {
+void Component::ResumeDueSequences(double now, long frame, EngineKey) {
     if (sequences_.empty()) return;
     // By index and by a held copy: a sequence may start others, which moves the list.
     for (std::size_t i = 0; i < sequences_.size(); ++i) {

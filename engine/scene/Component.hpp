@@ -1,7 +1,8 @@
 #pragma once
 // The base of everything attached to a scene object. The engine calls the virtual
-// steps: creation, frame tick, physics tick, late frame tick, trigger enter and leave,
-// and destruction. Hidden objects get no ticks and no trigger events.
+// steps: creation, frame tick, physics tick, late frame tick and destruction (trigger
+// contacts come to components that are also engine::TriggerListeners). Hidden objects
+// get no ticks and no trigger events.
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,7 +17,6 @@ namespace engine {
 class SceneObject;
 class Scene;
 class Schema;
-class Collider;
 struct EngineServices;
 
 class Component {
@@ -39,8 +39,6 @@ class Component {
     virtual void Update() {}
     virtual void FixedUpdate() {}
     virtual void LateUpdate() {}
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnDestroy() {}
     // The object (or an ancestor) was shown or hidden.
     virtual void OnActiveChanged(bool /*active*/) {}
@@ -69,13 +67,20 @@ class Component {
     void CancelInvoke(std::string_view handler);
     bool IsInvoking(std::string_view handler) const;
 
-    // Engine use: advances due delayed calls and sequences of this component.
-    void RunDueInvocations(double now);
-    void ResumeDueSequences(double now, long frame);
-    // Engine use: a component hears of showing and hiding only while live, from its
-    // scene's creation steps to its destruction (not while built, nor once destroyed).
+    // The key to the engine's own steps below: only the scene and its objects can make
+    // one, so a component (or the game) cannot run them out of turn.
+    class EngineKey {
+        friend class Scene;
+        friend class SceneObject;
+        EngineKey() = default;
+    };
+    // Advances due delayed calls and sequences of this component.
+    void RunDueInvocations(double now, EngineKey);
+    void ResumeDueSequences(double now, long frame, EngineKey);
+    // A component hears of showing and hiding only while live, from its scene's creation
+    // steps to its destruction (not while built, nor once destroyed).
     bool live() const { return live_; }
-    void SetLive(bool live) { live_ = live; }
+    void SetLive(bool live, EngineKey) { live_ = live; }
 
   protected:
     Component() = default;

@@ -11,14 +11,18 @@
 
 namespace engine {
 
-struct TileLayerData;
+// What a file gives a component beyond its members (a tile layer's grid): the reader that
+// makes it and the builder that hands it on know its kind; the blueprint only carries it.
+struct ComponentData {
+    virtual ~ComponentData() = default;
+};
 
 struct ComponentBlueprint {
     std::string type;        // the registered component name
     nlohmann::json members;  // field values by field name, as the file has them
     // The file each member was written in (paths in members are relative to it).
     std::map<std::string, std::string> memberSources;
-    std::shared_ptr<const TileLayerData> tiles;  // the tile grid of a tile layer
+    std::shared_ptr<const ComponentData> data;  // the tile grid of a tile layer
 };
 
 struct ObjectBlueprint {

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-Scene::Scene(int number, EngineServices& services, SceneHost& host, PhysicsWorld& physics)
-    : number_(number), services_(services), host_(host), physics_(physics) {}
+Scene::Scene(int number, std::uint64_t load, EngineServices& services, SceneHost& host,
+             SceneWorld& world)
+    : number_(number), load_(load), services_(services), host_(host), world_(world) {}
 
 Scene::~Scene() {
     // Components detach from the physics world as they go; the world outlives the scene.
@@ -64,7 +65,7 @@ void Scene::AwakeObjectsFrom(std::size_t firstIndex) {
         for (auto& component : objects_[i]->components()) component->Prepare();
     }
     for (std::size_t i = firstIndex; i < end; ++i) {
-        for (auto& component : objects_[i]->components()) component->SetLive(true);
+        for (auto& component : objects_[i]->components()) component->SetLive(true, {});
     }
     for (std::size_t i = firstIndex; i < end; ++i) {
         // By index: a creation step may add components, and objects after `end`.
@@ -113,8 +114,8 @@ void Scene::RunDueCalls() {
         const double now = TimeFor(*object);
         for (std::size_t c = 0; c < object->components().size(); ++c) {
             Component& component = *object->components()[c];
-            component.RunDueInvocations(now);
-            component.ResumeDueSequences(now, frame_);
+            component.RunDueInvocations(now, {});
+            component.ResumeDueSequences(now, frame_, {});
         }
     }
 }
@@ -172,7 +173,7 @@ void Scene::EndComponents(SceneObject& object) {
     const auto& components = object.components();
     for (std::size_t c = 0; c < components.size(); ++c) {
         components[c]->OnDestroy();
-        components[c]->SetLive(false);
+        components[c]->SetLive(false, {});
     }
 }
 

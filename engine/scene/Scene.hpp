@@ -11,22 +11,27 @@
 #include "engine/scene/ObjectRef.hpp"
 #include "engine/scene/SceneHost.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "engine/scene/SceneWorld.hpp"
 
 namespace engine {
 
-class PhysicsWorld;
 struct ObjectBlueprint;
 
 class Scene {
   public:
-    Scene(int number, EngineServices& services, SceneHost& host, PhysicsWorld& physics);
+    Scene(int number, std::uint64_t load, EngineServices& services, SceneHost& host,
+          SceneWorld& world);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     int number() const { return number_; }
+    // Which load of its engine made it, from 1 on: no two scenes of one engine share it, so
+    // it tells scenes apart where an address, reused once a scene is freed, would not.
+    std::uint64_t load() const { return load_; }
     EngineServices& services() const { return services_; }
-    PhysicsWorld& physics() { return physics_; }
+    // Its physics world (PhysicsWorld::Of(scene) gives it as what it is).
+    SceneWorld& world() { return world_; }
     // The scene's clock; it stands while the scene is paused.
     double time() const { return time_; }
     long frame() const { return frame_; }
@@ -118,9 +123,10 @@ class Scene {
     static void EndComponents(SceneObject& object);
 
     int number_;
+    std::uint64_t load_;
     EngineServices& services_;
     SceneHost& host_;
-    PhysicsWorld& physics_;
+    SceneWorld& world_;
     std::vector<std::shared_ptr<SceneObject>> objects_;
     std::uint64_t nextId_ = 1;
     double time_ = 0.0;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 
 #include "engine/core/Math.hpp"
 #include "engine/scene/ComponentRef.hpp"
@@ -16,8 +18,6 @@
 namespace engine {
 
 class SceneObject;
-struct Tileset;
-struct AnimationSet;
 
 enum class Need { Required, Optional };
 
@@ -45,8 +45,14 @@ class Schema {
     virtual void Field(const char* name, ObjectRef& value, Need need = Need::Required) = 0;
     virtual void Field(const char* name, TemplateRef& value, Need need = Need::Required) = 0;
     virtual void Field(const char* name, FilePath& value, Need need = Need::Optional) = 0;
-    virtual void Field(const char* name, std::shared_ptr<const Tileset>& value) = 0;
-    virtual void Field(const char* name, std::shared_ptr<const AnimationSet>& value) = 0;
+    // A file the assets read once and share (a tileset, an animation set): the asset
+    // library, above the scene, knows the kinds of file it reads; the scene names none.
+    template <class T>
+    void Field(const char* name, std::shared_ptr<const T>& value) {
+        AssetField(name, typeid(T), [&value](std::shared_ptr<const void> asset) {
+            value = std::static_pointer_cast<const T>(std::move(asset));
+        });
+    }
 
     // A reference to a component of type T on a named object.
     template <class T>
@@ -72,6 +78,9 @@ class Schema {
                                 ComponentBinder bind) = 0;
     // `index` holds the default's index on the way in and the chosen one on the way out.
     virtual void EnumField(const char* name, int& index, const EnumType& type) = 0;
+    // `bind` takes the asset of C++ type `type` read from the file the field names.
+    using AssetBinder = std::function<void(std::shared_ptr<const void>)>;
+    virtual void AssetField(const char* name, const std::type_info& type, AssetBinder bind) = 0;
 };
 
 // A readable name for a component type in messages ("engine::Animator").

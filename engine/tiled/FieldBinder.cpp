@@ -184,7 +184,7 @@ void FieldBinder::Field(const char* name, TemplateRef& value, Need need) {
     if (file.empty()) return;
     try {
         value = {file.string(), assets_.Template(file)};
-        if (checkTemplate_) checkTemplate_(*value.blueprint);
+        if (checkTemplate_) checkTemplate_(file, *value.blueprint);
     } catch (const LoadError& error) {
         Fail(name, std::string("its template cannot be used: ") + error.what());
     }
@@ -213,21 +213,17 @@ std::filesystem::path FieldBinder::FileMember(const char* name, Need need, const
     return AssetLibrary::Resolve(SourceOf(name), member->get<std::string>());
 }
 
-void FieldBinder::Field(const char* name, std::shared_ptr<const Tileset>& value) {
+void FieldBinder::AssetField(const char* name, const std::type_info& type, AssetBinder bind) {
+    const bool tileset = type == typeid(Tileset);
+    if (!tileset && type != typeid(AnimationSet))
+        Fail(name, std::string("no file holds a ") + DemangledTypeName(type.name()));
     const auto file = FileMember(name, Need::Optional, "a file");
     if (file.empty()) return;
     try {
-        value = assets_.TilesetFile(file);
-    } catch (const LoadError& error) {
-        Fail(name, error.what());
-    }
-}
-
-void FieldBinder::Field(const char* name, std::shared_ptr<const AnimationSet>& value) {
-    const auto file = FileMember(name, Need::Optional, "a file");
-    if (file.empty()) return;
-    try {
-        value = assets_.Animation(file);
+        if (tileset)
+            bind(assets_.TilesetFile(file));
+        else
+            bind(assets_.Animation(file));
     } catch (const LoadError& error) {
         Fail(name, error.what());
     }

@@ -2,6 +2,7 @@
 // Fills a component's scene-set fields from its members in a scene file, checking each
 // value's type. References to other objects are collected and bound once the whole
 // object tree exists. Every problem is a LoadError naming file, object and field.
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -27,8 +28,10 @@ struct PendingReference {
 
 class FieldBinder : public Schema {
   public:
-    // `target` may be null when the fields are only checked, not used.
-    using TemplateCheck = std::function<void(const ObjectBlueprint&)>;
+    // `target` may be null when the fields are only checked, not used. A template a field
+    // names is checked by its file, which stands for it as long as the assets do.
+    using TemplateCheck =
+        std::function<void(const std::filesystem::path& file, const ObjectBlueprint&)>;
     FieldBinder(const ComponentBlueprint& component, const ObjectBlueprint& object,
                 SceneObject* target, AssetLibrary& assets, const LayerTable& layers,
                 std::vector<PendingReference>& references, TemplateCheck checkTemplate);
@@ -45,14 +48,13 @@ class FieldBinder : public Schema {
     void Field(const char* name, ObjectRef& value, Need need) override;
     void Field(const char* name, TemplateRef& value, Need need) override;
     void Field(const char* name, FilePath& value, Need need) override;
-    void Field(const char* name, std::shared_ptr<const Tileset>& value) override;
-    void Field(const char* name, std::shared_ptr<const AnimationSet>& value) override;
     void Handler(const char*, std::function<void()>) override {}
 
   protected:
     void ComponentField(const char* name, const std::string& typeName, Need need,
                         ComponentBinder bind) override;
     void EnumField(const char* name, int& index, const EnumType& type) override;
+    void AssetField(const char* name, const std::type_info& type, AssetBinder bind) override;
 
   private:
     const nlohmann::json* Member(const char* name);

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-struct TileLayerData {
+struct TileLayerData : ComponentData {
     // Tiled keeps a tile's flip flags in the top bits of its tile number.
     static constexpr std::uint32_t kGidMask = 0x1FFFFFFFu;
     static constexpr std::uint32_t kFlipHorizontal = 0x80000000u;

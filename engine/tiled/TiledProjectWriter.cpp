@@ -38,12 +38,6 @@ class MemberRecorder : public Schema {
     void Field(const char* name, ObjectRef&, Need) override { Add(name, "string", ""); }
     void Field(const char* name, TemplateRef&, Need) override { Add(name, "file", ""); }
     void Field(const char* name, FilePath&, Need) override { Add(name, "file", ""); }
-    void Field(const char* name, std::shared_ptr<const Tileset>&) override {
-        Add(name, "file", "");
-    }
-    void Field(const char* name, std::shared_ptr<const AnimationSet>&) override {
-        Add(name, "file", "");
-    }
     void Handler(const char*, std::function<void()>) override {}
 
   protected:
@@ -57,6 +51,9 @@ class MemberRecorder : public Schema {
                            {"type", "string"},
                            {"propertyType", typeName},
                            {"value", std::string(type.values[index])}});
+    }
+    void AssetField(const char* name, const std::type_info&, AssetBinder) override {
+        Add(name, "file", "");
     }
 
   private:

@@ -22,8 +22,8 @@ std::string BirdMovement::CheckFields() const {
 
 void BirdMovement::FixedUpdate() {
     const engine::SceneObject* front = groundCheck.get();
-    isGrounded =
-        front && scene().physics().OverlapCircle(front->position().xy(), checkRadius, whatIsGround);
+    isGrounded = front && engine::PhysicsWorld::Of(scene()).OverlapCircle(
+                              front->position().xy(), checkRadius, whatIsGround);
 }
 
 void BirdMovement::Update() {

@@ -42,7 +42,8 @@ void WalkingEnemy::Awake() {
 
 bool WalkingEnemy::Overlaps(const engine::ObjectRef& point, engine::LayerMask mask) {
     const engine::SceneObject* at = point.get();
-    return at && scene().physics().OverlapCircle(at->position().xy(), checkRadius, mask);
+    return at &&
+           engine::PhysicsWorld::Of(scene()).OverlapCircle(at->position().xy(), checkRadius, mask);
 }
 
 void WalkingEnemy::FixedUpdate() {

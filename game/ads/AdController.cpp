@@ -123,7 +123,10 @@ void AdController::Awake() {
 
 void AdController::SetUpChest(int slot) {
     lastChestOpen[slot] = chest::ReadStamp(services().store, Names()[slot].chestKey);
-    if (IsChestReady(slot)) return;
+    if (IsChestReady(slot)) {
+        SetText(slot, "Watch");  // the button keeps the state the scene gave it
+        return;
+    }
     slots[slot].button->SetInteractable(false);
     interact[slot] = false;
 }
@@ -133,7 +136,7 @@ void AdController::Update() {
         if (interact[slot]) continue;
         if (IsChestReady(slot)) {
             // A ready chest waits for the video under way to close before it can be tapped.
-            if (!pendingSlot_) slots[slot].button->SetInteractable(true);
+            ShowReady(slot, !pendingSlot_);
         } else {
             SetText(slot, chest::CountdownText(chest::SecondsLeft(
                               msToWait[slot], lastChestOpen[slot], chest::Now(services().clock))));
@@ -190,7 +193,7 @@ void AdController::HandleOnRewardedAdClosed(int slot) {
     slots[slot].button->SetInteractable(false);
     interact[slot] = false;
     for (int other = 0; other < kSlots; ++other) {
-        if (other != slot && IsChestReady(other)) slots[other].button->SetInteractable(true);
+        if (other != slot && IsChestReady(other)) ShowReady(other, true);
     }
     auto& sets = subscriptions_[slot];
     if (!sets.empty()) sets.erase(sets.begin());
@@ -198,12 +201,14 @@ void AdController::HandleOnRewardedAdClosed(int slot) {
     StampChest(slot);
 }
 
-bool AdController::IsChestReady(int slot) {
-    const float left =
-        chest::SecondsLeft(msToWait[slot], lastChestOpen[slot], chest::Now(services().clock));
-    if (!chest::IsReady(left)) return false;
+bool AdController::IsChestReady(int slot) const {
+    return chest::IsReady(
+        chest::SecondsLeft(msToWait[slot], lastChestOpen[slot], chest::Now(services().clock)));
+}
+
+void AdController::ShowReady(int slot, bool offered) {
     SetText(slot, "Watch");
-    return true;
+    if (offered) slots[slot].button->SetInteractable(true);
 }
 
 void AdController::RequestBannerAd() {

@@ -48,8 +48,8 @@ class AdController : public engine::Component {
     void ShowRewardAd(int slot);
     void HandleOnAdRewarded(int slot);
     void HandleOnRewardedAdClosed(int slot);
-    // True when the chest's wait is over; then its button reads "Watch".
-    bool IsChestReady(int slot);
+    // True when the chest's wait is over (the button reads "Watch" once the screen sees it).
+    bool IsChestReady(int slot) const;
     void RequestBannerAd();
     void DestroyBannerAd();
     void ShowInterstitialAd() { adInterstitial.ShowInterstitialAd(); }
@@ -57,6 +57,7 @@ class AdController : public engine::Component {
     // The slot whose video is asked for and not yet closed, if any.
     std::optional<int> pendingSlot() const { return pendingSlot_; }
 
+  private:
     // A slot's button (its text child shows "Watch", "Loading" or the countdown) and the
     // burst played when it pays.
     struct SlotView {
@@ -64,7 +65,8 @@ class AdController : public engine::Component {
         engine::ComponentRef<engine::ParticleEffect> effect;
     };
 
-    std::array<float, kSlots> msToWait{};                 // each chest's wait in milliseconds
+    // Scene-set: each chest's wait in milliseconds, the slots' views, and the banner flag.
+    std::array<float, kSlots> msToWait{};
     std::array<bool, kSlots> interact{true, true, true};  // false: the frame tick minds the chest
     std::array<std::uint64_t, kSlots> lastChestOpen{};    // clock ticks
     std::array<SlotView, kSlots> slots;  // coinsButton, coinPS, diamondsButton, ...
@@ -77,12 +79,13 @@ class AdController : public engine::Component {
     std::string idInterstitial;
     std::string idReward;
 
-  private:
     struct Subscriptions {
         engine::Subscription loaded, opening, rewarded, closed;
     };
 
     void SetUpChest(int slot);
+    // The chest is ready: its button says so, and is offered unless `offered` is false.
+    void ShowReady(int slot, bool offered);
     void StampChest(int slot);
     void LockAllButtons();
     void SetText(int slot, const std::string& text);

@@ -34,7 +34,10 @@ std::string ChestController::CheckFields() const {
 
 void ChestController::Awake() {
     lastChestOpen = chest::ReadStamp(services().store, keys::kLastChestOpen);
-    if (IsChestReady()) return;
+    if (IsChestReady()) {
+        ShowReady();
+        return;
+    }
     chestButton->SetInteractable(false);
     ShowOpened(true);
 }
@@ -42,6 +45,7 @@ void ChestController::Awake() {
 void ChestController::Update() {
     if (chestButton->interactable()) return;
     if (IsChestReady()) {
+        ShowReady();
         chestButton->SetInteractable(true);
     } else {
         SetText(chest::CountdownText(
@@ -65,12 +69,14 @@ void ChestController::ChestClick() {
     SetText("Opened");
 }
 
-bool ChestController::IsChestReady() {
-    if (!chest::IsReady(chest::SecondsLeft(msToWait, lastChestOpen, chest::Now(services().clock))))
-        return false;
+bool ChestController::IsChestReady() const {
+    return chest::IsReady(
+        chest::SecondsLeft(msToWait, lastChestOpen, chest::Now(services().clock)));
+}
+
+void ChestController::ShowReady() {
     SetText("Open");
     ShowOpened(false);
-    return true;
 }
 
 void ChestController::SetText(const std::string& text) {

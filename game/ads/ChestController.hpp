@@ -26,8 +26,8 @@ class ChestController : public engine::Component {
     void Update() override;
 
     void ChestClick();
-    // True when the wait is over; then the button reads "Open" and the chest is shown closed.
-    bool IsChestReady();
+    // True when the wait is over.
+    bool IsChestReady() const;
 
     float msToWait = 50000.0f;
     engine::ComponentRef<engine::UiButton> chestButton;
@@ -38,6 +38,8 @@ class ChestController : public engine::Component {
     engine::ComponentRef<engine::ParticleEffect> diamondPS;
 
   private:
+    // The button reads "Open" and the chest is shown closed.
+    void ShowReady();
     void SetText(const std::string& text);
     void ShowOpened(bool opened);
 

@@ -4,12 +4,13 @@
 // never holds her up; its picture stays stretched out a moment after a launch.
 #include <string>
 
+#include "engine/physics/TriggerListener.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Sequence.hpp"
 
 namespace game {
 
-class Spring : public engine::Component {
+class Spring : public engine::Component, public engine::TriggerListener {
   public:
     static constexpr int kRestFrame = 0;
     static constexpr int kSprungFrame = 1;

@@ -2,13 +2,14 @@
 // A coin, diamond or heart lying in a level: when the player touches it, it sounds,
 // leaves its sparkle behind, adds itself to the player's counts in memory and goes.
 // One class serves the three kinds; the kind decides the names and the counts.
+#include "engine/physics/TriggerListener.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "game/pickups/PickupKind.hpp"
 
 namespace game {
 
-class Pickup : public engine::Component {
+class Pickup : public engine::Component, public engine::TriggerListener {
   public:
     Pickup(const PickupKind& kind, RunState& run) : kind_(kind), run_(run) {}
 

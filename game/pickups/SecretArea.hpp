@@ -3,6 +3,7 @@
 // ladder): a sensor that counts as found the first time the player enters it in an
 // attempt, raising `gatheredSecrets`, and leaves a small sparkle there. A level reloaded
 // afresh has all its secrets to find again.
+#include "engine/physics/TriggerListener.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "game/state/RunState.hpp"
@@ -13,7 +14,7 @@ class Scene;
 
 namespace game {
 
-class SecretArea : public engine::Component {
+class SecretArea : public engine::Component, public engine::TriggerListener {
   public:
     explicit SecretArea(RunState& run) : run_(run) {}
 

@@ -36,7 +36,7 @@ constexpr float kBannerHeight = 90.0f;
 HouseAdNetwork::HouseAdNetwork(Settings settings, engine::Log& log)
     : settings_(settings),
       log_(log),
-      rewardedVideo_(std::make_unique<HouseRewardedVideo>(*this, nextAd_++)) {
+      rewardedVideo_(std::make_unique<HouseRewardedVideo>(Host(), nextAd_++)) {
     live_[rewardedVideo_->serial()] = rewardedVideo_.get();
 }
 
@@ -84,14 +84,14 @@ void HouseAdNetwork::Initialize(const std::string& applicationId) {
 }
 
 std::unique_ptr<InterstitialAd> HouseAdNetwork::CreateInterstitial(const std::string& unitId) {
-    auto ad = std::make_unique<HouseInterstitial>(*this, nextAd_++, unitId);
+    auto ad = std::make_unique<HouseInterstitial>(Host(), nextAd_++, unitId);
     live_[ad->serial()] = ad.get();
     return ad;
 }
 
 std::unique_ptr<BannerView> HouseAdNetwork::CreateBanner(const std::string& unitId, AdSize,
                                                          AdPosition) {
-    auto banner = std::make_unique<HouseBanner>(*this, nextAd_++, unitId);
+    auto banner = std::make_unique<HouseBanner>(Host(), nextAd_++, unitId);
     live_[banner->serial()] = banner.get();
     return banner;
 }

@@ -19,6 +19,7 @@
 #include "engine/scene/ObjectRef.hpp"
 #include "game/platform/AdPacer.hpp"
 #include "game/platform/AdSdk.hpp"
+#include "game/platform/HouseAdHost.hpp"
 
 namespace engine {
 class AssetLibrary;
@@ -35,15 +36,15 @@ class HouseBanner;
 class HouseInterstitial;
 class HouseRewardedVideo;
 
-class HouseAdNetwork : public AdSdk {
+// The SDK the game sees, and the host of the ads it makes (which see only HouseAdHost).
+class HouseAdNetwork : public AdSdk, private HouseAdHost {
   public:
     struct Settings {
         std::optional<double> loadSeconds = 1.0;  // none: no request ever loads
         double closeFallbackSeconds = 60.0;       // a shown ad not closed by then counts as closed
         double rewardedVideoSeconds = 10.0;       // how long a rewarded video plays
     };
-    // The card templates, in the templates folder.
-    enum class Card { Interstitial, RewardedVideo, Banner };
+    using HouseAdHost::Card;
 
     // The network must outlive every ad it makes.
     HouseAdNetwork(Settings settings, engine::Log& log);
@@ -71,35 +72,30 @@ class HouseAdNetwork : public AdSdk {
     // ads past the fallback time close, then every queued event is delivered in order.
     void BeginFrame(double seconds);
 
-    double time() const { return time_; }
-    double closeFallbackSeconds() const { return settings_.closeFallbackSeconds; }
-    double rewardedVideoSeconds() const { return settings_.rewardedVideoSeconds; }
+    double time() const override { return time_; }
+    double closeFallbackSeconds() const override { return settings_.closeFallbackSeconds; }
+    double rewardedVideoSeconds() const override { return settings_.rewardedVideoSeconds; }
 
   private:
-    friend class HouseInterstitial;
-    friend class HouseBanner;
-    friend class HouseCardOnStage;
-    friend class HouseRewardedVideo;
     struct QueuedEvent {
         std::uint64_t ad;
         AdEvent* event;  // a member of that ad, which is live while the event waits
     };
 
-    // When a load asked for now completes, or none when it never will.
-    std::optional<double> LoadTimeFor(const std::string& unitId, Card card);
-    void Queue(std::uint64_t ad, AdEvent& event);
-    void Forget(std::uint64_t ad);
-    // Builds a full-screen card in the scene on screen; null when there is no scene or
-    // card to use.
-    HouseAdCard* PutCardOnStage(Card card);
-    // The banner card at the bottom of the screen; null as above.
-    engine::SceneObject* PutBannerOnStage();
+    // What its ads ask of it (HouseAdHost).
+    std::optional<double> LoadTimeFor(const std::string& unitId, Card card) override;
+    void Queue(std::uint64_t ad, AdEvent& event) override;
+    void Forget(std::uint64_t ad) override;
+    HouseAdCard* PutCardOnStage(Card card) override;
+    engine::SceneObject* PutBannerOnStage() override;
+    bool MayShowInterstitial(const std::string& unitId, bool firstAsk) override;
+    void InterstitialShown(const std::string& unitId) override;
+    engine::Log& log() const override { return log_; }
+
+    // Itself as its ads see it.
+    HouseAdHost& Host() { return *this; }
     engine::SceneObject* Instantiate(Card card, float canvasX, float canvasY);
     void DeliverQueuedEvents();
-    // Whether a loaded interstitial of `unitId` may show now: one that may not reports
-    // that it has not loaded. `firstAsk` counts the question for the pacing.
-    bool MayShowInterstitial(const std::string& unitId, bool firstAsk);
-    void InterstitialShown(const std::string& unitId);
     void WarnOnce(const std::string& message);
 
     Settings settings_;

@@ -2,11 +2,11 @@
 
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneObject.hpp"
-#include "game/platform/HouseAdNetwork.hpp"
+#include "game/platform/HouseAdHost.hpp"
 
 namespace game {
 
-HouseBanner::HouseBanner(HouseAdNetwork& network, std::uint64_t serial, std::string unitId)
+HouseBanner::HouseBanner(HouseAdHost& network, std::uint64_t serial, std::string unitId)
     : network_(network), serial_(serial), unitId_(std::move(unitId)) {}
 
 HouseBanner::~HouseBanner() {
@@ -16,7 +16,7 @@ HouseBanner::~HouseBanner() {
 void HouseBanner::LoadAd(const AdRequest&) {
     if (state_ != State::Created) return;
     state_ = State::Loading;
-    loadTime_ = network_.LoadTimeFor(unitId_, HouseAdNetwork::Card::Banner);
+    loadTime_ = network_.LoadTimeFor(unitId_, HouseAdHost::Card::Banner);
 }
 
 void HouseBanner::Destroy() {

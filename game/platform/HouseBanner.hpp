@@ -11,11 +11,11 @@
 
 namespace game {
 
-class HouseAdNetwork;
+class HouseAdHost;
 
 class HouseBanner : public BannerView, public HouseAdUnit {
   public:
-    HouseBanner(HouseAdNetwork& network, std::uint64_t serial, std::string unitId);
+    HouseBanner(HouseAdHost& network, std::uint64_t serial, std::string unitId);
     ~HouseBanner() override;
     HouseBanner(const HouseBanner&) = delete;
     HouseBanner& operator=(const HouseBanner&) = delete;
@@ -30,7 +30,7 @@ class HouseBanner : public BannerView, public HouseAdUnit {
   private:
     enum class State { Created, Loading, Shown, Destroyed };
 
-    HouseAdNetwork& network_;
+    HouseAdHost& network_;
     std::uint64_t serial_;
     std::string unitId_;
     State state_ = State::Created;

@@ -7,7 +7,7 @@
 
 namespace game {
 
-bool HouseCardOnStage::PutUp(HouseAdNetwork& network, HouseAdNetwork::Card kind,
+bool HouseCardOnStage::PutUp(HouseAdHost& network, HouseAdHost::Card kind,
                              std::function<void()> onClosed) {
     HouseAdCard* card = network.PutCardOnStage(kind);
     if (!card) return false;

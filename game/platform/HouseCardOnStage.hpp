@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/scene/ObjectRef.hpp"
-#include "game/platform/HouseAdNetwork.hpp"
+#include "game/platform/HouseAdHost.hpp"
 
 namespace game {
 
@@ -14,7 +14,7 @@ class HouseCardOnStage {
   public:
     // Puts up a card of `kind`, which calls `onClosed` when the player closes it; false when
     // no scene can show one.
-    bool PutUp(HouseAdNetwork& network, HouseAdNetwork::Card kind, std::function<void()> onClosed);
+    bool PutUp(HouseAdHost& network, HouseAdHost::Card kind, std::function<void()> onClosed);
     // The card while its scene lasts, else null.
     HouseAdCard* card() const { return object_ ? card_ : nullptr; }
     // The network time at which it was put up.

@@ -3,12 +3,11 @@
 #include <utility>
 
 #include "engine/core/Log.hpp"
-#include "game/platform/HouseAdNetwork.hpp"
+#include "game/platform/HouseAdHost.hpp"
 
 namespace game {
 
-HouseInterstitial::HouseInterstitial(HouseAdNetwork& network, std::uint64_t serial,
-                                     std::string unitId)
+HouseInterstitial::HouseInterstitial(HouseAdHost& network, std::uint64_t serial, std::string unitId)
     : network_(network), serial_(serial), unitId_(std::move(unitId)) {}
 
 HouseInterstitial::~HouseInterstitial() {
@@ -18,7 +17,7 @@ HouseInterstitial::~HouseInterstitial() {
 void HouseInterstitial::LoadAd(const AdRequest&) {
     if (state_ != State::Created) return;
     state_ = State::Loading;
-    loadTime_ = network_.LoadTimeFor(unitId_, HouseAdNetwork::Card::Interstitial);
+    loadTime_ = network_.LoadTimeFor(unitId_, HouseAdHost::Card::Interstitial);
 }
 
 bool HouseInterstitial::IsLoaded() const {
@@ -29,7 +28,7 @@ bool HouseInterstitial::IsLoaded() const {
 
 void HouseInterstitial::Show() {
     if (!IsLoaded()) return;
-    if (!card_.PutUp(network_, HouseAdNetwork::Card::Interstitial, [this] { CardClosed(); })) {
+    if (!card_.PutUp(network_, HouseAdHost::Card::Interstitial, [this] { CardClosed(); })) {
         // Nowhere to show it: closed at once, so that whoever waits on it goes on.
         state_ = State::Closed;
         network_.Queue(serial_, OnAdClosed);
@@ -53,9 +52,9 @@ void HouseInterstitial::Advance(double now) {
         network_.Queue(serial_, OnAdLoaded);
     } else if (state_ == State::Showing &&
                now - card_.shownTime() + 1e-9 >= network_.closeFallbackSeconds()) {
-        network_.log_.Warning("house ads: the ad for " + unitId_ + " was not closed within " +
-                              std::to_string(static_cast<int>(network_.closeFallbackSeconds())) +
-                              " s; treating it as closed");
+        network_.log().Warning("house ads: the ad for " + unitId_ + " was not closed within " +
+                               std::to_string(static_cast<int>(network_.closeFallbackSeconds())) +
+                               " s; treating it as closed");
         card_.TakeDown();
         state_ = State::Closed;
         network_.Queue(serial_, OnAdClosed);

@@ -12,11 +12,11 @@
 
 namespace game {
 
-class HouseAdNetwork;
+class HouseAdHost;
 
 class HouseInterstitial : public InterstitialAd, public HouseAdUnit {
   public:
-    HouseInterstitial(HouseAdNetwork& network, std::uint64_t serial, std::string unitId);
+    HouseInterstitial(HouseAdHost& network, std::uint64_t serial, std::string unitId);
     ~HouseInterstitial() override;
     HouseInterstitial(const HouseInterstitial&) = delete;
     HouseInterstitial& operator=(const HouseInterstitial&) = delete;
@@ -35,7 +35,7 @@ class HouseInterstitial : public InterstitialAd, public HouseAdUnit {
 
     void CardClosed();
 
-    HouseAdNetwork& network_;
+    HouseAdHost& network_;
     std::uint64_t serial_;
     std::string unitId_;
     State state_ = State::Created;

@@ -4,11 +4,11 @@
 
 #include "engine/core/Log.hpp"
 #include "game/platform/HouseAdCard.hpp"
-#include "game/platform/HouseAdNetwork.hpp"
+#include "game/platform/HouseAdHost.hpp"
 
 namespace game {
 
-HouseRewardedVideo::HouseRewardedVideo(HouseAdNetwork& network, std::uint64_t serial)
+HouseRewardedVideo::HouseRewardedVideo(HouseAdHost& network, std::uint64_t serial)
     : network_(network), serial_(serial) {}
 
 void HouseRewardedVideo::LoadAd(const AdRequest&, const std::string& unitId) {
@@ -16,7 +16,7 @@ void HouseRewardedVideo::LoadAd(const AdRequest&, const std::string& unitId) {
         case State::Idle:
             state_ = State::Loading;
             unitId_ = unitId;
-            loadTime_ = network_.LoadTimeFor(unitId, HouseAdNetwork::Card::RewardedVideo);
+            loadTime_ = network_.LoadTimeFor(unitId, HouseAdHost::Card::RewardedVideo);
             return;
         case State::Loaded:
             // Already there: whoever asks now hears of it at the next frame.
@@ -30,7 +30,7 @@ void HouseRewardedVideo::LoadAd(const AdRequest&, const std::string& unitId) {
 
 void HouseRewardedVideo::Show() {
     if (state_ != State::Loaded) return;
-    if (!card_.PutUp(network_, HouseAdNetwork::Card::RewardedVideo, [this] { CardClosed(); })) {
+    if (!card_.PutUp(network_, HouseAdHost::Card::RewardedVideo, [this] { CardClosed(); })) {
         // Nowhere to play it: closed at once, unwatched, so that whoever waits goes on.
         state_ = State::Idle;
         network_.Queue(serial_, OnAdClosed);
@@ -70,9 +70,9 @@ void HouseRewardedVideo::AdvanceShow(double now) {
                            std::to_string(static_cast<int>(std::ceil(length - played))) + " s");
     }
     if (played >= network_.closeFallbackSeconds()) {
-        network_.log_.Warning("house ads: the rewarded video was not closed within " +
-                              std::to_string(static_cast<int>(network_.closeFallbackSeconds())) +
-                              " s; treating it as closed");
+        network_.log().Warning("house ads: the rewarded video was not closed within " +
+                               std::to_string(static_cast<int>(network_.closeFallbackSeconds())) +
+                               " s; treating it as closed");
         Close();
     }
 }

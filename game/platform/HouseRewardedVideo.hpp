@@ -14,11 +14,11 @@
 
 namespace game {
 
-class HouseAdNetwork;
+class HouseAdHost;
 
 class HouseRewardedVideo : public RewardedVideo, public HouseAdUnit {
   public:
-    HouseRewardedVideo(HouseAdNetwork& network, std::uint64_t serial);
+    HouseRewardedVideo(HouseAdHost& network, std::uint64_t serial);
     HouseRewardedVideo(const HouseRewardedVideo&) = delete;
     HouseRewardedVideo& operator=(const HouseRewardedVideo&) = delete;
 
@@ -37,7 +37,7 @@ class HouseRewardedVideo : public RewardedVideo, public HouseAdUnit {
     // The show ends: the card goes (if it is still up) and the closed event follows.
     void Close();
 
-    HouseAdNetwork& network_;
+    HouseAdHost& network_;
     std::uint64_t serial_;
     std::string unitId_;
     State state_ = State::Idle;

@@ -234,7 +234,7 @@ void CharacterController::FixedUpdate() {
 
 void CharacterController::CheckGround() {
     const engine::Vec2 at = groundPoint ? groundPoint->position().xy() : object().position().xy();
-    const engine::PhysicsWorld& physics = scene().physics();
+    const engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(scene());
     onGround = physics.OverlapCircle(at, groundRadius, whatIsGround);
     onDirt = physics.OverlapCircle(at, groundRadius, whatIsDirt);
 }

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
+#include "engine/physics/TriggerListener.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "game/controls/PlayerControls.hpp"
+#include "game/player/CharacterItems.hpp"
 #include "game/state/Keys.hpp"
 #include "game/state/RunState.hpp"
 
@@ -28,7 +30,9 @@ namespace game {
 
 class CameraShake;
 
-class CharacterController : public engine::Component, public PlayerControls::Character {
+class CharacterController : public engine::Component,
+                            public engine::TriggerListener,
+                            public PlayerControls::Character {
   public:
     static constexpr int kItemCount = keys::kCharacterItemCount;
     static constexpr float kGravityScale = 2.0f;
@@ -76,8 +80,8 @@ class CharacterController : public engine::Component, public PlayerControls::Cha
     float horizontal = 0.0f;                   // run time: −1, 0 or 1
     float vertical = 0.0f;                     // run time: −1, 0 or 1
     engine::RigidBody* characterRB = nullptr;  // at creation
-    float movementSpeed = 3.0f;
-    float climbSpeed = 2.5f;
+    float movementSpeed = kOwnMovementSpeed;
+    float climbSpeed = kOwnClimbSpeed;
     bool facingRight = true;
     engine::ObjectRef groundPoint;
     float groundRadius = 0.12f;
@@ -86,7 +90,7 @@ class CharacterController : public engine::Component, public PlayerControls::Cha
     bool onLadder = false;
     engine::LayerMask whatIsDirt;
     engine::LayerMask whatIsGround;
-    float jumpForce = 6.5f;
+    float jumpForce = kOwnJumpForce;
     engine::TemplateRef bloodPS, coinPS, diamondPS, heartPS;
     // Optional: the puff of dust a jump leaves on the ground (jumps have no sound).
     engine::TemplateRef jumpPS;

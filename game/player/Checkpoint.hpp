@@ -3,13 +3,14 @@
 // the respawn point of heart respawns, saved at once. It shows raised while it is the
 // stored respawn point of this level; raised anew, it sends up a little burst (raising
 // it has no sound).
+#include "engine/physics/TriggerListener.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "game/state/RunState.hpp"
 
 namespace game {
 
-class Checkpoint : public engine::Component {
+class Checkpoint : public engine::Component, public engine::TriggerListener {
   public:
     static constexpr int kLoweredFrame = 0;
     static constexpr int kRaisedFrame = 1;

@@ -25,9 +25,6 @@ namespace fs = std::filesystem;
 struct Tree {
     const char* name;  // "engine" or "game"; also its namespace
     std::map<std::string, int> levels;
-    // Classes a folder names against the order by a forward declaration, as
-    // "folder->Class", until it is mended; never an include.
-    std::vector<std::string> namedAbove;
 };
 
 // Lowest first. Folders of one level never include each other.
@@ -43,12 +40,7 @@ const Tree kEngine{"engine",
                     {"render", 5},
                     {"ui", 5},
                     {"anim", 6},
-                    {"runtime", 7}},
-                   // A component's trigger calls pass the colliders, a scene hands out
-                   // its world, and scene fields hold tilesets, animation sets and tile
-                   // layers: the scene names them, but includes none of them.
-                   {"scene->Collider", "scene->PhysicsWorld", "scene->Tileset",
-                    "scene->AnimationSet", "scene->TileLayerData"}};
+                    {"runtime", 7}}};
 
 const Tree kGame{"game",
                  {{"state", 0},
@@ -63,17 +55,15 @@ const Tree kGame{"game",
                   {"services", 3},
                   {"ads", 4},
                   {"menus", 5},
-                  {"shop", 6}},
-                 {}};
+                  {"shop", 6}}};
 
 // What one file says of other files: an include, or a class it names by a forward
 // declaration.
 struct Reference {
     int line;
-    std::string tree;           // the included file's tree, or the declared class's namespace
-    std::string folder;         // its first folder below the tree ("" for the tree's root)
-    std::string what;           // how the fault names it
-    std::string declared = "";  // the class a forward declaration names
+    std::string tree;    // the included file's tree, or the declared class's namespace
+    std::string folder;  // its first folder below the tree ("" for the tree's root)
+    std::string what;    // how the fault names it
 };
 
 // Folder and file of a source below `root`; the folder is "" for a file at the root.
@@ -128,7 +118,7 @@ std::vector<Reference> ReferencesOf(const fs::path& file,
             if (space != treeName) {
                 found.push_back({line, space, "?", "class " + name});
             } else if (defined != definedIn.end()) {
-                found.push_back({line, space, defined->second, "class " + name, name});
+                found.push_back({line, space, defined->second, "class " + name});
             }
         }
     }
@@ -149,9 +139,6 @@ std::string Fault(const Tree& tree, const std::string& folder, const Reference& 
     if (to == tree.levels.end())
         return "folder '" + reference.folder + "' has no level in the table";
     if (to->second < from->second) return "";
-    for (const std::string& allowed : tree.namedAbove) {
-        if (!reference.declared.empty() && allowed == folder + "->" + reference.declared) return "";
-    }
     return folder + " (level " + std::to_string(from->second) + ") may not name " +
            reference.folder + " (level " + std::to_string(to->second) + ")";
 }
@@ -228,8 +215,9 @@ TEST(LayerOrderCheck, TellsAWrongWayIncludeFromADownwardOne) {
 // Each loophole planted in a small tree of its own: the check must find it.
 struct Planted {
     const char* name;
-    std::vector<std::pair<const char*, const char*>> files;  // path below game/, text
+    std::vector<std::pair<const char*, const char*>> files;  // path below the tree, text
     const char* expected;                                    // part of the one fault
+    const Tree* tree = &kGame;
 };
 
 const Planted kPlanted[] = {
@@ -252,19 +240,32 @@ const Planted kPlanted[] = {
      {{"sound/Mixer.hpp", "#pragma once\nnamespace game {\nstruct Joystick;\n}\n"},
       {"controls/Joystick.hpp", "#pragma once\nnamespace game {\nstruct Joystick : Base {};\n}\n"}},
      "sound/Mixer.hpp:3: class Joystick: sound (level 1) may not name controls (level 1)"},
+    // No exception is left: a scene that names a physics class, as its trigger calls and
+    // its world once did, is a fault like any other.
+    {"SceneNamingAPhysicsClass",
+     {{"scene/Component.hpp", "#pragma once\nnamespace engine {\nclass Collider;\n}\n"},
+      {"physics/Collider.hpp", "#pragma once\nnamespace engine {\nclass Collider {};\n}\n"}},
+     "scene/Component.hpp:3: class Collider: scene (level 2) may not name physics (level 3)",
+     &kEngine},
+    {"SceneNamingAFileReaderStruct",
+     {{"scene/Schema.hpp", "#pragma once\nnamespace engine {\nstruct Tileset;\n}\n"},
+      {"tiled/Tileset.hpp", "#pragma once\nnamespace engine {\nstruct Tileset {\n};\n}\n"}},
+     "scene/Schema.hpp:3: class Tileset: scene (level 2) may not name tiled (level 4)",
+     &kEngine},
 };
 
 class PlantedLoophole : public testing::TestWithParam<Planted> {};
 
 TEST_P(PlantedLoophole, IsFound) {
     const test::TempFolder temp;
-    const fs::path root = temp / "game";
+    const Tree& tree = *GetParam().tree;
+    const fs::path root = temp / tree.name;
     for (const auto& [file, text] : GetParam().files) {
         fs::create_directories((root / file).parent_path());
         std::ofstream(root / file) << text;
     }
     int filesRead = 0;
-    const auto faults = WrongWayReferences(kGame, root, filesRead);
+    const auto faults = WrongWayReferences(tree, root, filesRead);
     ASSERT_EQ(faults.size(), 1u) << Report(faults);
     EXPECT_NE(faults[0].find(GetParam().expected), std::string::npos) << faults[0];
 }

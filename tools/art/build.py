@@ -2,6 +2,11 @@
 
     python3 tools/art/build.py            # everything
     python3 tools/art/build.py characters # only some groups
+    python3 tools/art/build.py --check    # writes nothing; names each file that differs
+    python3 tools/art/build.py --force    # renders every picture again
+
+A picture whose stamp says it was drawn from the SVG the scripts make now is not rendered
+again (tools/generated/generated.py).
 """
 
 import os
@@ -26,6 +31,7 @@ import terrain  # noqa: E402
 import ui  # noqa: E402
 import reviews  # noqa: E402
 import app_icon  # noqa: E402
+import generated  # noqa: E402  (on the path through svg)
 
 GROUPS = {
     "characters": characters.build,
@@ -48,13 +54,19 @@ GROUPS = {
 
 
 def main(argv):
-    names = argv or list(GROUPS)
+    names = generated.start(__file__, argv) or list(GROUPS)
     unknown = [n for n in names if n not in GROUPS]
     if unknown:
         sys.exit(f"unknown art group(s): {', '.join(unknown)}; known: {', '.join(GROUPS)}")
     for name in names:
         made = GROUPS[name]()
-        print(f"{name}: {len(made)} images")
+        if not generated.checking():
+            print(f"{name}: {len(made)} images")
+    if generated.checking():
+        # The pictures are what the build made and checked when it drew them.
+        sys.exit(generated.finish())
+    if generated.finish():
+        sys.exit(1)
     problems = check.run()
     for problem in problems:
         print(f"problem: {problem}", file=sys.stderr)

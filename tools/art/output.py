@@ -5,6 +5,7 @@ import json
 import os
 
 import svg
+import generated  # noqa: E402  (on the path through svg)
 
 ASSETS = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "assets"))
 
@@ -14,10 +15,7 @@ def asset_path(rel):
 
 
 def write_json(path_, data):
-    os.makedirs(os.path.dirname(path_), exist_ok=True)
-    with open(path_, "w", encoding="utf-8") as handle:
-        json.dump(data, handle, indent=2)
-        handle.write("\n")
+    generated.write(path_, json.dumps(data, indent=2) + "\n")
 
 
 def write_tileset(png_rel, fw, fh, columns, count):

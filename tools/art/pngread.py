@@ -40,7 +40,11 @@ def _paeth(a, b, c):
 
 def read(path_):
     with open(path_, "rb") as handle:
-        data = handle.read()
+        return decode(handle.read(), path_)
+
+
+def decode(data, path_="the image"):
+    """The Image a PNG's bytes hold; `path_` names them in errors."""
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         raise ValueError(f"{path_}: not a PNG file")
     pos, idat, header = 8, b"", None

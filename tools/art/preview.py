@@ -5,7 +5,6 @@ import os
 import struct
 
 import output
-import pngread
 from svg import circle, el, embed_png, g, line, rect, text
 
 LABEL_FONT = "DejaVu Sans"
@@ -14,9 +13,9 @@ LABEL_FONT = "DejaVu Sans"
 def sheet_with_guides(png, fw, fh, scale=1.0, guides=None):
     """Elements showing a sheet at scale with per-frame guides. guides is a list
     of ('h', y) / ('v', x) / ('dot', x, y) in frame coordinates."""
-    image = pngread.read(png)
-    cols, rows = image.width // fw, image.height // fh
-    w, h = image.width * scale, image.height * scale
+    width, height = png_size(png)
+    cols, rows = width // fw, height // fh
+    w, h = width * scale, height * scale
     items = [embed_png(png, 0, 0, w, h)]
     for c in range(cols + 1):
         items.append(line(c * fw * scale, 0, c * fw * scale, h, stroke="#7f8fa6",
@@ -62,8 +61,8 @@ def contact(out_rel, entries, width, pad=16, label_h=22, bg="#e9eef5"):
 
 
 def image_entry(png, label=None, scale=1.0, backing=None):
-    image = pngread.read(png)
-    w, h = image.width * scale, image.height * scale
+    width, height = png_size(png)
+    w, h = width * scale, height * scale
     items = []
     if backing:
         items.append(rect(0, 0, w, h, fill=backing))

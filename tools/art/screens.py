@@ -1,8 +1,6 @@
 """Big pictures: the title logo, the menu background and the two portraits
 for the first-run character choice."""
 
-import os
-import tempfile
 
 import characters
 import output
@@ -23,10 +21,8 @@ def ink_bounds(char, size):
     """Where a letter's ink lands when drawn at x = 0 on baseline y = size."""
     doc = svg.Doc(size * 2, int(size * 1.5))
     doc.add(text(0, size, char, font_size=size, fill="#000000", **LOGO_FONT))
-    with tempfile.TemporaryDirectory(prefix="leapling-measure-") as tmp:
-        out = os.path.join(tmp, "m.png")
-        svg.render(doc, out)
-        return pngread.read(out).alpha_bounds(threshold=100)
+    png = svg.rasterize(doc.svg(), *doc.pixels)
+    return pngread.decode(png, f"the letter {char!r}").alpha_bounds(threshold=100)
 
 
 def letter_layout(size, gap):

@@ -2,7 +2,9 @@
 colour arithmetic, and rendering to PNG through rsvg-convert.
 
 Every art module draws into a Doc; build.py renders the Docs. Output is
-deterministic: ids come from a counter and numbers are rounded.
+deterministic: ids come from a counter and numbers are rounded. A rendered picture is
+stamped with the hash of its SVG (tools/generated/generated.py), so an unchanged drawing is
+not rendered again and a check needs no renderer.
 """
 
 import base64
@@ -10,7 +12,11 @@ import math
 import os
 import re
 import subprocess
+import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "generated"))
+import generated  # noqa: E402
 
 # The dark warm outline shared by characters, enemies, props and UI glyphs.
 OUTLINE = "#3b2330"
@@ -324,18 +330,24 @@ def embed_png(path_, x, y, w, h, **a):
               href=f"data:image/png;base64,{data}", **a)
 
 
-def render(doc, out_path, recolor=None):
-    """Render a Doc to a PNG of exactly its pixel size; `recolor` maps every #rrggbb colour."""
-    os.makedirs(os.path.dirname(out_path), exist_ok=True)
-    text = doc.svg()
-    if recolor:
-        text = re.sub(r"#[0-9a-fA-F]{6}\b", lambda m: recolor(m.group(0)), text)
+def rasterize(text, width, height):
+    """The PNG bytes rsvg-convert makes of SVG text at exactly width x height pixels."""
     with tempfile.TemporaryDirectory(prefix="leapling-art-") as tmp:
         svg_path = os.path.join(tmp, "art.svg")
         with open(svg_path, "w", encoding="utf-8") as handle:
             handle.write(text)
-        subprocess.run(["rsvg-convert", "-w", str(doc.pixels[0]), "-h", str(doc.pixels[1]),
-                        "-f", "png", "-o", out_path, svg_path], check=True)
+        return subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height), "-f", "png",
+                               svg_path], check=True, stdout=subprocess.PIPE).stdout
+
+
+def render(doc, out_path, recolor=None):
+    """Render a Doc to a PNG of exactly its pixel size; `recolor` maps every #rrggbb colour."""
+    text = doc.svg()
+    if recolor:
+        text = re.sub(r"#[0-9a-fA-F]{6}\b", lambda m: recolor(m.group(0)), text)
+    width, height = doc.pixels
+    generated.write_drawing(out_path, f"{width}x{height}\n{text}",
+                            lambda: rasterize(text, width, height))
 
 
 # ---------------------------------------------------------------- outlined shapes

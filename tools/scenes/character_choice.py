@@ -4,7 +4,10 @@ python3 tools/scenes/character_choice.py
 
 Two portraits, "BoyButton" and "GirlButton"; a tap stores the choice and starts level 1.
 """
+import sys
+
 from ui_kit import Screen, comp, image
+import generated  # noqa: E402  (on the path through tiled)
 
 CHOICES = [("BoyButton", "portrait_boy", "Boy", "BoyCharacter", 430),
            ("GirlButton", "portrait_girl", "Girl", "GirlCharacter", 850)]
@@ -27,4 +30,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(generated.run(__file__, main))

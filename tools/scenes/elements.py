@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pickups_and_actors import TEMPLATES, effect, particles, sprite, units  # noqa: E402
 from tiled import comp, prop, save_template, template_object  # noqa: E402
+import generated  # noqa: E402  (on the path through tiled)
 
 ORDER_ELEMENT = 1  # behind pickups and actors, in front of the tiles
 ORDER_SIGN = 0
@@ -103,7 +104,7 @@ def signs():
                       f"elements/sign_{name}.tsj", [comp("Sprite", sortingOrder=ORDER_SIGN)])
 
 
-if __name__ == "__main__":
+def main():
     moving_platform()
     crumbling_platform()
     spring()
@@ -111,3 +112,7 @@ if __name__ == "__main__":
     coin_block()
     secret_area()
     signs()
+
+
+if __name__ == "__main__":
+    sys.exit(generated.run(__file__, main))

@@ -15,9 +15,12 @@ price. Items and butterflies are drawn twice, on the boy and on the girl; the ca
 the player's own character and prefers an entry the player does not own yet.
 """
 import os
+import sys
 
-from shop import BEARS, BUTTERFLIES, ITEM_FOR_DIAMONDS, ITEM_NAMES, ITEM_PRICES, effect_line, item_effects
+from player_numbers import item_effects
+from shop import BEARS, BUTTERFLIES, ITEM_FOR_DIAMONDS, ITEM_NAMES, ITEM_PRICES, effect_line
 from ui_kit import GOLD, INK, TEMPLATES, Screen, comp, image, prop, save_template, template_object
+import generated  # noqa: E402  (on the path through tiled)
 
 CHILDREN = "house_ad_children.tmj"
 VIDEO_CHILDREN = "house_video_children.tmj"
@@ -172,4 +175,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(generated.run(__file__, main))

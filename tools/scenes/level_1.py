@@ -55,4 +55,4 @@ def make():
 
 
 if __name__ == "__main__":
-    sys.exit(generated_main([(SCENE, make)], "tools/scenes/level_1.py", sys.argv[1:]))
+    sys.exit(generated_main([(SCENE, make)], __file__, sys.argv[1:]))

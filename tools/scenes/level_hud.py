@@ -15,8 +15,10 @@ buttons answer and its curtain closes while nothing else moves. The cards are dr
 the curtain.
 """
 import os
+import sys
 
 from ui_kit import BROWN, GOLD, TEMPLATES, Screen, comp, image, prop, save_template, template_object
+import generated  # noqa: E402  (on the path through tiled)
 
 PAUSE_CHILDREN = "pause_menu_children.tmj"
 CARD_CHILDREN = "level_cards_children.tmj"
@@ -252,4 +254,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(generated.run(__file__, main))

@@ -18,7 +18,6 @@ import level_parts as lp  # noqa: E402
 from level_kit import ASSETS, enemy_marks, joined, level_map  # noqa: E402
 from tiled import generated_main  # noqa: E402
 
-SCRIPT = "tools/scenes/levels.py"
 S, Z = "S", "Z"
 
 
@@ -100,4 +99,4 @@ def maps():
 
 
 if __name__ == "__main__":
-    sys.exit(generated_main(maps(), SCRIPT, sys.argv[1:]))
+    sys.exit(generated_main(maps(), __file__, sys.argv[1:]))

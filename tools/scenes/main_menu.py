@@ -6,7 +6,10 @@ The logo, the game button (through an interstitial once a character is chosen), 
 the settings and the rewards, quit, the character selector, the three social links, and the
 trophy button with its achievements panel, and the levels button with the level map.
 """
+import sys
+
 from ui_kit import BROWN, GOLD, INK, Screen, comp, image
+import generated  # noqa: E402  (on the path through tiled)
 
 SOCIAL = [
     ("InstagramButton", "icon_camera", "OpenInstagram", "instagramUrl", "https://www.instagram.com/leaplinggame"),
@@ -285,4 +288,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(generated.run(__file__, main))

@@ -13,6 +13,7 @@ import sys
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "tiled"))
 from tiled import Map, TILE, comp, prop, save_template, template_object  # noqa: E402
+import generated  # noqa: E402  (on the path through tiled)
 
 ASSETS = os.path.join(ROOT, "assets")
 TEMPLATES = os.path.join(ASSETS, "templates")
@@ -326,7 +327,7 @@ def place_butterfly(m, layer, colour, cx, cy, templates="../templates/", name=""
                  template=templates + "butterfly_" + colour + ".tx", visible=visible)
 
 
-if __name__ == "__main__":
+def main():
     pickup_effects()
     pickups()
     enemy_effects()
@@ -335,3 +336,7 @@ if __name__ == "__main__":
     butterflies()
     counters()
     level_display()
+
+
+if __name__ == "__main__":
+    sys.exit(generated.run(__file__, main))

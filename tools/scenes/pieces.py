@@ -16,9 +16,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from level_kit import ASSETS, LOOKS, drawn, enemy_fields, joined, level_map, piece_map  # noqa: E402
 from tiled import comp, generated_main, prop  # noqa: E402
+import generated  # noqa: E402  (on the path through tiled)
 
 FOLDER = os.path.join(ASSETS, "scenes")
-SCRIPT = "tools/scenes/pieces.py"
 
 # name: (difficulty, marks, drawing)
 PIECES = {
@@ -260,17 +260,9 @@ def catalogue():
     }
 
 
-def write_catalogue(check):
-    path = os.path.join(ASSETS, "config", "endless_pieces.json")
-    text = json.dumps(catalogue(), indent=1) + "\n"
-    old = open(path).read() if os.path.exists(path) else None
-    if check:
-        return old == text
-    if old != text:
-        os.makedirs(FOLDER, exist_ok=True)
-        with open(path, "w") as f:
-            f.write(text)
-    return True
+def write_catalogue():
+    generated.write(os.path.join(ASSETS, "config", "endless_pieces.json"),
+                    json.dumps(catalogue(), indent=1) + "\n")
 
 
 def maps():
@@ -283,13 +275,5 @@ def maps():
     return made
 
 
-def main(argv):
-    status = generated_main(maps(), SCRIPT, argv)
-    if not write_catalogue("--check" in argv):
-        print("assets/config/endless_pieces.json differs from what the script makes", file=sys.stderr)
-        status = 1
-    return status
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(generated_main(maps(), __file__, sys.argv[1:], also=write_catalogue))

@@ -10,6 +10,8 @@ import sys
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "tiled"))
 from tiled import TILE, Map, comp, prop, save_template, template_object  # noqa: E402
+from player_numbers import own_movement  # noqa: E402
+import generated  # noqa: E402  (on the path through tiled)
 
 # The objects a level names for the player's scene-set references (field: object name).
 SCENE_REFERENCES = {
@@ -146,9 +148,10 @@ def player_children():
 
 
 def player():
+    speed, climb, jump = own_movement()
     controller = {
         "topVersion": "Sprout", "bottomVersion": "Aura",
-        "movementSpeed": 3.0, "climbSpeed": 2.5, "jumpForce": 6.5,
+        "movementSpeed": speed, "climbSpeed": climb, "jumpForce": jump,
         "groundPoint": "GroundCheck", "groundRadius": 0.12,
         "whatIsGround": "Ground", "whatIsDirt": "Dirt",
         "bloodPS": "player_blood.tx", "coinPS": "player_coin_loss.tx",
@@ -222,9 +225,13 @@ def flag():
                comp("Collider", trigger=True, width=0.6, height=2.0), comp("Flag", **members)]))
 
 
-if __name__ == "__main__":
+def main():
     effects()
     dead_bodies()
     player()
     checkpoint()
     flag()
+
+
+if __name__ == "__main__":
+    sys.exit(generated.run(__file__, main))

@@ -7,7 +7,10 @@ then waiting its time, a free chest that opens without a video, the player's thr
 and a banner at the bottom. The chest buttons are named after the AdController and
 ChestController fields that hold them, so scripts can tap them.
 """
+import sys
+
 from ui_kit import BROWN, GOLD, Screen, comp, image, prop
+import generated  # noqa: E402  (on the path through tiled)
 
 CARD_W, CARD_H = 222, 400
 CARD_Y = 408
@@ -113,4 +116,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(generated.run(__file__, main))

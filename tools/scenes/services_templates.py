@@ -9,8 +9,10 @@ A level scene gets the services with one line in the World layer:
     m.obj(world, "Services", x=0, y=0, point=True, template="../templates/services.tx")
 """
 import os
+import sys
 
 from ui_kit import GOLD, TEMPLATES, Screen, comp, image, prop, save_template, template_object
+import generated  # noqa: E402  (on the path through tiled)
 
 TOAST_CHILDREN = "achievement_toast_children.tmj"
 TOAST_W, TOAST_H = 540, 76  # low enough to rest in a screen's free band
@@ -51,6 +53,10 @@ def toast():
             prop("children", TOAST_CHILDREN, "file")]))
 
 
-if __name__ == "__main__":
+def main():
     services()
     toast()
+
+
+if __name__ == "__main__":
+    sys.exit(generated.run(__file__, main))

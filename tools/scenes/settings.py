@@ -7,7 +7,10 @@ the side, a tap swaps it), the jump button (Left / Right / Off) and the controls
 handler it calls. On the radio rows a selected option wears a green face with a tick; the
 setting components show and hide those faces.
 """
+import sys
+
 from ui_kit import BROWN, Screen, comp, image
+import generated  # noqa: E402  (on the path through tiled)
 
 PANEL = (640, 420, 940, 560)
 ROW_Y = [200 + 86 * row for row in range(6)]
@@ -125,4 +128,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(generated.run(__file__, main))

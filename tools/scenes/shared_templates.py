@@ -9,6 +9,7 @@ import sys
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "tiled"))
 from tiled import Map, comp, prop, save_template, template_object  # noqa: E402
+import generated  # noqa: E402  (on the path through tiled)
 
 ASSETS = os.path.join(ROOT, "assets")
 TEMPLATES = os.path.join(ASSETS, "templates")
@@ -46,10 +47,7 @@ def curtain_animation():
         },
         "layers": [{"name": "Base", "states": [{"clip": "close", "trigger": "Close"}, {"clip": "open"}]}],
     }
-    os.makedirs(os.path.join(ASSETS, "anim"), exist_ok=True)
-    with open(os.path.join(ASSETS, "anim", "curtain.anim.json"), "w") as f:
-        json.dump(anim, f, indent=1)
-        f.write("\n")
+    generated.write(os.path.join(ASSETS, "anim", "curtain.anim.json"), json.dumps(anim, indent=1) + "\n")
 
 
 def curtain():
@@ -63,7 +61,11 @@ def curtain():
                comp("Animator", controller="../anim/curtain.anim.json")]))
 
 
-if __name__ == "__main__":
+def main():
     sound_registry("audio_level", LEVEL_SOUNDS)
     sound_registry("audio_menu", MENU_SOUNDS)
     curtain()
+
+
+if __name__ == "__main__":
+    sys.exit(generated.run(__file__, main))

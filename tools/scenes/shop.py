@@ -11,14 +11,16 @@ equipped one wears a green frame, an "Equipped" badge and a "Take off" button.
 Every button and info object is named after the ShopManager field that points at it
 (buyItem7, butterflyCoinBuyItem2, bearInfoItem3, ...), page buttons after their handler
 (FirstPage ... Nineth). The prices are written into ShopManager, and the price labels
-from the same table, so the two cannot disagree. What an item does is read from the
-game's own table of item effects.
+from the same table, so the two cannot disagree. What an item does, and what the player does
+without it, are read from the game's own table (player_numbers.py).
 """
 import json
 import os
-import re
+import sys
 
-from ui_kit import ASSETS, BROWN, CREAM_SHADE, GOLD, ROOT, Screen, comp, image
+from player_numbers import item_effects, own_movement
+from ui_kit import ASSETS, BROWN, CREAM_SHADE, GOLD, Screen, comp, image
+import generated  # noqa: E402  (on the path through tiled)
 
 CHARACTER_TILES = "../sprites/characters/{}.tsj"
 ITEM_IMAGE = "../sprites/items/item{:02d}.png"
@@ -38,8 +40,7 @@ BUTTERFLIES = [("red", "Red Butterfly", 500, 30), ("blue", "Blue Butterfly", 750
 BEARS = [("bear", "Bear", 2000, 120), ("koala", "Koala", 2500, 150), ("panda", "Panda", 3000, 180)]
 
 # The player's own running speed and jump force, which the items change.
-BASE_SPEED = 3.0
-BASE_JUMP = 6.5
+BASE_SPEED, _, BASE_JUMP = own_movement()
 
 PAGE_HANDLERS = ["FirstPage", "SecoundPage", "ThirdPage", "FourthPage", "FifthPage", "SixthPage",
                  "SeventhPage", "EighthPage", "Nineth"]
@@ -61,17 +62,6 @@ TAB_ICONS = [("icon_shoe", SHOES)] * 3 + [("icon_hat", HATS)] * 4 + [("icon_butt
                                                                     ("icon_bear", PETS)]
 TAB_DISC_D, TAB_ICON_D = 54, 42
 GREEN = "#ff3fae3a"
-
-
-def item_effects():
-    """What each character item does, from game/player/CharacterItems.hpp."""
-    with open(os.path.join(ROOT, "game", "player", "CharacterItems.hpp")) as f:
-        table = f.read().split("kCharacterItemEffects", 1)[1]
-    rows = re.findall(r"\{\s*([^{},]*|\{\})\s*,\s*([^{},]*|\{\})\s*\}", table)
-    effects = [tuple(None if v.strip() in ("{}", "") else float(v.rstrip("f")) for v in row)
-               for row in rows]
-    assert len(effects) == len(ITEM_NAMES), effects
-    return effects
 
 
 def percent(value, base):
@@ -98,9 +88,7 @@ def panel_animation():
                                                {"clip": "open", "trigger": "Open"},
                                                {"clip": "rest"}]}],
     }
-    with open(os.path.join(ASSETS, "anim", "shop_panel.anim.json"), "w") as f:
-        json.dump(anim, f, indent=1)
-        f.write("\n")
+    generated.write(os.path.join(ASSETS, "anim", "shop_panel.anim.json"), json.dumps(anim, indent=1) + "\n")
 
 
 class ShopScreen(Screen):
@@ -307,4 +295,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(generated.run(__file__, main))

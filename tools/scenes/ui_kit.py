@@ -11,7 +11,7 @@ import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "tiled"))
-from tiled import Map, comp, prop, save_template, template_object  # noqa: E402,F401
+from tiled import Map, comp, prop, save_generated, save_template, template_object  # noqa: E402,F401
 
 ASSETS = os.path.join(ROOT, "assets")
 SCENES = os.path.join(ASSETS, "scenes")
@@ -144,4 +144,4 @@ class Screen:
         self.map.obj(self.layer, "SceneClose", x=0, y=0, w=1280, h=720, template="../templates/curtain.tx")
         self.map.obj(self.world, "AudioManager", x=0, y=0, point=True,
                      template="../templates/audio_menu.tx")
-        self.map.save(os.path.join(SCENES, file_name))
+        save_generated(self.map, os.path.join(SCENES, file_name))

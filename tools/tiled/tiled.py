@@ -13,6 +13,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "generated"))
+import generated  # noqa: E402
+
 # Maps and templates are written without spaces or line breaks: the game reads them, and a
 # browser downloads them, a good deal faster; Tiled opens them all the same.
 COMPACT = (",", ":")
@@ -136,10 +139,7 @@ class Map:
         return data
 
     def save(self, path):
-        os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
-        with open(path, "w") as f:
-            json.dump(self.to_json(path), f, separators=COMPACT)
-            f.write("\n")
+        generated.write(path, json.dumps(self.to_json(path), separators=COMPACT) + "\n")
 
 
 def save_template(path, obj, tileset=None):
@@ -147,10 +147,7 @@ def save_template(path, obj, tileset=None):
     data = {"type": "template", "object": obj}
     if tileset:
         data["tileset"] = {"firstgid": 1, "source": _relative(tileset, path)}
-    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, separators=COMPACT)
-        f.write("\n")
+    generated.write(path, json.dumps(data, separators=COMPACT) + "\n")
 
 
 def template_object(name="", w=0, h=0, cls="", props=None, gid=None, visible=True):
@@ -166,10 +163,6 @@ def template_object(name="", w=0, h=0, cls="", props=None, gid=None, visible=Tru
 
 STAMP_PLACEHOLDER = "0" * 16
 STAMP_RE = re.compile(r'"generatedStamp",\s*"type":\s*"string",\s*"value":\s*"([0-9a-f]{16})"')
-
-
-class HandEdited(Exception):
-    pass
 
 
 def _stamped_text(m, path, script):
@@ -191,36 +184,34 @@ def _untouched(text):
     return hashlib.sha256(blank.encode("utf-8")).hexdigest()[:16] == found.group(1)
 
 
-def save_generated(m, path, script, force=False, check=False):
-    """Writes a generated map. A file that was edited since it was written (its stamp no
-    longer matches) is left alone unless `force`; with `check`, nothing is written and the
-    answer is whether the file already holds what the script makes."""
+def save_generated(m, path):
+    """Writes a generated map, stamped with the script that makes it. A file edited since
+    it was written (its stamp no longer matches) is left alone unless the run is forced:
+    the map is then its own source. The run names it either way."""
+    script = generated.script()
     text = _stamped_text(m, path, script)
-    old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-    if check:
-        return old == text
-    if old is not None and old != text and not _untouched(old) and not force:
-        raise HandEdited(f"{os.path.relpath(path)} was edited since {script} wrote it; "
-                         "keep the edits (the map is now the source) or run with --force")
-    if old != text:
-        os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-    return True
+    old = None
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            old = f.read()
+    if old is not None and old != text and not _untouched(old) and not generated.forced():
+        generated.differs(path, f"was edited since {script} wrote it and is left as it is",
+                          f"keep the edits (the map is now its source) or run python3 {script} --force")
+        return
+    generated.write(path, text)
 
 
-def generated_main(maps, script, argv):
+def generated_main(maps, script_file, argv, also=None):
     """The command line of a script that writes generated maps: `maps` is a list of
-    (path, function making the map). --force overwrites edited files; --check only
-    compares, and fails when a file differs from what the script makes."""
-    force, check = "--force" in argv, "--check" in argv
-    failed = []
+    (path, function making the map); `also` makes the script's other files. --force
+    overwrites edited maps; --check only compares, and fails when a file differs from what
+    the script makes."""
+    rest = generated.start(script_file, argv)
+    if rest:
+        print(f"unknown argument(s): {' '.join(rest)}; known: --check, --force", file=sys.stderr)
+        return 2
     for path, make in maps:
-        try:
-            if not save_generated(make(), path, script, force=force, check=check):
-                failed.append(f"{os.path.relpath(path)} differs from what {script} makes")
-        except HandEdited as refusal:
-            failed.append(str(refusal))
-    for problem in failed:
-        print(problem, file=sys.stderr)
-    return 1 if failed else 0
+        save_generated(make(), path)
+    if also:
+        also()
+    return generated.finish()

@@ -46,6 +46,22 @@ TEST(SceneChange, EndsEveryComponentAndEverythingTheyHadPlanned) {
     EXPECT_EQ(h.ProbeOf("Next").frameTicks, 200);
 }
 
+// What draws a scene knows it by its load, never by its address: the next scene but one
+// may well be made where a freed one lay. Every load, of any scene, gets a number of its own.
+TEST(SceneChange, EveryLoadIsNumberedOnce) {
+    EngineHarness h;
+    std::vector<std::uint64_t> loads;
+    for (const int number : {test::kWorld, test::kNext, test::kWorld, test::kWorld, test::kEmpty}) {
+        ASSERT_TRUE(h.Load(number));
+        loads.push_back(h.scene().load());
+    }
+    EXPECT_FALSE(h.Load(99)) << "no such scene";
+    ASSERT_TRUE(h.Load(test::kNext));
+    loads.push_back(h.scene().load());
+    for (std::size_t i = 1; i < loads.size(); ++i) EXPECT_GT(loads[i], loads[i - 1]) << i;
+    EXPECT_GE(loads.front(), 1u) << "0 stands for no scene";
+}
+
 TEST(SceneChange, TheOldSceneFinishesTheFrameThatAskedForTheLoad) {
     EngineHarness h;
     ASSERT_TRUE(h.Load(test::kWorld));

@@ -28,7 +28,8 @@ TEST_P(OverlapCircle, FindsCollidersOnTheMaskOnly) {
     std::string unknown;
     const auto mask = h.layers.ParseMask(c.mask, unknown);
     ASSERT_TRUE(mask) << unknown;
-    EXPECT_EQ(h.scene().physics().OverlapCircle(c.center, c.radius, *mask), c.found) << c.what;
+    EXPECT_EQ(engine::PhysicsWorld::Of(h.scene()).OverlapCircle(c.center, c.radius, *mask), c.found)
+        << c.what;
 }
 
 // The world: grass along the bottom row (y 0 to 1) on Ground, a dirt ledge x 12 to 16,
@@ -59,9 +60,9 @@ TEST(OverlapCircleShown, FindsAColliderOnceItsObjectIsShownAndNotOnceHidden) {
     const engine::LayerMask player{1u << *h.layers.Find("Player")};
     const engine::LayerMask trigger{1u << *h.layers.Find("Trigger")};
     h.Object("Ghost").SetActive(true);
-    EXPECT_TRUE(h.scene().physics().OverlapCircle({1.25f, 5.75f}, 0.1f, player));
+    EXPECT_TRUE(engine::PhysicsWorld::Of(h.scene()).OverlapCircle({1.25f, 5.75f}, 0.1f, player));
     h.Object("Zone").SetActive(false);
-    EXPECT_FALSE(h.scene().physics().OverlapCircle({4, 1.5f}, 0.1f, trigger));
+    EXPECT_FALSE(engine::PhysicsWorld::Of(h.scene()).OverlapCircle({4, 1.5f}, 0.1f, trigger));
 }
 
 TEST(OverlapCircleShown, AHiddenTileLayerIsNoGround) {
@@ -69,9 +70,9 @@ TEST(OverlapCircleShown, AHiddenTileLayerIsNoGround) {
     ASSERT_TRUE(h.Load(test::kWorld));
     const engine::LayerMask dirt{1u << *h.layers.Find("Dirt")};
     h.Object("Dirt").SetActive(false);
-    EXPECT_FALSE(h.scene().physics().OverlapCircle({14, 3.5f}, 0.1f, dirt));
+    EXPECT_FALSE(engine::PhysicsWorld::Of(h.scene()).OverlapCircle({14, 3.5f}, 0.1f, dirt));
     h.Object("Dirt").SetActive(true);
-    EXPECT_TRUE(h.scene().physics().OverlapCircle({14, 3.5f}, 0.1f, dirt));
+    EXPECT_TRUE(engine::PhysicsWorld::Of(h.scene()).OverlapCircle({14, 3.5f}, 0.1f, dirt));
 }
 
 TEST(OverlapCircleShown, FollowsAColliderMovedWithItsObject) {
@@ -80,8 +81,8 @@ TEST(OverlapCircleShown, FollowsAColliderMovedWithItsObject) {
     const engine::LayerMask trigger{1u << *h.layers.Find("Trigger")};
     h.Object("Zone").SetPosition({9, 6, 0});
     h.Frames(2);
-    EXPECT_TRUE(h.scene().physics().OverlapCircle({9, 6}, 0.1f, trigger));
-    EXPECT_FALSE(h.scene().physics().OverlapCircle({4, 1.5f}, 0.1f, trigger));
+    EXPECT_TRUE(engine::PhysicsWorld::Of(h.scene()).OverlapCircle({9, 6}, 0.1f, trigger));
+    EXPECT_FALSE(engine::PhysicsWorld::Of(h.scene()).OverlapCircle({4, 1.5f}, 0.1f, trigger));
 }
 
 // A collider of no width or height (an object drawn as a line, no size given) is a sliver,
@@ -102,8 +103,11 @@ TEST(OverlapCircleShapes, AColliderOfNoWidthIsASliverInEveryShape) {
         ASSERT_TRUE(h.Load(test::kWorld)) << h.engine->lastLoadError();
         const engine::LayerMask player{1u << *h.layers.Find("Player")};
         // The ball stands at (4, 4.75), half a unit tall.
-        EXPECT_TRUE(h.scene().physics().OverlapCircle({4, 4.75f}, 0.05f, player)) << shape;
-        EXPECT_FALSE(h.scene().physics().OverlapCircle({4.6f, 4.75f}, 0.05f, player)) << shape;
+        EXPECT_TRUE(engine::PhysicsWorld::Of(h.scene()).OverlapCircle({4, 4.75f}, 0.05f, player))
+            << shape;
+        EXPECT_FALSE(
+            engine::PhysicsWorld::Of(h.scene()).OverlapCircle({4.6f, 4.75f}, 0.05f, player))
+            << shape;
     }
 }
 

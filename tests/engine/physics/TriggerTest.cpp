@@ -143,9 +143,9 @@ TEST_F(Trigger, TheEndOfTheSceneTellsNoLeaves) {
 // The step only collects; the engine delivers once the step is over.
 TEST_F(Trigger, TheStepCollectsEventsAndDeliveryTellsThem) {
     runner->SetPosition({6.0f, runner->position().y});
-    h.scene().physics().Step(0.02f);
+    engine::PhysicsWorld::Of(h.scene()).Step(0.02f);
     EXPECT_THAT(h.journal, IsEmpty());
-    h.scene().physics().DeliverTriggerEvents();
+    engine::PhysicsWorld::Of(h.scene()).DeliverTriggerEvents();
     EXPECT_THAT(h.journal, ElementsAre("zone: enter Runner", "runner: enter Zone"));
 }
 

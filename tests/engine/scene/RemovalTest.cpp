@@ -163,7 +163,7 @@ TEST(Removal, RemovedTemplateCopiesTakeTheirCollidersOutOfThePhysics) {
     h.scene().Remove(h.Object("Ball"));
     h.Frames(1);
     EXPECT_EQ(h.scene().Find("Ball"), nullptr);
-    EXPECT_FALSE(h.scene().physics().OverlapCircle({4.0f, 4.7f}, 0.5f, {1u << 3}));
+    EXPECT_FALSE(engine::PhysicsWorld::Of(h.scene()).OverlapCircle({4.0f, 4.7f}, 0.5f, {1u << 3}));
     h.Frames(30);  // the physics world runs on without the removed body
 }
 

@@ -9,6 +9,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/RigidBody.hpp"
+#include "engine/physics/TriggerListener.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "engine/scene/Scene.hpp"
@@ -16,7 +17,7 @@
 
 namespace test {
 
-class Probe : public engine::Component {
+class Probe : public engine::Component, public engine::TriggerListener {
   public:
     using Hook = std::function<void(Probe&)>;
 

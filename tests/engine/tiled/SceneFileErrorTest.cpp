@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <optional>
 
+#include "engine/runtime/SceneBuilder.hpp"
+#include "engine/tiled/LoadError.hpp"
 #include "tests/engine/support/EngineHarness.hpp"
 #include "tests/support/CaseName.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -368,6 +371,27 @@ TEST(SceneFileTemplate, ThatFailsItsCheckFailsEveryLoadOfTheScene) {
         EXPECT_FALSE(h.Load(kBroken)) << "attempt " << attempt;
         EXPECT_THAT(h.engine->lastLoadError(), HasSubstr("unknown field 'labl'"));
     }
+}
+
+// Templates are told apart by their files: a blueprint made where a checked one lay before
+// (as a freed template's memory is given to the next) is a template of its own, and is
+// checked; one that fails is reported however often it is named.
+TEST(SceneFileTemplate, IsKnownByItsFileNotByWhereItsBlueprintLies) {
+    EngineHarness h;
+    engine::SceneBuilder builder(h.factory, h.assets, h.layers);
+    std::optional<engine::ObjectBlueprint> slot;
+    slot.emplace().name = "Fine";
+    const engine::ObjectBlueprint* first = &*slot;
+    builder.CheckTemplate("fine.tx", *slot);
+    slot.reset();
+    slot.emplace().name = "Broken";
+    slot->components.push_back({"NoSuchComponent", nlohmann::json::object(), {}, nullptr});
+    ASSERT_EQ(&*slot, first) << "the second blueprint must lie where the first did";
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        EXPECT_THROW(builder.CheckTemplate("broken.tx", *slot), engine::LoadError)
+            << "attempt " << attempt;
+    }
+    EXPECT_NO_THROW(builder.CheckTemplate("fine.tx", *slot)) << "a file checked once stays so";
 }
 
 // A children map's size is only its pivot: a huge one is far away, not a fault.

@@ -10,6 +10,7 @@
 #include "game/ads/AdController.hpp"
 #include "game/ads/ChestController.hpp"
 #include "tests/game/menus/MenuHarness.hpp"
+#include "tests/support/FloatFieldSetter.hpp"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST(RewardChests, AWaitOutsideZeroToThirtyDaysIsRefusedByName) {
     EXPECT_EQ(controller.CheckFields(), "");
     const float bad[] = {-1.0f, std::nanf(""), std::numeric_limits<float>::infinity(), 3.0e9f};
     for (float wait : bad) {
-        controller.msToWait = {0.0f, wait, 0.0f};
+        ASSERT_TRUE(test::FloatFieldSetter("msToWait2", wait).SetOn(controller));
         EXPECT_NE(controller.CheckFields().find("msToWait2"), std::string::npos) << wait;
         game::ChestController chest(h.run);
         chest.msToWait = wait;
