@@ -18,6 +18,7 @@
 #include "game/ads/ChestController.hpp"
 #include "game/controls/ControlsSize.hpp"
 #include "game/controls/OnScreenJoystick.hpp"
+#include "game/controls/PlayerControls.hpp"
 #include "game/elements/CrumblingPlatform.hpp"
 #include "game/elements/MovingPlatform.hpp"
 #include "game/elements/Spring.hpp"
@@ -241,6 +242,7 @@ void RegisterServices(engine::ComponentFactory& factory, const GameContext& serv
 
 void RegisterPlatform(engine::ComponentFactory& factory) {
     factory.Register<OnScreenJoystick>("OnScreenJoystick");
+    factory.Register<PlayerControls>("PlayerControls");
     factory.Register<AchievementToast>("AchievementToast");
 }
 

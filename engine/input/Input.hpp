@@ -21,6 +21,8 @@ struct PointerEvent {
 class Input {
   public:
     static constexpr std::int64_t kMousePointer = -1;
+    // The pointer a scripted tap presses and lifts.
+    static constexpr std::int64_t kScriptPointer = -2;
 
     void SetScreenSize(int width, int height) {
         screenWidth_ = width;
@@ -50,7 +52,8 @@ class Input {
     void NoteFocusLost() { focusLost_ = true; }
     bool TakeFocusLost();
 
-    // Taps on buttons by their object's name (scripted input).
+    // Taps on buttons by their object's name (scripted input), each delivered as a press
+    // and a release at the button's centre.
     void Tap(const std::string& objectName) { taps_.push_back(objectName); }
     std::vector<std::string> TakeTaps();
 

@@ -13,6 +13,7 @@ void UiImage::Describe(Schema& schema) {
     schema.Field("alpha", alpha_);
     schema.Field("preserveAspect", preserveAspect_);
     schema.Field("cornerRadius", cornerRadius_);
+    schema.Field("blocksPointers", blocksPointers_);
 }
 
 std::string UiImage::CheckFields() const {

@@ -14,6 +14,9 @@ struct Tileset;
 
 class UiImage : public Component {
   public:
+    // Opacity (alpha × the colour's alpha, of 255) from which a picture counts as seen.
+    static constexpr float kSeenAlpha = 40.0f;
+
     void Describe(Schema& schema) override;
     std::string CheckFields() const override;
 
@@ -26,6 +29,11 @@ class UiImage : public Component {
     void SetAlpha(float alpha) { alpha_ = alpha; }
     bool preserveAspect() const { return preserveAspect_; }
     float cornerRadius() const { return cornerRadius_; }
+    // Seen on the screen (not all but invisible) and not passed through: such a picture,
+    // a panel or a dimmer, takes a finger's press from what it covers.
+    bool StopsPointers() const {
+        return blocksPointers_ && alpha_ * static_cast<float>(color_.a) >= kSeenAlpha;
+    }
 
   private:
     FilePath image_;
@@ -35,6 +43,8 @@ class UiImage : public Component {
     float alpha_ = 1.0f;
     bool preserveAspect_ = false;
     float cornerRadius_ = 0.0f;
+    // False for an overlay that fingers pass through (the screen's curtain as it fades).
+    bool blocksPointers_ = true;
 };
 
 }  // namespace engine

@@ -13,7 +13,6 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"
-#include "game/controls/OnScreenJoystick.hpp"
 #include "game/platform/Buzz.hpp"
 #include "game/player/CameraShake.hpp"
 #include "game/player/CharacterItems.hpp"
@@ -70,15 +69,6 @@ void CharacterController::Describe(engine::Schema& schema) {
     schema.Field("deadBear", deadBear);
     schema.Field("deadKoala", deadKoala);
     schema.Field("deadPanda", deadPanda);
-    schema.Field("leftJoystick", leftJoystick);
-    schema.Field("rightJoystick", rightJoystick);
-    schema.Field("leftObject", leftObject);
-    schema.Field("rightObject", rightObject);
-    schema.Field("jumpLeft", jumpLeft);
-    schema.Field("jumpRight", jumpRight);
-    schema.Field("leftLevel", leftLevel);
-    schema.Field("rightLevel", rightLevel);
-    schema.Field("middleLevel", middleLevel);
     schema.Field("movementSpeed", movementSpeed);
     schema.Field("climbSpeed", climbSpeed);
     schema.Field("groundPoint", groundPoint);
@@ -96,7 +86,6 @@ void CharacterController::Describe(engine::Schema& schema) {
     for (int n = 1; n <= kItemCount; ++n) {
         schema.Field(keys::Numbered("particle", n).c_str(), particle[n - 1]);
     }
-    schema.Handler("Jump", [this] { Jump(); });
     schema.Handler("BackgroundMusic", [this] { BackgroundMusic(); });
     schema.Handler("StopMusic", [this] { StopMusic(); });
 }
@@ -120,14 +109,13 @@ void CharacterController::Awake() {
     ShowDefaultLook();
     ShowEquippedButterfly();
     LoadSharedState();
-    LayOutJoystick();
-    LayOutJumpButtons();
     ApplyEquippedItems();
     onLadder = false;
     facingRight = true;
     characterRB = object().GetComponent<engine::RigidBody>();
     run_.gatheredCoins = run_.gatheredDiamonds = run_.gatheredHearts = run_.gatheredSecrets = 0;
     FindCameraShake();
+    TakeControls();
     ShowVariant();
     StartItemEffects();
     if (MusicOn(services().store)) Invoke("BackgroundMusic", kMusicDelaySeconds);
@@ -139,6 +127,15 @@ void CharacterController::FindCameraShake() {
     services().log.Warning(
         "the level has no object tagged Shake with a CameraShake: deaths will not shake the "
         "camera");
+}
+
+void CharacterController::TakeControls() {
+    controls = PlayerControls::FindIn(scene());
+    if (controls) {
+        controls->Drive(scene().RefTo(object()), *this);
+        return;
+    }
+    services().log.Warning("the level has no PlayerControls object: the player cannot move");
 }
 
 void CharacterController::ShowDefaultLook() {
@@ -176,35 +173,6 @@ void CharacterController::TakeUpReplay() {
         return;
     }
     run_.replayedFrom = 0;
-}
-
-void CharacterController::LayOutJoystick() {
-    engine::PreferenceStore& store = services().store;
-    if (!store.HasKey(keys::kJoystickType)) store.SetInt(keys::kJoystickType, 1);
-    const bool left = store.GetInt(keys::kJoystickType) == 1;
-    Show(leftObject, left);
-    Show(rightObject, !left);
-    // The level number takes the side the joystick leaves free.
-    Show(leftLevel, !left);
-    Show(rightLevel, left);
-    Show(middleLevel, false);
-}
-
-void CharacterController::LayOutJumpButtons() {
-    engine::PreferenceStore& store = services().store;
-    if (!store.HasKey(keys::kJumpType)) store.SetInt(keys::kJumpType, 2);
-    const int jumpType = store.GetInt(keys::kJumpType);
-    if (jumpType == 0) {
-        Show(jumpLeft, false);
-        Show(jumpRight, false);
-        return;
-    }
-    if (jumpType != 1 && jumpType != 2) return;
-    Show(jumpLeft, jumpType == 1);
-    Show(jumpRight, jumpType == 2);
-    Show(leftLevel, false);
-    Show(rightLevel, false);
-    Show(middleLevel, true);
 }
 
 void CharacterController::ApplyEquippedItems() {
@@ -283,14 +251,12 @@ void CharacterController::AnimateAir(engine::Animator* animator) {
 }
 
 void CharacterController::ReadInput() {
-    const engine::PreferenceStore& store = services().store;
-    const bool leftStick = store.GetInt(keys::kJoystickType) == 1;
-    const OnScreenJoystick* stick = leftStick ? leftJoystick.get() : rightJoystick.get();
-    const engine::Vec2 axes = stick ? stick->Axes() : engine::Vec2{};
-    horizontal = InputStep(axes.x);
-    if (store.GetInt(keys::kJumpType) != 0) return;
-    // Without a jump button, pushing the stick up jumps.
-    vertical = InputStep(axes.y);
+    const ControllerTick tick = controls ? controls->Read() : ControllerTick{};
+    horizontal = InputStep(tick.run);
+    // With a jump button, climbing follows the first jump; without one, the stick climbs
+    // and pushing it up jumps.
+    if (!tick.climb) return;
+    vertical = InputStep(*tick.climb);
     if (vertical > 0.0f && (onGround || onDirt)) JumpFromGround();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
+#include "game/controls/PlayerControls.hpp"
 #include "game/player/CharacterItems.hpp"
 #include "game/state/Keys.hpp"
 #include "game/state/RunState.hpp"
@@ -28,9 +29,10 @@ class RigidBody;
 namespace game {
 
 class CameraShake;
-class OnScreenJoystick;
 
-class CharacterController : public engine::Component, public engine::TriggerListener {
+class CharacterController : public engine::Component,
+                            public engine::TriggerListener,
+                            public PlayerControls::Character {
   public:
     static constexpr int kItemCount = keys::kCharacterItemCount;
     static constexpr float kGravityScale = 2.0f;
@@ -50,8 +52,8 @@ class CharacterController : public engine::Component, public engine::TriggerList
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-    // A press of either jump button.
-    void Jump();
+    // A press of jump, from the level's controls.
+    void Jump() override;
     // A deadly contact: a heart respawn at this level's checkpoint, or the final death.
     void Die();
     // The level exit: the curtain, then the banked totals and the next level.
@@ -75,10 +77,6 @@ class CharacterController : public engine::Component, public engine::TriggerList
     engine::ObjectRef RedButterflyObject, BlueButterflyObject, YellowButterflyObject;
     engine::ComponentRef<engine::Animator> boyAnim, girlAnim, bearAnim, koalaAnim, pandaAnim;
     engine::TemplateRef deadBoy, deadGirl, deadBear, deadKoala, deadPanda;
-    engine::ComponentRef<OnScreenJoystick> leftJoystick, rightJoystick;
-    engine::ObjectRef leftObject, rightObject;
-    engine::ObjectRef jumpLeft, jumpRight;
-    engine::ObjectRef leftLevel, rightLevel, middleLevel;
     float horizontal = 0.0f;                   // run time: −1, 0 or 1
     float vertical = 0.0f;                     // run time: −1, 0 or 1
     engine::RigidBody* characterRB = nullptr;  // at creation
@@ -96,7 +94,8 @@ class CharacterController : public engine::Component, public engine::TriggerList
     engine::TemplateRef bloodPS, coinPS, diamondPS, heartPS;
     // Optional: the puff of dust a jump leaves on the ground (jumps have no sound).
     engine::TemplateRef jumpPS;
-    engine::ComponentRef<CameraShake> shake;  // at creation
+    engine::ComponentRef<CameraShake> shake;        // at creation
+    engine::ComponentRef<PlayerControls> controls;  // at creation
     engine::ComponentRef<engine::Animator> sceneClose;
     engine::ComponentRef<engine::ParticleEffect> walkPS;
     std::array<engine::ComponentRef<engine::ParticleEffect>, kItemCount> particle;
@@ -107,10 +106,9 @@ class CharacterController : public engine::Component, public engine::TriggerList
     void ShowEquippedButterfly();
     void LoadSharedState();
     void TakeUpReplay();
-    void LayOutJoystick();
-    void LayOutJumpButtons();
     void ApplyEquippedItems();
     void FindCameraShake();
+    void TakeControls();
     void ShowVariant();
     void StartItemEffects();
 

@@ -170,7 +170,9 @@ def controls_hint():
     cx, cy, w, h = HINT
     s = Screen()
     s.map.properties = [prop("originX", cx), prop("originY", cy)]
-    s.panel("ControlsHintCard", cx, cy, w, h, "#d93a2431", h / 2, visible=False)
+    # Shown to keys and pads, but a first thumb on it must reach the stick's area under it.
+    s.box("ControlsHintCard", cx, cy, w, h,
+          comp("UiImage", color="#d93a2431", cornerRadius=h / 2, blocksPointers=False), visible=False)
     s.text("ControlsHintText", "Run: arrows or A D  ·  Jump: Space  ·  Pause: Esc", cx, cy - 3,
            w - 40, h - 8, 28, outline=2, parent="ControlsHintCard")
     s.map.save(os.path.join(TEMPLATES, "controls_hint_children.tmj"))
@@ -187,7 +189,9 @@ def touch_hint():
     s = Screen()
     s.map.properties = [prop("originX", 0.0), prop("originY", 0.0)]
     for name, words, w in (("StickHintCard", "Thumb here to run", 300), ("JumpHintCard", "Tap here to jump", 280)):
-        s.panel(name, w / 2, 30, w, 60, "#e63a2431", 30, visible=False)
+        # A thumb on a card reaches the control under it.
+        s.box(name, w / 2, 30, w, 60, comp("UiImage", color="#e63a2431", cornerRadius=30.0, blocksPointers=False),
+              visible=False)
         s.text(name + "Text", words, w / 2, 27, w - 24, 52, 30, outline=2, parent=name)
     s.map.save(os.path.join(TEMPLATES, "touch_hint_children.tmj"))
     save_template(os.path.join(TEMPLATES, "touch_hint.tx"), template_object(

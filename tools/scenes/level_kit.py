@@ -37,7 +37,7 @@ import sys
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "tiled"))
 from tiled import TILE, Map, comp, prop  # noqa: E402
-from player_templates import SCENE_REFERENCES  # noqa: E402
+from player_templates import CONTROLS_REFERENCES, SCENE_REFERENCES  # noqa: E402
 import level_hud  # noqa: E402
 
 ASSETS = os.path.join(ROOT, "assets")
@@ -577,7 +577,7 @@ def jump_button(m, layer, side):
     x = EDGE + 8 if left else 1280 - EDGE - 8 - JUMP
     ui(m, layer, f"Jump{side}", x, 720 - EDGE - 8 - JUMP, JUMP, JUMP,
        "bottom-left" if left else "bottom-right",
-       comp("UiButton", onClick="CharacterController.Jump", target="Character",
+       comp("UiButton", onClick="PlayerControls.Jump", target="PlayerControls",
             image="../sprites/ui/button_jump.png", pressedImage="../sprites/ui/button_jump_pressed.png",
             pressOnDown=True, shortcut="jump", hitPadding=JUMP_HIT_PADDING), touch=True)
 
@@ -605,6 +605,9 @@ def hud(m, layer):
 
 def interface(m):
     layer = m.object_layer("Interface", ui=True)
+    # First, so that the controls are laid out before anything else in the level wakes.
+    m.obj(layer, "PlayerControls", x=0, y=0, w=0, h=0,
+          props=[comp("PlayerControls", **CONTROLS_REFERENCES)])
     for side in ("Left", "Right"):
         joystick(m, layer, side)
     for side in ("Left", "Right"):

@@ -17,11 +17,15 @@ import generated  # noqa: E402  (on the path through tiled)
 SCENE_REFERENCES = {
     "RedButterflyObject": "RedButterfly", "BlueButterflyObject": "BlueButterfly",
     "YellowButterflyObject": "YellowButterfly",
+    "sceneClose": "SceneClose",
+}
+
+# The controls a level's PlayerControls lays out and reads (field: object name).
+CONTROLS_REFERENCES = {
     "leftJoystick": "LeftJoystick", "rightJoystick": "RightJoystick",
     "leftObject": "LeftJoystickArea", "rightObject": "RightJoystickArea",
     "jumpLeft": "JumpLeft", "jumpRight": "JumpRight",
     "leftLevel": "LeftLevel", "rightLevel": "RightLevel", "middleLevel": "MiddleLevel",
-    "sceneClose": "SceneClose",
 }
 
 ASSETS = os.path.join(ROOT, "assets")

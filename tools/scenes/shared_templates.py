@@ -52,11 +52,12 @@ def curtain_animation():
 
 def curtain():
     """A user-interface template: the full-screen curtain with its closing animation. It keeps
-    running while a level is paused, so the pause panel's ways out close it as every screen does."""
+    running while a level is paused, so the pause panel's ways out close it as every screen does.
+    Fingers pass through it: a screen's buttons answer while it fades open."""
     curtain_animation()
     save_template(os.path.join(TEMPLATES, "curtain.tx"), template_object(
         "SceneClose", w=1280, h=720,
-        props=[prop("anchor", "stretch"), prop("runsWhilePaused", True), comp("UiImage", color="#ff1d2a3a"),
+        props=[prop("anchor", "stretch"), prop("runsWhilePaused", True), comp("UiImage", color="#ff1d2a3a", blocksPointers=False),
                comp("Animator", controller="../anim/curtain.anim.json")]))
 
 

@@ -284,7 +284,8 @@ def main():
     s.picture("Panel", image("panel"), 640, CARD_Y, 860, CARD_H + 40, anchor="center", keep_aspect=False)
     pages(s)
     s.box("PanelCover", 640, CARD_Y, 830, CARD_H + 14,
-          comp("UiImage", color="#fff3e2c4", cornerRadius=26.0), comp("Animator", controller=PANEL_ANIM),
+          comp("UiImage", color="#fff3e2c4", cornerRadius=26.0, alpha=0.0),
+          comp("Animator", controller=PANEL_ANIM),
           anchor="center")
     s.navigation()
     s.tabs()

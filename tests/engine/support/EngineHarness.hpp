@@ -40,6 +40,7 @@ enum FixtureScene {
     kAnimation = 4,  // animators and particle effects
     kTriggers = 5,   // a weightless runner and a trigger zone
     kEmpty = 6,      // nothing at all: tests build objects in code
+    kCovered = 7,    // buttons under a card, an icon, a faint veil and a modal's dimmer
 };
 
 class EngineHarness : public SilentServices {
@@ -52,7 +53,8 @@ class EngineHarness : public SilentServices {
         factory.Register("Pad", [] { return std::make_unique<Pad>(); });
         const std::pair<int, const char*> scenes[] = {
             {kWorld, "world.tmj"},    {kNext, "next.tmj"},         {kInterface, "ui.tmj"},
-            {kAnimation, "anim.tmj"}, {kTriggers, "triggers.tmj"}, {kEmpty, "empty.tmj"}};
+            {kAnimation, "anim.tmj"}, {kTriggers, "triggers.tmj"}, {kEmpty, "empty.tmj"},
+            {kCovered, "covered.tmj"}};
         for (const auto& [number, file] : scenes) catalog.files[number] = root / "scenes" / file;
         engine = std::make_unique<engine::Engine>(services, factory, assets, catalog);
     }

@@ -183,6 +183,15 @@ TEST_F(Buttons, ATemplateWithAButtonIsCheckedWhenNamedAndWorksWhenMade) {
     EXPECT_EQ(Pings(), 0);
 }
 
+// The warning a scripted tap left, or none at all when `warning` is null.
+void ExpectTapWarning(EngineHarness& h, const char* warning) {
+    if (warning) {
+        EXPECT_TRUE(h.log.Contains(engine::LogLevel::Warning, warning)) << warning;
+    } else {
+        EXPECT_FALSE(h.log.Contains(engine::LogLevel::Warning, "tap on"));
+    }
+}
+
 struct TapCase {
     const char* button;
     int pings;
@@ -198,11 +207,7 @@ TEST_P(ScriptedTap, ClicksTheButtonOnShowByItsName) {
     h.Frames(1);
     EXPECT_EQ(Pings(), c.pings);
     EXPECT_EQ(h.Count("receiver: jump"), c.jumps);
-    if (c.warning) {
-        EXPECT_TRUE(h.log.Contains(engine::LogLevel::Warning, c.warning)) << c.warning;
-    } else {
-        EXPECT_FALSE(h.log.Contains(engine::LogLevel::Warning, "tap on"));
-    }
+    ExpectTapWarning(h, c.warning);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,9 +216,73 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"Go", 1, 0, nullptr}, TapCase{"Instant", 1, 0, nullptr},
         TapCase{"Twin", 0, 1, nullptr},     // of two, the one on show
         TapCase{"Triplet", 0, 1, nullptr},  // past a shown namesake that is no button
-        TapCase{"Secret", 0, 0, "tap on 'Secret': the button is hidden or not interactable"},
-        TapCase{"Off", 0, 0, "tap on 'Off': the button is hidden or not interactable"},
+        TapCase{"Secret", 0, 0, "tap on 'Secret': the button is not shown"},
+        TapCase{"Off", 0, 0, "tap on 'Off': the button is not interactable"},
         TapCase{"Nowhere", 0, 0, "tap on 'Nowhere': no button of that name in this scene"},
         TapCase{"Receiver", 0, 0, "tap on 'Receiver': no button of that name in this scene"}));
+
+// ---------------------------------------------------------------- what covers what
+
+// Open (200, 600) and Iconic (1000, 600, an icon on it) stand clear; Faint (200, 200) lies
+// under a veil too faint to see; Under (640, 300) lies under Card, whose own CardButton
+// (640, 400) jumps; the hidden Dimmer covers the screen, with its Close button (640, 600).
+class Covered : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(h.Load(test::kCovered)) << h.engine->lastLoadError(); }
+    int Pings() { return h.ProbeOf("Receiver").pings; }
+
+    EngineHarness h;
+};
+
+struct CoverCase {
+    const char* name;
+    const char* button;
+    bool modal;        // the dimmer is shown
+    int pings, jumps;  // what the tap does
+    const char* warning;
+};
+
+const CoverCase kCovers[] = {
+    {"Uncovered", "Open", false, 1, 0, nullptr},
+    {"UnderItsOwnIcon", "Iconic", false, 1, 0, nullptr},
+    {"UnderAFaintVeil", "Faint", false, 1, 0, nullptr},
+    {"OnTheCard", "CardButton", false, 0, 1, nullptr},
+    {"UnderTheCard", "Under", false, 0, 0, "tap on 'Under': 'Card' lies over it and takes the tap"},
+    {"UnderTheDimmer", "Open", true, 0, 0,
+     "tap on 'Open': 'Dimmer' lies over it and takes the tap"},
+    {"CardUnderTheDimmer", "CardButton", true, 0, 0, "'Dimmer' lies over it"},
+    {"OnTheDimmer", "Close", true, 0, 1, nullptr},
+    {"ModalClosed", "Close", false, 0, 0, "tap on 'Close': the button is not shown"},
+};
+
+void PrintTo(const CoverCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CoveredTap : public Covered, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(CoveredTap, AScriptedTapGoesToWhatIsDrawnOnTop) {
+    const CoverCase& c = GetParam();
+    h.Object("Dimmer").SetActive(c.modal);
+    h.input.Tap(c.button);
+    h.Frames(1);
+    EXPECT_EQ(Pings(), c.pings);
+    EXPECT_EQ(h.Count("receiver: jump"), c.jumps);
+    ExpectTapWarning(h, c.warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CoveredTap, ::testing::ValuesIn(kCovers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Covered, AFingerOnACoveredButtonPressesNothing) {
+    for (const engine::Vec2 at : {engine::Vec2{640, 300}, engine::Vec2{640, 400}}) {
+        h.input.Push({PointerEvent::Kind::Down, kFinger, at});
+        h.input.Push({PointerEvent::Kind::Up, kFinger, at});
+        h.Frames(1);
+    }
+    EXPECT_EQ(Pings(), 0);                    // Under, beneath the card
+    EXPECT_EQ(h.Count("receiver: jump"), 1);  // the card's own button
+    EXPECT_FALSE(h.Component<engine::UiButton>("Under").pressed());
+}
 
 }  // namespace

@@ -103,7 +103,9 @@ inline void Prepare(engine::PreferenceStore& store, const TestEntry& entry, Entr
 
 class ShopHarness : public MenuHarness {
   public:
-    static constexpr float kPageChangeSeconds = 1.05f;
+    // The new page shows a second after the tap; its cover has faded off it 0.35 s later, and
+    // till then the cover takes the taps meant for the cards under it.
+    static constexpr float kPageChangeSeconds = 1.4f;
 
     // Opens the shop and runs its first frame, the first refresh.
     void OpenShop() {

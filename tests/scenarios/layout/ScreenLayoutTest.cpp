@@ -1,14 +1,18 @@
 // Every screen and panel of the game at four shapes of screen — a 16:9 window, a 4:3
 // tablet, a 19.5:9 phone and a 21:9 monitor — read from the scene's own layout: no text
 // under 2.5 % of the screen's height, no button a thumb must hit under 7 % of it, and no two
-// shown elements on top of each other unless one lies inside the other in the scene.
+// shown elements on top of each other unless one lies inside the other in the scene. And
+// fingers find what the player sees: a tap at the centre of each shown button is that
+// button's, and one at a button under a panel or a modal's dimmer is not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/input/TouchFade.hpp"
+#include "engine/ui/PointerRouter.hpp"
 #include "game/player/CharacterController.hpp"
 #include "game/state/Keys.hpp"
 #include "game/state/SceneNumbers.hpp"
@@ -97,29 +101,72 @@ const ScreenCase kScreens[] = {
     {"RewardedVideo", scenes::kRewards, Tapped("coinsButton", 2.0)},
 };
 
-class ScreenLayout : public testing::TestWithParam<ScreenCase> {};
+class ScreenLayout : public testing::TestWithParam<ScreenCase> {
+  protected:
+    // The case's screen as the player left it, from a store with its character and level.
+    void SetUp() override {
+        const ScreenCase& c = GetParam();
+        if (!c.firstRun) game.store().SetInt(game::keys::kCharacterType, 2);
+        game.store().SetInt(game::keys::kPlayerLevel, c.playerLevel);
+        game.run().LoadBankedState(game.store(), game.log);
+        game.Start(c.scene);
+        game.Seconds(1.2);  // the curtain has opened
+        c.before(game);
+    }
+    // `check(size, layout)` at each shape of screen, a frame after the switch to it.
+    template <class Check>
+    void AtEachSize(Check check) {
+        for (const ScreenSize& size : kSizes) {
+            game.session().input().SetScreenSize(size.width, size.height);
+            game.Frame();
+            check(size,
+                  test::ShownLayout(game.scene(), game.session().input(), size.width, size.height));
+        }
+    }
+    // The object a press at the centre of `object`'s box lands on, at `size`.
+    const engine::SceneObject* TakerOfCentre(const engine::SceneObject& object, ScreenSize size) {
+        const auto canvas = engine::Canvas::ForScreen(size.width, size.height);
+        const engine::Vec2 centre =
+            object.GetComponent<engine::UiElement>()->CanvasRect(canvas).Center();
+        return engine::PointerRouter::HitAt(game.scene(), centre, canvas).object;
+    }
+
+    ScenarioGame game{
+        ScenarioGame::Run{1.0, std::nullopt, app::HeadlessGame::kClockStart, std::nullopt, false}};
+};
 
 TEST_P(ScreenLayout, ReadableTextThumbSizedButtonsAndNothingOnTopOfAnother) {
-    const ScreenCase& c = GetParam();
-    ScenarioGame game(
-        ScenarioGame::Run{1.0, std::nullopt, app::HeadlessGame::kClockStart, std::nullopt, false});
-    if (!c.firstRun) game.store().SetInt(game::keys::kCharacterType, 2);
-    game.store().SetInt(game::keys::kPlayerLevel, c.playerLevel);
-    game.run().LoadBankedState(game.store(), game.log);
-    game.Start(c.scene);
-    game.Seconds(1.2);  // the curtain has opened
-    c.before(game);
-    for (const ScreenSize& size : kSizes) {
-        game.session().input().SetScreenSize(size.width, size.height);
-        game.Frame();
-        const test::ShownLayout layout(game.scene(), game.session().input(), size.width,
-                                       size.height);
+    AtEachSize([](ScreenSize size, const test::ShownLayout& layout) {
         EXPECT_FALSE(layout.shown().empty())
             << "nothing shown at " << size.width << "x" << size.height;
         for (const std::string& fault : layout.Faults()) {
             ADD_FAILURE() << size.width << "x" << size.height << ": " << fault;
         }
-    }
+    });
+}
+
+TEST_P(ScreenLayout, FingersFindTheButtonsShownAndNotTheOnesCovered) {
+    AtEachSize([this](ScreenSize size, const test::ShownLayout& layout) {
+        const auto& shown = layout.shown();
+        for (const engine::UiButton* button : game.scene().FindComponents<engine::UiButton>()) {
+            const engine::SceneObject& object = button->object();
+            const auto* element = object.GetComponent<engine::UiElement>();
+            if (!object.activeInHierarchy() || !element || button->image().empty()) continue;
+            if (element->touchControl() && !game.session().input().touchControlsShown()) continue;
+            const bool seen = std::any_of(shown.begin(), shown.end(), [&](const auto& s) {
+                return s.object == &object && s.button;
+            });
+            const engine::SceneObject* taker = TakerOfCentre(object, size);
+            if (seen) {
+                EXPECT_EQ(taker, &object)
+                    << size.width << "x" << size.height << ": " << object.name()
+                    << " is shown, but a tap there goes to " << (taker ? taker->name() : "nothing");
+            } else {
+                EXPECT_NE(taker, &object) << size.width << "x" << size.height << ": "
+                                          << object.name() << " is covered, yet takes a tap";
+            }
+        }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout, testing::ValuesIn(kScreens), test::CaseName{});

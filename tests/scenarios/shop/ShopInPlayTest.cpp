@@ -32,21 +32,22 @@ TEST(ShopInPlay, WhatIsBoughtAndEquippedShowsInTheNextLevel) {
     game.store().SetInt(keys::kTotalDiamonds, 60);
     game.run().LoadBankedState(game.store(), game.log);  // as at program start
     game.Start(game::scenes::kMainMenu);
+    // Each page's cards are tapped once its cover has faded off them, 1.35 s after the tab.
     game.Script(
         "0.2 tap ShopButton\n"
         "1.6 tap SecoundPage\n"
-        "2.8 tap buyItem5\n"  // rocket boots: 40 coins, a faster run
-        "2.9 tap equipItem5\n"
-        "3.0 tap EighthPage\n"
-        "4.2 tap butterflyDiamondBuyItem2\n"  // the blue butterfly: 45 diamonds
-        "4.3 tap butterflyEquipItem2\n"
-        "4.4 tap Nineth\n"
-        "5.6 tap bearCoinBuyItem1\n"  // the bear: 2000 coins
-        "5.7 tap bearEquipItem1\n"
-        "5.8 tap PlayButton\n");
-    game.RunUntil(5.7);
+        "3.0 tap buyItem5\n"  // rocket boots: 40 coins, a faster run
+        "3.1 tap equipItem5\n"
+        "3.2 tap EighthPage\n"
+        "4.6 tap butterflyDiamondBuyItem2\n"  // the blue butterfly: 45 diamonds
+        "4.7 tap butterflyEquipItem2\n"
+        "4.8 tap Nineth\n"
+        "6.2 tap bearCoinBuyItem1\n"  // the bear: 2000 coins
+        "6.3 tap bearEquipItem1\n"
+        "6.4 tap PlayButton\n");
+    game.RunUntil(6.3);
     ASSERT_EQ(game.sceneNumber(), game::scenes::kShop);
-    game.RunUntil(7.5);
+    game.RunUntil(8.1);
     ASSERT_EQ(game.sceneNumber(), game::scenes::LevelScene(1));
 
     auto& store = game.store();
