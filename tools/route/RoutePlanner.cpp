@@ -4,6 +4,11 @@
 //   build/leapling_route LEVEL [OUTPUT.input] --marks
 // (plays the marks alone: do they reach the flag? With OUTPUT, the moments they jumped
 // become a timed route, whose windows tools/route/sweep.py can then measure and note.)
+//   build/leapling_route LEVEL [OUTPUT.input] --windows
+// (measures each jump's window as the marks play the level, the later jumps at their
+// marks: a try ends once she is back on the marks' track past the mark after next, so a
+// long endless level takes minutes, not hours; OUTPUT gets the marks' timed route with
+// each jump's window.)
 //
 // The player holds right; for each jump in turn every take-off time from just after the
 // jump before (at most 4 s back) to 1 s after the moment she passes its mark is tried,
@@ -22,6 +27,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -56,6 +62,11 @@ constexpr float kProgress = 0.05f;
 constexpr float kPastTakeOff = 1.0f;
 constexpr double kTightWindow = 0.3;
 constexpr int kParallel = 4;
+// A try within this of the marks' track, at the same moment, is on it (a frame's run is 0.05).
+constexpr float kSamePlace = 0.01f;
+// Windows are measured up to this far either way of the marks' own moment.
+constexpr int kWindowFrames = 60;
+constexpr double kRejoinSeconds = 15.0;
 
 struct Game {
     Game(int level, const std::string& assets) : game(Settings(assets), log) {
@@ -85,13 +96,38 @@ bool Standing(Game& g) {
     return controller && (controller->onGround || controller->onDirt);
 }
 
+engine::Vec2 PlayerAt(Game& g) {
+    engine::Scene* scene = g.game.session().engine().scene();
+    engine::SceneObject* player = scene ? scene->Find("Character") : nullptr;
+    if (!player) return {};
+    const engine::Vec3 at = player->position();
+    return {at.x, at.y};
+}
+
+// Where the marks alone take the player, frame by frame, and when they jump.
+struct Track {
+    std::vector<engine::Vec2> at;
+    std::vector<double> pressed;
+};
+
+// Back on the marks' own track: standing where the marks have her at the same moment. With
+// the later jumps at their marks, everything from here on goes as it does for the marks.
+bool OnTrack(Game& g, const Track& track) {
+    const auto frame = static_cast<std::size_t>(std::lround(g.game.session().time() / kFrame));
+    if (frame == 0 || frame > track.at.size() || !Standing(g)) return false;
+    const engine::Vec2 here = PlayerAt(g), there = track.at[frame - 1];
+    return std::abs(here.x - there.x) < kSamePlace && std::abs(here.y - there.y) < kSamePlace;
+}
+
 // What a try must do: pass the point `x`, or, when `landed`, stand on the ground a little
-// past where the tried jump took off.
+// past where the tried jump took off; with a `track`, also be back on it there.
 struct Goal {
     float x;
     bool landed;
+    const Track* track = nullptr;
     static Goal Past(float x) { return {x, false}; }
     static Goal Landing() { return {0.0f, true}; }
+    static Goal Rejoin(float x, const Track& track) { return {x, false, &track}; }
 };
 
 // Plays on with `runner` until the player reaches `goal` (or the level ends): true when
@@ -102,6 +138,7 @@ bool PlaysOn(Game& g, app::RouteRunner& runner, int scene, Goal goal) {
     std::optional<float> landAt;  // a landing goal's point, once the jump has taken off
     float furthest = -1e9f;
     double movedAt = g.game.session().time();
+    const double startedAt = movedAt;
     while (g.game.session().time() < kLevelLimitSeconds &&
            g.game.session().time() - movedAt < kStuckSeconds) {
         runner.Frame(kFrame);
@@ -109,7 +146,11 @@ bool PlaysOn(Game& g, app::RouteRunner& runner, int scene, Goal goal) {
         float x = 0.0f;
         if (!runner.PlayerX(x) || g.game.session().run().totalHearts < hearts) return false;
         if (goal.landed && !landAt && runner.jumpsDone() > tried) landAt = x + kPastTakeOff;
-        if (goal.landed ? landAt && x >= *landAt && Standing(g) : x >= goal.x) return true;
+        const bool there = goal.landed ? landAt && x >= *landAt && Standing(g) : x >= goal.x;
+        if (there && (!goal.track || OnTrack(g, *goal.track))) return true;
+        // Off the marks' track for long, a try counts as failed: a window can only seem
+        // narrower for it, never wider.
+        if (goal.track && g.game.session().time() - startedAt > kRejoinSeconds) return false;
         if (x > furthest + kProgress) furthest = x, movedAt = g.game.session().time();
     }
     return false;
@@ -205,17 +246,98 @@ int PlayTheMarks(Game& g, int level, const std::string& file) {
     return 0;
 }
 
+// The marks' own track, played in a game of its own so that `g` stays at the start.
+Track MarksTrack(int level, const std::string& assets) {
+    Game g(level, assets);
+    const int scene = game::scenes::LevelScene(level);
+    app::RouteRunner runner(g.game, {}, g.marks);
+    Track track;
+    while (!Finished(g, scene) && g.game.session().time() < kLevelLimitSeconds) {
+        runner.Frame(kFrame);
+        track.at.push_back(PlayerAt(g));
+    }
+    track.pressed = runner.pressedAt();
+    return track;
+}
+
+// How many frames in a row, up to `limit`, jump `i` can move `direction` from the marks'
+// moment and still get back on the marks' track past the mark after next.
+int FramesThatWork(Game& g, int scene, const app::RouteRunner& runner, const Track& track,
+                   std::size_t i, int direction, int limit) {
+    int works = 0;
+    for (int k = 1; k <= limit; k += kParallel) {
+        std::vector<pid_t> children;
+        for (int c = k; c < std::min(limit + 1, k + kParallel); ++c) {
+            children.push_back(Fork([&, c] {
+                std::vector<double> tried(track.pressed.begin(),
+                                          track.pressed.begin() + static_cast<long>(i));
+                // A shade early, so that it falls in the frame meant, not the one after.
+                tried.push_back(track.pressed[i] + direction * c * kFrame - 1e-5);
+                app::RouteRunner attempt = runner;
+                attempt.SetJumpTimes(tried);
+                return PlaysOn(g, attempt, scene, Goal::Rejoin(GoalAfter(g.marks, i + 2), track));
+            }));
+        }
+        bool failed = false;
+        for (pid_t child : children) {
+            const bool ok = Succeeded(child);
+            failed = failed || !ok;
+            if (!failed) ++works;
+        }
+        if (failed) break;
+    }
+    return works;
+}
+
+// Measures each jump's window with the later jumps at their marks, as the level tests play
+// them: a try stops once she is back on the marks' track (standing where they have her at
+// the same moment) past the mark after next, since from there on the level goes as it does
+// for the marks. Writes the marks' moments with their windows as a timed route.
+int MeasureWindows(Game& g, int level, const std::string& assets, const std::string& file) {
+    const Track track = MarksTrack(level, assets);
+    if (track.pressed.size() != g.marks.size()) {
+        std::cerr << "level " << level << ": its marks do not reach the flag\n";
+        return 1;
+    }
+    const int scene = game::scenes::LevelScene(level);
+    app::RouteRunner runner(g.game, {}, g.marks);
+    std::vector<double> widths;
+    for (std::size_t i = 0; i < g.marks.size(); ++i) {
+        const double before = i == 0 ? app::RouteRunner::kHoldRightAt : track.pressed[i - 1];
+        const int back = std::min(
+            kWindowFrames, static_cast<int>(std::lround((track.pressed[i] - before) / kFrame)) - 1);
+        const double earliest = track.pressed[i] - back * kFrame;
+        while (g.game.session().time() + kFrame / 2 < earliest) runner.Frame(kFrame);
+        const int frames = 1 + FramesThatWork(g, scene, runner, track, i, -1, back) +
+                           FramesThatWork(g, scene, runner, track, i, 1, kWindowFrames);
+        widths.push_back(frames * kFrame);
+        std::cerr << "jump " << i + 1 << " (mark x " << g.marks[i] << ") at " << track.pressed[i]
+                  << " s: window " << widths.back() << " s"
+                  << (widths.back() < kTightWindow ? "  TOO TIGHT" : "") << "\n";
+    }
+    const auto tightest = std::min_element(widths.begin(), widths.end());
+    const auto at = static_cast<std::size_t>(tightest - widths.begin());
+    std::cerr << "level " << level << ": " << widths.size() << " jumps, tightest window "
+              << *tightest << " s at jump " << at + 1 << " (mark x " << g.marks[at] << ")\n";
+    WriteRoute(level, static_cast<double>(track.at.size()) * kFrame, track.pressed, g.marks, widths,
+               file);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> positional;
     std::string assets = LEAPLING_ASSET_DIR;
     bool marksOnly = false;
+    bool windows = false;
     for (int a = 1; a < argc; ++a) {
         if (std::string(argv[a]) == "--assets" && a + 1 < argc) {
             assets = argv[++a];
         } else if (std::string(argv[a]) == "--marks") {
             marksOnly = true;
+        } else if (std::string(argv[a]) == "--windows") {
+            windows = true;
         } else {
             positional.push_back(argv[a]);
         }
@@ -224,12 +346,15 @@ int main(int argc, char** argv) {
     if (positional.empty() || positional.size() > 2 ||
         std::sscanf(positional[0].c_str(), "%d", &level) != 1 || level < 1 ||
         level > game::scenes::kHighestLevel) {
-        std::cerr << "usage: leapling_route LEVEL [OUTPUT.input] [--marks] [--assets DIR]\n";
+        std::cerr << "usage: leapling_route LEVEL [OUTPUT.input] [--marks | --windows] "
+                     "[--assets DIR]\n";
         return 2;
     }
     const int scene = game::scenes::LevelScene(level);
     Game g(level, assets);
-    if (marksOnly) return PlayTheMarks(g, level, positional.size() > 1 ? positional[1] : "");
+    const std::string output = positional.size() > 1 ? positional[1] : "";
+    if (marksOnly) return PlayTheMarks(g, level, output);
+    if (windows) return MeasureWindows(g, level, assets, output);
     std::vector<double> fixed;
     std::vector<double> widths;
     app::RouteRunner runner(g.game, {}, g.marks);
