@@ -6,8 +6,8 @@
 // become a timed route, whose windows tools/route/sweep.py can then measure and note.)
 //   build/leapling_route LEVEL [OUTPUT.input] --windows
 // (measures each jump's window as the marks play the level, the later jumps at their
-// marks: a try ends once she is back on the marks' track past the mark after next, so a
-// long endless level takes minutes, not hours; OUTPUT gets the marks' timed route with
+// marks: a try ends once she is back on the marks' track, so a long endless level takes
+// minutes, not hours; OUTPUT gets the marks' timed route with
 // each jump's window.)
 //
 // The player holds right; for each jump in turn every take-off time from just after the
@@ -66,7 +66,7 @@ constexpr int kParallel = 4;
 constexpr float kSamePlace = 0.01f;
 // Windows are measured up to this far either way of the marks' own moment.
 constexpr int kWindowFrames = 60;
-constexpr double kRejoinSeconds = 15.0;
+constexpr int kStride = 2;
 
 struct Game {
     Game(int level, const std::string& assets) : game(Settings(assets), log) {
@@ -110,11 +110,17 @@ struct Track {
     std::vector<double> pressed;
 };
 
-// Back on the marks' own track: standing where the marks have her at the same moment. With
-// the later jumps at their marks, everything from here on goes as it does for the marks.
-bool OnTrack(Game& g, const Track& track) {
-    const auto frame = static_cast<std::size_t>(std::lround(g.game.session().time() / kFrame));
+// Back on the marks' own track: standing where the marks have her at the same moment, with
+// as many jumps made. With the later jumps at their marks, everything ahead of her goes on
+// as it does for the marks (what she did differently lies behind her).
+bool OnTrack(Game& g, const app::RouteRunner& runner, const Track& track) {
+    const double now = g.game.session().time();
+    const auto frame = static_cast<std::size_t>(std::lround(now / kFrame));
     if (frame == 0 || frame > track.at.size() || !Standing(g)) return false;
+    const auto jumped = static_cast<std::size_t>(
+        std::count_if(track.pressed.begin(), track.pressed.end(),
+                      [now](double at) { return at < now - kFrame / 2; }));
+    if (runner.jumpsDone() != jumped) return false;
     const engine::Vec2 here = PlayerAt(g), there = track.at[frame - 1];
     return std::abs(here.x - there.x) < kSamePlace && std::abs(here.y - there.y) < kSamePlace;
 }
@@ -138,7 +144,6 @@ bool PlaysOn(Game& g, app::RouteRunner& runner, int scene, Goal goal) {
     std::optional<float> landAt;  // a landing goal's point, once the jump has taken off
     float furthest = -1e9f;
     double movedAt = g.game.session().time();
-    const double startedAt = movedAt;
     while (g.game.session().time() < kLevelLimitSeconds &&
            g.game.session().time() - movedAt < kStuckSeconds) {
         runner.Frame(kFrame);
@@ -147,10 +152,10 @@ bool PlaysOn(Game& g, app::RouteRunner& runner, int scene, Goal goal) {
         if (!runner.PlayerX(x) || g.game.session().run().totalHearts < hearts) return false;
         if (goal.landed && !landAt && runner.jumpsDone() > tried) landAt = x + kPastTakeOff;
         const bool there = goal.landed ? landAt && x >= *landAt && Standing(g) : x >= goal.x;
-        if (there && (!goal.track || OnTrack(g, *goal.track))) return true;
-        // Off the marks' track for long, a try counts as failed: a window can only seem
-        // narrower for it, never wider.
-        if (goal.track && g.game.session().time() - startedAt > kRejoinSeconds) return false;
+        // Back on the track only once the tried jump is made: until then it is still to come.
+        if (there && (!goal.track || (runner.jumpsDone() > tried && OnTrack(g, runner, *goal.track)))) {
+            return true;
+        }
         if (x > furthest + kProgress) furthest = x, movedAt = g.game.session().time();
     }
     return false;
@@ -260,39 +265,54 @@ Track MarksTrack(int level, const std::string& assets) {
     return track;
 }
 
+// Whether jump `i`, moved `offset` frames from the marks' moment, gets her back on the
+// marks' track.
+bool Rejoins(Game& g, int scene, const app::RouteRunner& runner, const Track& track,
+             std::size_t i, int offset) {
+    std::vector<double> tried(track.pressed.begin(), track.pressed.begin() + static_cast<long>(i));
+    // A shade early, so that it falls in the frame meant, not the one after.
+    tried.push_back(track.pressed[i] + offset * kFrame - 1e-5);
+    app::RouteRunner attempt = runner;
+    attempt.SetJumpTimes(tried);
+    return PlaysOn(g, attempt, scene, Goal::Rejoin(g.marks[i], track));
+}
+
 // How many frames in a row, up to `limit`, jump `i` can move `direction` from the marks'
-// moment and still get back on the marks' track past the mark after next.
+// moment and still get back on their track. Every other frame is tried, four at a time;
+// the frame between the last that works and the first that fails is tried on its own.
 int FramesThatWork(Game& g, int scene, const app::RouteRunner& runner, const Track& track,
                    std::size_t i, int direction, int limit) {
     int works = 0;
-    for (int k = 1; k <= limit; k += kParallel) {
+    for (int first = kStride; first <= limit; first += kStride * kParallel) {
         std::vector<pid_t> children;
-        for (int c = k; c < std::min(limit + 1, k + kParallel); ++c) {
-            children.push_back(Fork([&, c] {
-                std::vector<double> tried(track.pressed.begin(),
-                                          track.pressed.begin() + static_cast<long>(i));
-                // A shade early, so that it falls in the frame meant, not the one after.
-                tried.push_back(track.pressed[i] + direction * c * kFrame - 1e-5);
-                app::RouteRunner attempt = runner;
-                attempt.SetJumpTimes(tried);
-                return PlaysOn(g, attempt, scene, Goal::Rejoin(GoalAfter(g.marks, i + 2), track));
-            }));
+        for (int offset = first; offset < std::min(limit + 1, first + kStride * kParallel);
+             offset += kStride) {
+            children.push_back(
+                Fork([&, offset] { return Rejoins(g, scene, runner, track, i, direction * offset); }));
         }
         bool failed = false;
         for (pid_t child : children) {
             const bool ok = Succeeded(child);
-            failed = failed || !ok;
-            if (!failed) ++works;
+            if (!failed && !ok) {
+                failed = true;
+                const int between = works + 1;
+                if (Succeeded(Fork([&] {
+                        return Rejoins(g, scene, runner, track, i, direction * between);
+                    }))) {
+                    ++works;
+                }
+            }
+            if (!failed) works += kStride;
         }
         if (failed) break;
     }
-    return works;
+    return std::min(works, limit);
 }
 
 // Measures each jump's window with the later jumps at their marks, as the level tests play
-// them: a try stops once she is back on the marks' track (standing where they have her at
-// the same moment) past the mark after next, since from there on the level goes as it does
-// for the marks. Writes the marks' moments with their windows as a timed route.
+// them: a try ends once she is back on the marks' track (standing where they have her at
+// the same moment, with as many jumps made), since from there on the level goes as it
+// does for the marks. Writes the marks' moments with their windows as a timed route.
 int MeasureWindows(Game& g, int level, const std::string& assets, const std::string& file) {
     const Track track = MarksTrack(level, assets);
     if (track.pressed.size() != g.marks.size()) {
