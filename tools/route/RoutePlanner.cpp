@@ -65,7 +65,7 @@ constexpr int kParallel = 4;
 // A try within this of the marks' track, at the same moment, is on it (a frame's run is 0.05).
 constexpr float kSamePlace = 0.01f;
 // Windows are measured up to this far either way of the marks' own moment.
-constexpr int kWindowFrames = 60;
+constexpr int kWindowFrames = 30;
 constexpr int kStride = 2;
 
 struct Game {
