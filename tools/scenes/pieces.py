@@ -21,6 +21,30 @@ from tiled import comp, generated_main, prop  # noqa: E402
 FOLDER = os.path.join(ASSETS, "scenes")
 SCRIPT = "tools/scenes/pieces.py"
 
+# Pits and spikes that pieces show over safe ground first.
+SPIKED_PLANKS = """
+    c c c
+   _______
+#####^^^^^###
+#############"""
+FERRY_PIT = """
+    c c
+             
+###E    #####
+###     #####"""
+CRUMBLE_PIT = """
+   c  c
+            
+## C  C  ###
+##       ###"""
+
+
+def floored(body):
+    """A piece's safe first showing: its pits floored one tile down, its spikes gone."""
+    lines = body.split("\n")
+    return "\n".join(lines[:-2] + [lines[-2].replace("^", "#"), lines[-1].replace(" ", "#")])
+
+
 # name: (difficulty, marks, drawing)
 PIECES = {
     "flat": (0, " ", """
@@ -206,7 +230,7 @@ PIECES = {
     # From here on the pieces with the level elements: each first over safe ground (a ditch
     # one tile deep instead of a pit), then over pits and beside guards. Nothing in them
     # waits for a moment of its own: a player who holds right meets them the same way
-    # whenever she comes (see FERRY and Y below).
+    # whenever she comes (see FERRY and GHOST below).
     "spring_wall": (2, "", """
     cc
    BBBBB
@@ -219,47 +243,23 @@ PIECES = {
           
 ##########
 ##########"""),
-    "low_planks": (2, "   j         ", """
-    c c c
-   _______
-#############
-#############"""),
-    "ferry_ditch": (3, "  j   j      ", """
-    c c
-             
-###E    #####
-#############"""),
-    "crumble_ditch": (3, " j  j  j    ", """
-   c  c
-            
-## C  C  ###
-############"""),
+    "low_planks": (2, "   j         ", floored(SPIKED_PLANKS)),
+    "ferry_ditch": (3, "  j   j      ", floored(FERRY_PIT)),
+    "crumble_ditch": (3, " j  j  j    ", floored(CRUMBLE_PIT)),
     "ghost_step": (3, "  j  j    ", """
     cc
    BBBY
 ##########
 ##########"""),
-    "spiked_planks": (4, "   j         ", """
-    c c c
-   _______
-#####^^^^^###
-#############"""),
-    "ferry_pit": (4, "  j   j      ", """
-    c c
-             
-###E    #####
-###     #####"""),
+    "spiked_planks": (4, "   j         ", SPIKED_PLANKS),
+    "ferry_pit": (4, "  j   j      ", FERRY_PIT),
     "coin_guard": (4, "   j   j  j    ", """
    ?           
          cc    
         BBBZ   
 ###############
 ###############"""),
-    "crumble_pit": (5, " j  j  j    ", """
-   c  c
-            
-## C  C  ###
-##       ###"""),
+    "crumble_pit": (5, " j  j  j    ", CRUMBLE_PIT),
     "spring_guard": (5, "       j       ", """
      cc
    BBBBB
