@@ -5,10 +5,10 @@
 // (plays the marks alone: do they reach the flag? With OUTPUT, the moments they jumped
 // become a timed route, whose windows tools/route/sweep.py can then measure and note.)
 //   build/leapling_route LEVEL [OUTPUT.input] --windows
-// (measures each jump's window as the marks play the level, the later jumps at their
-// marks: a try ends once she is back on the marks' track, so a long endless level takes
-// minutes, not hours; OUTPUT gets the marks' timed route with
-// each jump's window.)
+// (measures each jump's window as the marks play the level, up to half a second either
+// way, the later jumps at their marks: a try ends once she is back on the marks' track,
+// so a long endless level takes minutes, not hours; OUTPUT gets the marks' timed route
+// with each jump's window.)
 //
 // The player holds right; for each jump in turn every take-off time from just after the
 // jump before (at most 4 s back) to 1 s after the moment she passes its mark is tried,
