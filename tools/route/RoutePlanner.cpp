@@ -277,36 +277,55 @@ bool Rejoins(Game& g, int scene, const app::RouteRunner& runner, const Track& tr
     return PlaysOn(g, attempt, scene, Goal::Rejoin(g.marks[i], track));
 }
 
-// How many frames in a row, up to `limit`, jump `i` can move `direction` from the marks'
-// moment and still get back on their track. Every other frame is tried, four at a time;
-// the frame between the last that works and the first that fails is tried on its own.
-int FramesThatWork(Game& g, int scene, const app::RouteRunner& runner, const Track& track,
-                   std::size_t i, int direction, int limit) {
-    int works = 0;
-    for (int first = kStride; first <= limit; first += kStride * kParallel) {
-        std::vector<pid_t> children;
-        for (int offset = first; offset < std::min(limit + 1, first + kStride * kParallel);
-             offset += kStride) {
-            children.push_back(
-                Fork([&, offset] { return Rejoins(g, scene, runner, track, i, direction * offset); }));
+// Whether each of `offsets` works, four tries running at a time, a new one starting as
+// soon as any ends.
+std::vector<bool> TryAll(const std::vector<int>& offsets, const std::function<bool(int)>& works) {
+    std::vector<bool> ok(offsets.size());
+    std::vector<std::pair<pid_t, std::size_t>> running;
+    std::size_t next = 0;
+    while (next < offsets.size() || !running.empty()) {
+        while (next < offsets.size() && running.size() < static_cast<std::size_t>(kParallel)) {
+            const int offset = offsets[next];
+            running.emplace_back(Fork([&works, offset] { return works(offset); }), next++);
         }
-        bool failed = false;
-        for (pid_t child : children) {
-            const bool ok = Succeeded(child);
-            if (!failed && !ok) {
-                failed = true;
-                const int between = works + 1;
-                if (Succeeded(Fork([&] {
-                        return Rejoins(g, scene, runner, track, i, direction * between);
-                    }))) {
-                    ++works;
-                }
-            }
-            if (!failed) works += kStride;
+        int status = 0;
+        const pid_t ended = wait(&status);
+        for (std::size_t r = 0; r < running.size(); ++r) {
+            if (running[r].first != ended) continue;
+            ok[running[r].second] = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            running.erase(running.begin() + static_cast<long>(r));
+            break;
         }
-        if (failed) break;
     }
-    return std::min(works, limit);
+    return ok;
+}
+
+// How many frames in a row, up to `back` earlier and `kWindowFrames` later, jump `i` can
+// move from the marks' moment and still get her back on their track, the moment itself
+// counted. Every other frame is tried, then the frame at each edge.
+int FramesThatWork(Game& g, int scene, const app::RouteRunner& runner, const Track& track,
+                   std::size_t i, int back) {
+    const auto works = [&](int offset) { return Rejoins(g, scene, runner, track, i, offset); };
+    std::vector<int> offsets;
+    for (int offset = kStride; offset <= back; offset += kStride) offsets.push_back(-offset);
+    for (int offset = kStride; offset <= kWindowFrames; offset += kStride) offsets.push_back(offset);
+    const std::vector<bool> ok = TryAll(offsets, works);
+    const auto reach = [&](int direction, int limit) {
+        int far = 0;
+        for (std::size_t k = 0; k < offsets.size(); ++k) {
+            if (offsets[k] == direction * (far + kStride) && ok[k]) far += kStride;
+        }
+        return std::make_pair(far, far + 1 <= limit);
+    };
+    const auto [early, earlyEdge] = reach(-1, back);
+    const auto [late, lateEdge] = reach(1, kWindowFrames);
+    std::vector<int> edges;
+    if (earlyEdge) edges.push_back(-(early + 1));
+    if (lateEdge) edges.push_back(late + 1);
+    const std::vector<bool> edgeOk = TryAll(edges, works);
+    int frames = 1 + early + late;
+    for (bool edge : edgeOk) frames += edge;
+    return frames;
 }
 
 // Measures each jump's window with the later jumps at their marks, as the level tests play
@@ -328,8 +347,7 @@ int MeasureWindows(Game& g, int level, const std::string& assets, const std::str
             kWindowFrames, static_cast<int>(std::lround((track.pressed[i] - before) / kFrame)) - 1);
         const double earliest = track.pressed[i] - back * kFrame;
         while (g.game.session().time() + kFrame / 2 < earliest) runner.Frame(kFrame);
-        const int frames = 1 + FramesThatWork(g, scene, runner, track, i, -1, back) +
-                           FramesThatWork(g, scene, runner, track, i, 1, kWindowFrames);
+        const int frames = FramesThatWork(g, scene, runner, track, i, back);
         widths.push_back(frames * kFrame);
         std::cerr << "jump " << i + 1 << " (mark x " << g.marks[i] << ") at " << track.pressed[i]
                   << " s: window " << widths.back() << " s"
