@@ -5,7 +5,7 @@
 // (plays the marks alone: do they reach the flag? With OUTPUT, the moments they jumped
 // become a timed route, whose windows tools/route/sweep.py can then measure and note.)
 //   build/leapling_route LEVEL [OUTPUT.input] --windows
-// (measures each jump's window as the marks play the level, up to a third of a second either
+// (measures each jump's window as the marks play the level, up to a quarter of a second either
 // way, the later jumps at their marks: a try ends once she is back on the marks' track,
 // so a long endless level takes minutes, not hours; OUTPUT gets the marks' timed route
 // with each jump's window.)
@@ -65,7 +65,7 @@ constexpr int kParallel = 4;
 // A try within this of the marks' track, at the same moment, is on it (a frame's run is 0.05).
 constexpr float kSamePlace = 0.01f;
 // Windows are measured up to this far either way of the marks' own moment.
-constexpr int kWindowFrames = 20;
+constexpr int kWindowFrames = 15;
 constexpr int kStride = 2;
 
 struct Game {
