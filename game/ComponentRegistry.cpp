@@ -92,6 +92,7 @@ const std::pair<const char*, PlainTransition::Kind> kPlainTransitions[] = {
 const std::pair<const char*, TwoStateSetting::Kind> kTwoStateSettings[] = {
     {"MusicSelector", {keys::kGameMusic, "onButton", "offButton", "On", "Off", false}},
     {"SoundSelector", {keys::kGameSound, "onButton", "offButton", "On", "Off", false}},
+    {"VibrationSelector", {keys::kVibration, "onButton", "offButton", "On", "Off", false}},
     {"JoystickSettings",
      {keys::kJoystickType, "leftButton", "rightButton", "Right", "Left", false}},
     {"CharacterSelector",

@@ -1,6 +1,7 @@
 #pragma once
-// What the game may ask of the device beyond the scene: open a link outside the game, and
-// whether the game can end itself there (a web page cannot close itself).
+// What the game may ask of the device beyond the scene: open a link outside the game,
+// whether the game can end itself there (a web page cannot close itself), and a short buzz
+// of the gamepad or the phone in the player's hands.
 #include <string>
 
 namespace engine {
@@ -13,6 +14,8 @@ class Platform {
     // Opens an http or https address in the browser; returns false when refused.
     virtual bool OpenLink(const std::string& address) = 0;
     virtual bool CanQuit() const { return true; }
+    // A short vibration where the device has one; nothing where it has none.
+    virtual void ShortBuzz() = 0;
 };
 
 // True for a well-formed http:// or https:// address with a host and no control

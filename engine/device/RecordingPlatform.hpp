@@ -1,6 +1,6 @@
 #pragma once
 // The platform of headless runs and tests: links are checked like on a device, then
-// noted and logged instead of opened.
+// noted and logged instead of opened; buzzes are counted.
 #include <string>
 #include <vector>
 
@@ -21,8 +21,10 @@ class RecordingPlatform : public Platform {
     }
 
     bool CanQuit() const override { return canQuit; }
+    void ShortBuzz() override { ++buzzes; }
 
     std::vector<std::string> opened;
+    int buzzes = 0;
     bool canQuit = true;  // false: a test plays the browser
 
   private:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.hpp"
+#include "engine/input/TouchFade.hpp"
 
 namespace engine {
 
@@ -53,10 +54,13 @@ class Input {
     void Tap(const std::string& objectName) { taps_.push_back(objectName); }
     std::vector<std::string> TakeTaps();
 
-    // The touch controls show while the last device used was a touch screen.
+    // The touch controls show while the last device used was a touch screen, fading out
+    // and in as the player changes devices; the engine moves the fade on every frame.
     bool touchControlsShown() const { return touchShown_; }
     void NoteTouch() { touchShown_ = true; }
     void NoteKeysOrPad() { touchShown_ = false; }
+    void AdvanceTouchFade(float seconds) { touchFade_.Advance(seconds, touchShown_); }
+    float touchControlsOpacity() const { return touchFade_.opacity(); }
 
   private:
     int screenWidth_ = 1280;
@@ -70,6 +74,7 @@ class Input {
     bool focusLost_ = false;
     std::vector<std::string> taps_;
     bool touchShown_ = true;
+    TouchFade touchFade_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/runtime/SceneCatalog.hpp"
 #include "engine/tiled/AssetLibrary.hpp"
@@ -82,6 +83,7 @@ void Engine::RunPhysics(float frameSeconds) {
 void Engine::RunFrame(float frameSeconds) {
     if (!scene_ || quit_) return;
     const float dt = std::clamp(frameSeconds, 0.0f, kMaxFrameSeconds);
+    services_.input.AdvanceTouchFade(dt);
     scene_->BeginFrame(dt);
     router_.Route(*scene_, services_.input, services_.log);
     if (!scene_->paused()) RunPhysics(dt);

@@ -379,17 +379,20 @@ void SceneRenderer::DrawInterface(const Scene& scene, const Canvas& canvas) {
         if (!object->activeInHierarchy()) continue;
         const UiElement* element = object->GetComponent<UiElement>();
         if (!element) continue;
-        if (element->touchControl() && !input_.touchControlsShown()) continue;
-        DrawElement(*object, *element, canvas);
+        const float opacity = element->touchControl() ? input_.touchControlsOpacity() : 1.0f;
+        if (opacity <= 0.0f) continue;
+        DrawElement(*object, *element, canvas, opacity);
     }
 }
 
 void SceneRenderer::DrawElement(const SceneObject& object, const UiElement& element,
-                                const Canvas& canvas) {
+                                const Canvas& canvas, float opacity) {
     UiElement::Rect rect = element.CanvasRect(canvas);
     const float k = canvas.scale;
     const float x = rect.x * k, y = rect.y * k, w = rect.w * k, h = rect.h * k;
-    if (const auto* image = object.GetComponent<UiImage>()) DrawUiImage(*image, x, y, w, h, k);
+    if (const auto* image = object.GetComponent<UiImage>()) {
+        DrawUiImage(*image, x, y, w, h, k, opacity);
+    }
     if (const auto* button = object.GetComponent<UiButton>()) {
         std::string file = button->image();
         Color tint{255, 255, 255, 255};
@@ -404,11 +407,12 @@ void SceneRenderer::DrawElement(const SceneObject& object, const UiElement& elem
             else
                 tint = Darker(tint, 0.8f);
         }
-        if (!file.empty()) painter_.Picture(file, PixelRect(x, y, w, h), tint);
+        if (!file.empty()) painter_.Picture(file, PixelRect(x, y, w, h), WithAlpha(tint, opacity));
     }
     if (const auto* text = object.GetComponent<UiText>()) {
-        painter_.Text(text->text(), x, y, w, h, text->fontSize() * k, text->color(), text->align(),
-                      text->outline() * k, text->outlineColor());
+        painter_.Text(text->text(), x, y, w, h, text->fontSize() * k,
+                      WithAlpha(text->color(), opacity), text->align(), text->outline() * k,
+                      WithAlpha(text->outlineColor(), opacity));
     }
     if (const auto* effect = object.GetComponent<ParticleEffect>()) {
         DrawUiParticles(*effect, x + w * 0.5f, y + h * 0.5f, k);
@@ -426,8 +430,8 @@ void SceneRenderer::DrawUiParticles(const ParticleEffect& effect, float centerX,
 }
 
 void SceneRenderer::DrawUiImage(const UiImage& image, float x, float y, float w, float h,
-                                float scale) {
-    const Color tint = WithAlpha(image.color(), image.alpha());
+                                float scale, float opacity) {
+    const Color tint = WithAlpha(image.color(), image.alpha() * opacity);
     const Tileset* tileset = image.tileset();
     if (!tileset && image.image().empty()) {
         painter_.FillRoundedRect(x, y, w, h, image.cornerRadius() * scale, tint);

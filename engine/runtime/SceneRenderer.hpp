@@ -89,8 +89,11 @@ class SceneRenderer {
     void DrawParticles(const ParticleEffect& effect, float pixelsPerUnit,
                        const std::function<Vec2(Vec2)>& toScreen);
     void DrawInterface(const Scene& scene, const Canvas& canvas);
-    void DrawElement(const SceneObject& object, const UiElement& element, const Canvas& canvas);
-    void DrawUiImage(const UiImage& image, float x, float y, float w, float h, float scale);
+    // `opacity` fades the element as a whole (the touch controls while keys or a pad play).
+    void DrawElement(const SceneObject& object, const UiElement& element, const Canvas& canvas,
+                     float opacity);
+    void DrawUiImage(const UiImage& image, float x, float y, float w, float h, float scale,
+                     float opacity);
     void DrawUiParticles(const ParticleEffect& effect, float centerX, float centerY, float scale);
 
     Painter& painter_;

@@ -25,7 +25,7 @@ class UiElement : public Component {
     std::string CheckFields() const override;
 
     Rect CanvasRect(const Canvas& canvas) const;
-    // Controls for touch only: not drawn while a keyboard or a gamepad is in use.
+    // Controls for touch only: faded out while a keyboard or a gamepad is in use.
     bool touchControl() const { return touchControl_; }
 
   private:

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/Schema.hpp"
 #include "game/actors/PatrolSteps.hpp"
+#include "game/platform/Buzz.hpp"
 #include "game/player/CameraShake.hpp"
 #include "game/sound/EffectSound.hpp"
 
@@ -70,6 +71,7 @@ void WalkingEnemy::Hurt() {
     // The removal takes effect at the end of the frame; what it leaves behind comes now.
     scene().Remove(object());
     PlayEffectSound(scene(), "DeathSound");
+    Buzz(scene());
     const engine::Vec3 at = object().position();
     scene().Instantiate(deadBody, at);
     scene().Instantiate(effect, at);

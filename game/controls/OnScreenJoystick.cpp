@@ -47,7 +47,11 @@ void OnScreenJoystick::Update() {
     // Without a finger the stick rests, its knob showing what the keys or the pad are doing.
     if (finger_) return;
     const engine::Vec2 axes = services().input.ControllerAxes();
-    PlaceAtRest({axes.x * radius, -axes.y * radius});
+    engine::Vec2 offset{axes.x * radius, -axes.y * radius};
+    // Both axes full (a diagonal on the keys) still leaves the knob on the rim, not past it.
+    const float length = offset.Length();
+    if (length > radius) offset = offset * (radius / length);
+    PlaceAtRest(offset);
 }
 
 void OnScreenJoystick::OnActiveChanged(bool active) {
@@ -63,6 +67,13 @@ engine::Vec2 OnScreenJoystick::OwnCenter(const engine::Canvas& canvas) const {
     return object().GetComponent<engine::UiElement>()->CanvasRect(canvas).Center();
 }
 
+float OnScreenJoystick::DrawnScale(const engine::Canvas& canvas) const {
+    const float authored = object().size().x;
+    const float drawn = object().GetComponent<engine::UiElement>()->CanvasRect(canvas).w;
+    // A stick of no size (never one of ours) reads as drawn as authored.
+    return authored > 0.0f && drawn > 0.0f ? drawn / authored : 1.0f;
+}
+
 bool OnScreenJoystick::WantsPointer(engine::Vec2 point, const engine::Canvas& canvas) const {
     return usable_ && !finger_ && object().activeInHierarchy() && AreaRect(canvas).Contains(point);
 }
@@ -71,14 +82,15 @@ void OnScreenJoystick::PointerDown(std::int64_t pointer, engine::Vec2 point,
                                    const engine::Canvas& canvas) {
     // The stick centres under the thumb, pulled in just enough to stay whole in its area.
     const engine::UiElement::Rect rect = AreaRect(canvas);
-    const engine::Vec2 half = base ? base->size() * 0.5f : engine::Vec2{};
+    const float scale = DrawnScale(canvas);
+    const engine::Vec2 half = base ? base->size() * (0.5f * scale) : engine::Vec2{};
     const auto inside = [](float v, float lo, float hi) {
         return lo <= hi ? std::clamp(v, lo, hi) : (lo + hi) * 0.5f;
     };
     const engine::Vec2 landed{inside(point.x, rect.x + half.x, rect.x + rect.w - half.x),
                               inside(point.y, rect.y + half.y, rect.y + rect.h - half.y)};
     finger_ = pointer;
-    centre_ = landed - OwnCenter(canvas);
+    centre_ = (landed - OwnCenter(canvas)) * (1.0f / scale);
     touchAxes_ = {};
     PlaceStick(centre_, {});
     PointerMove(pointer, point, canvas);
@@ -87,7 +99,8 @@ void OnScreenJoystick::PointerDown(std::int64_t pointer, engine::Vec2 point,
 void OnScreenJoystick::PointerMove(std::int64_t pointer, engine::Vec2 point,
                                    const engine::Canvas& canvas) {
     if (finger_ != pointer) return;
-    engine::Vec2 offset = point - OwnCenter(canvas) - centre_;
+    // In the stick's own units, so a larger stick needs a longer push for full deflection.
+    engine::Vec2 offset = (point - OwnCenter(canvas)) * (1.0f / DrawnScale(canvas)) - centre_;
     const float length = offset.Length();
     if (length > radius) offset = offset * (radius / length);
     touchAxes_ = AxesFromOffset(offset);

@@ -39,7 +39,10 @@ class OnScreenJoystick : public engine::Component, public engine::PointerTarget 
   private:
     engine::UiElement::Rect AreaRect(const engine::Canvas& canvas) const;
     engine::Vec2 OwnCenter(const engine::Canvas& canvas) const;
-    // Canvas offset of the knob from the stick's centre → axes, dead zone applied.
+    // Canvas units per unit of the stick's own: its drawn size over its authored size, which
+    // the settings' controls size changes.
+    float DrawnScale(const engine::Canvas& canvas) const;
+    // Offset of the knob from the stick's centre, in its own units → axes, dead zone applied.
     engine::Vec2 AxesFromOffset(engine::Vec2 offset) const;
     void PlaceStick(engine::Vec2 localCenter, engine::Vec2 knobOffset);
     // The stick at rest, with the knob `knobOffset` from the base's centre.
@@ -48,7 +51,8 @@ class OnScreenJoystick : public engine::Component, public engine::PointerTarget 
     float RestShift() const;
     void Release();
 
-    // Knob travel from the centre, in canvas units.
+    // Knob travel from the centre for full deflection, in the stick's own units: canvas
+    // units at its authored size, growing and shrinking with it.
     float radius = 75.0f;
     // Part of the travel that still reads as 0.
     float deadZone = 0.18f;
@@ -65,7 +69,7 @@ class OnScreenJoystick : public engine::Component, public engine::PointerTarget 
     engine::Vec3 baseRest_;
     engine::Vec3 knobRest_;
     std::optional<std::int64_t> finger_;
-    engine::Vec2 centre_;  // where the thumb landed, relative to this object's centre
+    engine::Vec2 centre_;  // where the thumb landed from this object's centre, in its own units
     engine::Vec2 touchAxes_;
 };
 

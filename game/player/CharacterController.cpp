@@ -14,6 +14,7 @@
 #include "engine/scene/Schema.hpp"
 #include "engine/store/PreferenceStore.hpp"
 #include "game/controls/OnScreenJoystick.hpp"
+#include "game/platform/Buzz.hpp"
 #include "game/player/CameraShake.hpp"
 #include "game/player/CharacterItems.hpp"
 #include "game/player/LevelCompleteCard.hpp"
@@ -394,11 +395,13 @@ void CharacterController::RespawnAtCheckpoint(engine::Vec2 at) {
     if (LevelTally* tally = LevelTally::Of(scene())) tally->NoteHeartLost();
     scene().Instantiate(heartPS, {at.x, at.y, 0.0f});
     PlayEffectSound(scene(), "HeartSound");
+    Buzz(scene());
 }
 
 void CharacterController::FinalDeath() {
     StopMusic();
     PlayEffectSound(scene(), "DeathSound");
+    Buzz(scene());
     const engine::Vec3 at = object().position();
     scene().Remove(object());
     scene().Instantiate(DeadBody(), at);

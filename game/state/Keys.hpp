@@ -19,6 +19,8 @@ inline constexpr const char* kJumpType = "JumpType";
 inline constexpr const char* kControlsSize = "ControlsSize";
 inline constexpr const char* kGameMusic = "GameMusic";
 inline constexpr const char* kGameSound = "GameSound";
+// 1 (also when missing) a short vibration on stomps, hearts lost and deaths; 2 none.
+inline constexpr const char* kVibration = "Vibration";
 inline constexpr const char* kBear = "Bear";
 inline constexpr const char* kPowerup = "Powerup";
 inline constexpr const char* kMorph = "Morph";

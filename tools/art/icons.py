@@ -158,12 +158,55 @@ def level_map():
                  stroke_linecap="round")]
 
 
+def vibration():
+    # A phone between two pairs of shaking marks.
+    phone = "M36,14 L60,14 Q66,14 66,20 L66,76 Q66,82 60,82 L36,82 Q30,82 30,76 L30,20 " \
+            "Q30,14 36,14Z M36,24 L36,68 L60,68 L60,24Z"
+    return [path(phone, fill=W, fill_rule="evenodd"), circle(48, 75, 3.5, fill=W),
+            stroke("M20,34 L14,42 L20,50 L14,58", 6), stroke("M76,34 L82,42 L76,50 L82,58", 6)]
+
+
+def shoe():
+    # A sneaker from the side, toe to the right, with a stripe and a sole.
+    upper = "M14,64 L16,30 Q17,24 23,25 L36,28 Q42,30 44,38 Q48,48 62,50 L78,54 Q88,58 86,66 Z"
+    return [path(upper, fill=W, stroke=W, stroke_width=4, stroke_linejoin="round"),
+            rect(10, 64, 80, 14, 7, fill=W),
+            path("M26,40 L40,54", fill="none", stroke=DETAIL, stroke_width=5, stroke_linecap="round"),
+            rect(14, 66, 72, 4, 2, fill=DETAIL, opacity=0.45)]
+
+
+def hat():
+    # A wide-brimmed hat with a band.
+    crown = "M28,62 L32,26 Q34,16 48,16 Q62,16 64,26 L68,62Z"
+    brim = "M8,66 Q8,56 48,56 Q88,56 88,66 Q88,76 48,76 Q8,76 8,66Z"
+    return [path(crown, fill=W), path(brim, fill=W), rect(30, 46, 36, 9, 2, fill=DETAIL)]
+
+
+def butterfly():
+    wings = ("M47,44 C36,18 12,14 12,32 C12,46 28,50 44,50 C28,54 18,64 24,76 C32,86 44,70 47,56Z "
+             "M49,44 C60,18 84,14 84,32 C84,46 68,50 52,50 C68,54 78,64 72,76 C64,86 52,70 49,56Z")
+    return [path(wings, fill=W), rect(44, 34, 8, 40, 4, fill=DETAIL),
+            stroke("M46,36 L38,18 M50,36 L58,18", 4), circle(30, 32, 5, fill=DETAIL, opacity=0.5),
+            circle(66, 32, 5, fill=DETAIL, opacity=0.5)]
+
+
+def bear():
+    # A bear's head: round ears, a muzzle and a nose.
+    return [circle(24, 26, 14, fill=W), circle(72, 26, 14, fill=W), circle(48, 52, 32, fill=W),
+            circle(24, 26, 6, fill=DETAIL, opacity=0.45), circle(72, 26, 6, fill=DETAIL, opacity=0.45),
+            circle(36, 46, 4.5, fill=DETAIL), circle(60, 46, 4.5, fill=DETAIL),
+            path("M38,66 Q38,56 48,56 Q58,56 58,66 Q58,74 48,74 Q38,74 38,66Z", fill=DETAIL,
+                 opacity=0.3),
+            path("M42,60 Q48,56 54,60 Q52,66 48,66 Q44,66 42,60Z", fill=DETAIL)]
+
+
 GLYPHS = {
     "play": play, "shop": shop, "settings": settings, "quit": quit_door, "back": back,
     "music": music, "sound": sound, "gift": gift, "camera": camera, "f": facebook_f, "bird": bird,
     "check": check, "close": close, "left": left, "right": right, "joystick": joystick,
     "jump": jump, "trophy": trophy, "lock": lock, "pause": pause, "restart": restart,
-    "map": level_map,
+    "map": level_map, "vibration": vibration, "shoe": shoe, "hat": hat, "butterfly": butterfly,
+    "bear": bear,
 }
 
 

@@ -2,20 +2,20 @@
 
 python3 tools/scenes/settings.py
 
-Music and sound effects (On / Off), the side of the joystick (one button showing the side,
-a tap swaps it), and the jump button (Left / Right / Off). Every button is named after the
+Music, sound effects and vibration (On / Off), the side of the joystick (one button showing
+the side, a tap swaps it), the jump button (Left / Right / Off) and the controls' size. Every button is named after the
 handler it calls. On the radio rows a selected option wears a green face with a tick; the
 setting components show and hide those faces.
 """
 from ui_kit import BROWN, Screen, comp, image
 
-PANEL = (640, 428, 940, 552)
-ROW_Y = [212, 312, 412, 512, 612]
+PANEL = (640, 420, 940, 560)
+ROW_Y = [200 + 86 * row for row in range(6)]
 ICON_X = 236
 LABEL_X = 400
 OPTIONS_LEFT = 536
 OPTIONS_RIGHT = 1080
-BUTTON_H = 84
+BUTTON_H = 78
 
 
 def option_centres(count):
@@ -71,7 +71,7 @@ def joystick_row(s, y):
 def controls_preview(s, cx, cy, width):
     """A small level screen beside the joystick's button: where the stick and the jump
     button stand with the settings as they are (the preview follows every tap)."""
-    w, h = width, 88
+    w, h = width, 80
     s.box("ControlsPreview", cx, cy, w, h, comp("UiImage", color="#ff8fd3ff", cornerRadius=18.0),
           comp("ControlsPreview", stick="PreviewStick", jump="PreviewJump", note="PreviewNote",
                cornerX=w / 2 - 36, sharedShift=52.0), parent="Panel")
@@ -117,9 +117,10 @@ def main():
     s.picture("Panel", image("panel"), cx, cy, w, h, anchor="center", keep_aspect=False)
     on_off_row(s, "Music", "MusicSelector", "icon_music", "Music", ROW_Y[0])
     on_off_row(s, "Sound", "SoundSelector", "icon_sound", "Sound", ROW_Y[1])
-    joystick_row(s, ROW_Y[2])
-    jump_row(s, ROW_Y[3])
-    size_row(s, ROW_Y[4])
+    on_off_row(s, "Vibration", "VibrationSelector", "icon_vibration", "Vibration", ROW_Y[2])
+    joystick_row(s, ROW_Y[3])
+    jump_row(s, ROW_Y[4])
+    size_row(s, ROW_Y[5])
     s.finish("settings.tmj")
 
 

@@ -53,9 +53,13 @@ CARD_TOP = 168
 ARROW_XS = (204, 1076)
 CARD_Y = CARD_TOP + CARD_H / 2
 TAB_Y, TAB_D, TAB_GAP = 662, 72, 6
-# What the pages hold, written over their tabs: first and last page of each group.
-TAB_GROUPS = [("Shoes", 1, 3), ("Hats and gear", 4, 7), ("Pets", 8, 9)]
-TAB_CAPTION_Y = 606
+# What each page holds, drawn on its tab on a disc of its kind's colour: shoes, hats and
+# gear, then the pets (butterflies, bears). Tabs of one kind tell themselves apart by a small
+# page number in their corner.
+SHOES, HATS, PETS = "#ffe0623a", "#ff3f7fd0", "#ff3fa24a"
+TAB_ICONS = [("icon_shoe", SHOES)] * 3 + [("icon_hat", HATS)] * 4 + [("icon_butterfly", PETS),
+                                                                    ("icon_bear", PETS)]
+TAB_DISC_D, TAB_ICON_D = 54, 42
 GREEN = "#ff3fae3a"
 
 
@@ -241,11 +245,11 @@ class ShopScreen(Screen):
                      comp("UiButton", onClick=f"ShopManager.{handler}", target="ShopManager",
                           image=image("button_round"), pressedImage=image("button_round_pressed")),
                      parent="PageTabs")
-            self.text(handler + "Label", str(page), x, TAB_Y - 4, TAB_D, TAB_D, 34, outline=3, parent=handler)
-        for words, first, last in TAB_GROUPS:
-            left, right = tab_x(first) - TAB_D / 2, tab_x(last) + TAB_D / 2
-            self.text("PageGroup" + words.split()[0], words, (left + right) / 2, TAB_CAPTION_Y,
-                      right - left, 28, 26, outline=3, parent="PageTabs")
+            icon, colour = TAB_ICONS[page - 1]
+            self.panel(handler + "Disc", x, TAB_Y - 3, TAB_DISC_D, TAB_DISC_D, colour, TAB_DISC_D / 2,
+                       parent=handler)
+            self.picture(handler + "Icon", image(icon), x, TAB_Y - 4, TAB_ICON_D, TAB_ICON_D, parent=handler)
+            self.text(handler + "Label", str(page), x + 24, TAB_Y + 18, 26, 32, 26, outline=3, parent=handler)
 
     def counters(self):
         # Clear of the title on a 4:3 screen, where the right edge comes 160 units closer.

@@ -3,6 +3,8 @@
 // back to the keys and gamepad when no finger holds it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/input/Input.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/UiElement.hpp"
@@ -69,6 +71,39 @@ TEST_P(JoystickDrag, GivesAxesInTheUnitRange) {
 
 INSTANTIATE_TEST_SUITE_P(Drags, JoystickDrag, ::testing::ValuesIn(kDrags), test::CaseName{});
 
+// The settings' controls size scales the stick around its centre; the push for full
+// deflection scales with it, and the stick still lands under the thumb.
+struct SizeCase {
+    const char* name;
+    float scale;
+    float push;  // canvas units right of where the thumb landed
+    float axis;
+};
+
+const SizeCase kSizes[] = {
+    {"SmallerFullAtItsOwnRim", 0.8f, kRadius * 0.8f, 1.0f},
+    {"SmallerHalfwayIsHalfway", 0.8f, kRadius * 0.4f, (0.5f - 0.18f) / 0.82f},
+    {"LargerNotFullAtTheUsualRim", 1.25f, kRadius, (0.8f - 0.18f) / 0.82f},
+    {"LargerFullAtItsOwnRim", 1.25f, kRadius * 1.25f, 1.0f},
+};
+
+class JoystickSize : public Joystick, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(JoystickSize, ReachGrowsWithTheDrawnStick) {
+    const float scale = GetParam().scale;
+    h.Find("LeftJoystick")->SetLocalScale({scale, scale, 1.0f});
+    Finger(Kind::Down, kLanding);
+    EXPECT_NEAR(CentreOf("LeftBase").x, kLanding.x, 0.01f);
+    EXPECT_NEAR(CentreOf("LeftBase").y, kLanding.y, 0.01f);
+    Finger(Kind::Move, kLanding + engine::Vec2{GetParam().push, 0.0f});
+    EXPECT_NEAR(stick().Horizontal(), GetParam().axis, 1e-4f);
+    // The knob stays under the finger up to the stick's own rim.
+    EXPECT_NEAR(CentreOf("LeftKnob").x - kLanding.x, std::min(GetParam().push, kRadius * scale),
+                0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, JoystickSize, ::testing::ValuesIn(kSizes), test::CaseName{});
+
 TEST_F(Joystick, KeepsItsFingerOffItsAreaUntilLifted) {
     Finger(Kind::Down, kLanding);
     Finger(Kind::Move, {900.0f, 500.0f});
@@ -86,6 +121,26 @@ TEST_F(Joystick, WithoutAFingerReportsTheKeysAndGamepad) {
     EXPECT_EQ(stick().Axes(), engine::Vec2{});  // the thumb wins while it holds
     Finger(Kind::Up, kLanding);
     EXPECT_EQ(stick().Axes(), (engine::Vec2{-1.0f, 0.6f}));
+}
+
+TEST_F(Joystick, WithoutAFingerTheKnobShowsTheKeysWithinTheRim) {
+    const engine::Vec2 rest = CentreOf("LeftBase");
+    struct Keys {
+        engine::Vec2 axes;
+        engine::Vec2 knob;  // canvas units from the base's centre, y down
+    };
+    constexpr float kDiagonal = kRadius * 0.70710678f;
+    const Keys cases[] = {{{1.0f, 0.0f}, {kRadius, 0.0f}},
+                          {{0.0f, 1.0f}, {0.0f, -kRadius}},
+                          {{-0.5f, 0.0f}, {-kRadius / 2, 0.0f}},
+                          {{1.0f, 1.0f}, {kDiagonal, -kDiagonal}}};
+    for (const Keys& keys : cases) {
+        h.input.SetKeyAxes(keys.axes);
+        h.Frames(1);
+        const engine::Vec2 knob = CentreOf("LeftKnob") - rest;
+        EXPECT_NEAR(knob.x, keys.knob.x, 0.01f) << keys.axes.x << "," << keys.axes.y;
+        EXPECT_NEAR(knob.y, keys.knob.y, 0.01f) << keys.axes.x << "," << keys.axes.y;
+    }
 }
 
 TEST_F(Joystick, RunsAndJumpsWithTwoFingersAtOnce) {

@@ -15,6 +15,7 @@ using Shown = std::vector<const char*>;
 // The objects that show a setting's value, per setting.
 const Shown kMusicFaces = {"MusicOnSelected", "MusicOffSelected"};
 const Shown kSoundFaces = {"SoundOnSelected", "SoundOffSelected"};
+const Shown kVibrationFaces = {"VibrationOnSelected", "VibrationOffSelected"};
 const Shown kJoystickButtons = {"JoystickLeft", "JoystickRight"};
 const Shown kJumpFaces = {"JumpLeftSelected", "JumpRightSelected", "JumpOffSelected"};
 
@@ -48,21 +49,24 @@ TEST_P(SettingsDisplayTest, ShowsTheStoredValueAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsDisplayTest,
-    testing::Values(DisplayCase{keys::kGameMusic, std::nullopt, kMusicFaces, {"MusicOnSelected"}},
-                    DisplayCase{keys::kGameMusic, 1, kMusicFaces, {"MusicOnSelected"}},
-                    DisplayCase{keys::kGameMusic, 2, kMusicFaces, {"MusicOffSelected"}},
-                    DisplayCase{keys::kGameSound, std::nullopt, kSoundFaces, {"SoundOnSelected"}},
-                    DisplayCase{keys::kGameSound, 2, kSoundFaces, {"SoundOffSelected"}},
-                    DisplayCase{keys::kGameSound, 0, kSoundFaces, {"SoundOffSelected"}},
-                    DisplayCase{
-                        keys::kJoystickType, std::nullopt, kJoystickButtons, {"JoystickLeft"}},
-                    DisplayCase{keys::kJoystickType, 2, kJoystickButtons, {"JoystickRight"}},
-                    DisplayCase{keys::kJoystickType, 9, kJoystickButtons, {"JoystickRight"}},
-                    DisplayCase{keys::kJumpType, std::nullopt, kJumpFaces, {"JumpRightSelected"}},
-                    DisplayCase{keys::kJumpType, 1, kJumpFaces, {"JumpLeftSelected"}},
-                    DisplayCase{keys::kJumpType, 0, kJumpFaces, {"JumpOffSelected"}},
-                    // A value the game never writes leaves the objects as the scene set them.
-                    DisplayCase{keys::kJumpType, 5, kJumpFaces, {"JumpRightSelected"}}));
+    testing::Values(
+        DisplayCase{keys::kGameMusic, std::nullopt, kMusicFaces, {"MusicOnSelected"}},
+        DisplayCase{keys::kGameMusic, 1, kMusicFaces, {"MusicOnSelected"}},
+        DisplayCase{keys::kGameMusic, 2, kMusicFaces, {"MusicOffSelected"}},
+        DisplayCase{keys::kGameSound, std::nullopt, kSoundFaces, {"SoundOnSelected"}},
+        DisplayCase{keys::kGameSound, 2, kSoundFaces, {"SoundOffSelected"}},
+        DisplayCase{keys::kGameSound, 0, kSoundFaces, {"SoundOffSelected"}},
+        DisplayCase{keys::kVibration, std::nullopt, kVibrationFaces, {"VibrationOnSelected"}},
+        DisplayCase{keys::kVibration, 2, kVibrationFaces, {"VibrationOffSelected"}},
+        DisplayCase{keys::kVibration, 7, kVibrationFaces, {"VibrationOffSelected"}},
+        DisplayCase{keys::kJoystickType, std::nullopt, kJoystickButtons, {"JoystickLeft"}},
+        DisplayCase{keys::kJoystickType, 2, kJoystickButtons, {"JoystickRight"}},
+        DisplayCase{keys::kJoystickType, 9, kJoystickButtons, {"JoystickRight"}},
+        DisplayCase{keys::kJumpType, std::nullopt, kJumpFaces, {"JumpRightSelected"}},
+        DisplayCase{keys::kJumpType, 1, kJumpFaces, {"JumpLeftSelected"}},
+        DisplayCase{keys::kJumpType, 0, kJumpFaces, {"JumpOffSelected"}},
+        // A value the game never writes leaves the objects as the scene set them.
+        DisplayCase{keys::kJumpType, 5, kJumpFaces, {"JumpRightSelected"}}));
 
 struct TapCase {
     const char* button;
@@ -104,6 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"MusicOn", 1, keys::kGameMusic, 1, kMusicFaces, "MusicOnSelected"},
         TapCase{"SoundOff", std::nullopt, keys::kGameSound, 2, kSoundFaces, "SoundOffSelected"},
         TapCase{"SoundOn", 2, keys::kGameSound, 1, kSoundFaces, "SoundOnSelected"},
+        TapCase{"VibrationOff", std::nullopt, keys::kVibration, 2, kVibrationFaces,
+                "VibrationOffSelected"},
+        TapCase{"VibrationOn", 2, keys::kVibration, 1, kVibrationFaces, "VibrationOnSelected"},
         TapCase{"JoystickLeft", std::nullopt, keys::kJoystickType, 2, kJoystickButtons,
                 "JoystickRight"},
         TapCase{"JoystickRight", 2, keys::kJoystickType, 1, kJoystickButtons, "JoystickLeft"},

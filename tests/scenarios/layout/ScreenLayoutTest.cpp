@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/TouchFade.hpp"
 #include "game/player/CharacterController.hpp"
 #include "game/state/Keys.hpp"
 #include "game/state/SceneNumbers.hpp"
@@ -74,7 +75,8 @@ const ScreenCase kScreens[] = {
     {"Level1Paused", scenes::LevelScene(1), Tapped("PauseButton", 0.5)},
     {"Level1ControlsHint", scenes::LevelScene(1),
      [](ScenarioGame& game) {
-         game.session().input().NoteKeysOrPad();  // the hint is for keys and gamepads
+         game.session().input().NoteKeysOrPad();        // the hint is for keys and gamepads
+         game.Seconds(engine::TouchFade::kOutSeconds);  // the touch controls fade out
          Show(game, "ControlsHintCard");
      }},
     // These cards come after the player has jumped (level 1 cannot be finished or lost

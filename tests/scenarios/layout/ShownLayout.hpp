@@ -44,7 +44,8 @@ class ShownLayout {
         for (const auto& object : scene.objects()) {
             if (!object->activeInHierarchy() || object->removalPending()) continue;
             const auto* element = object->GetComponent<engine::UiElement>();
-            if (!element || (element->touchControl() && !input.touchControlsShown())) continue;
+            if (!element || (element->touchControl() && input.touchControlsOpacity() <= 0.0f))
+                continue;
             Add(*object, *element, canvas);
         }
     }
