@@ -90,8 +90,8 @@ def main(argv):
         for piece in names:
             with tempfile.TemporaryDirectory() as folder:
                 assets_with(piece, folder)
-                results = pool.map(plays, [(level, folder) for level in range(*levels[:1],
-                                                                               levels[1] + 1)])
+                results = pool.map(plays, [(level, folder)
+                                           for level in range(levels[0], levels[1] + 1)])
                 failed = [level for level, ok, _ in results if not ok]
                 met = sum(pieces_drawn(level) for level, _, _ in results)
                 line = f"{piece}: met {met} times in levels {levels[0]} to {levels[1]}, " + \
