@@ -7,7 +7,8 @@
 // tests/scenarios/routes/level_N.input), else by the jump marks of its map. The row gives
 // the seconds to the flag, the jumps, the enemies the player came near on the way (within
 // a tile and a half) and those she stomped, the level elements the map uses with their
-// number, the secret areas, and the take-off windows the route file notes: the tightest with
+// number, the secret areas, and the take-off windows the route file notes (for a level
+// played by its marks, the file of its windows, routes/level_N.windows): the tightest with
 // its mark, the median, and how many jumps are tight (under 0.35 s).
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,11 @@ std::string RouteFile(int level) {
     const std::string folder = LEAPLING_ROUTES_DIR;
     return level == 1 ? folder + "/level1_playthrough.input"
                       : folder + "/routes/level_" + std::to_string(level) + ".input";
+}
+
+// A level played by its marks: the windows leapling_route --windows measured for them.
+std::string WindowsFile(int level) {
+    return std::string(LEAPLING_ROUTES_DIR) + "/routes/level_" + std::to_string(level) + ".windows";
 }
 
 std::string Read(const std::string& file) {
@@ -178,6 +184,7 @@ Row Play(int level) {
         row.timing = TimingOf(NotedWindows(route));
     } else {
         marks = game.session().catalog().RouteFor(scene, game.session().assets());
+        row.timing = TimingOf(NotedWindows(Read(WindowsFile(level))));
     }
     app::RouteRunner runner(game, {}, marks);
     CountElements(*game.session().engine().scene(), row);

@@ -4,6 +4,11 @@
 //   build/leapling_route LEVEL [OUTPUT.input] --marks
 // (plays the marks alone: do they reach the flag? With OUTPUT, the moments they jumped
 // become a timed route, whose windows tools/route/sweep.py can then measure and note.)
+//   build/leapling_route LEVEL [OUTPUT.input] --windows
+// (measures each jump's window as the marks play the level, up to a quarter of a second either
+// way, the later jumps at their marks: a try ends once she is back on the marks' track,
+// so a long endless level takes minutes, not hours; OUTPUT gets the marks' timed route
+// with each jump's window.)
 //
 // The player holds right; for each jump in turn every take-off time from just after the
 // jump before (at most 4 s back) to 1 s after the moment she passes its mark is tried,
@@ -22,6 +27,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -56,6 +62,11 @@ constexpr float kProgress = 0.05f;
 constexpr float kPastTakeOff = 1.0f;
 constexpr double kTightWindow = 0.3;
 constexpr int kParallel = 4;
+// A try within this of the marks' track, at the same moment, is on it (a frame's run is 0.05).
+constexpr float kSamePlace = 0.01f;
+// Windows are measured up to this far either way of the marks' own moment.
+constexpr int kWindowFrames = 15;
+constexpr int kStride = 2;
 
 struct Game {
     Game(int level, const std::string& assets) : game(Settings(assets), log) {
@@ -85,13 +96,44 @@ bool Standing(Game& g) {
     return controller && (controller->onGround || controller->onDirt);
 }
 
+engine::Vec2 PlayerAt(Game& g) {
+    engine::Scene* scene = g.game.session().engine().scene();
+    engine::SceneObject* player = scene ? scene->Find("Character") : nullptr;
+    if (!player) return {};
+    const engine::Vec3 at = player->position();
+    return {at.x, at.y};
+}
+
+// Where the marks alone take the player, frame by frame, and when they jump.
+struct Track {
+    std::vector<engine::Vec2> at;
+    std::vector<double> pressed;
+};
+
+// Back on the marks' own track: standing where the marks have her at the same moment, with
+// as many jumps made. With the later jumps at their marks, everything ahead of her goes on
+// as it does for the marks (what she did differently lies behind her).
+bool OnTrack(Game& g, const app::RouteRunner& runner, const Track& track) {
+    const double now = g.game.session().time();
+    const auto frame = static_cast<std::size_t>(std::lround(now / kFrame));
+    if (frame == 0 || frame > track.at.size() || !Standing(g)) return false;
+    const auto jumped = static_cast<std::size_t>(
+        std::count_if(track.pressed.begin(), track.pressed.end(),
+                      [now](double at) { return at < now - kFrame / 2; }));
+    if (runner.jumpsDone() != jumped) return false;
+    const engine::Vec2 here = PlayerAt(g), there = track.at[frame - 1];
+    return std::abs(here.x - there.x) < kSamePlace && std::abs(here.y - there.y) < kSamePlace;
+}
+
 // What a try must do: pass the point `x`, or, when `landed`, stand on the ground a little
-// past where the tried jump took off.
+// past where the tried jump took off; with a `track`, also be back on it there.
 struct Goal {
     float x;
     bool landed;
+    const Track* track = nullptr;
     static Goal Past(float x) { return {x, false}; }
     static Goal Landing() { return {0.0f, true}; }
+    static Goal Rejoin(float x, const Track& track) { return {x, false, &track}; }
 };
 
 // Plays on with `runner` until the player reaches `goal` (or the level ends): true when
@@ -109,7 +151,11 @@ bool PlaysOn(Game& g, app::RouteRunner& runner, int scene, Goal goal) {
         float x = 0.0f;
         if (!runner.PlayerX(x) || g.game.session().run().totalHearts < hearts) return false;
         if (goal.landed && !landAt && runner.jumpsDone() > tried) landAt = x + kPastTakeOff;
-        if (goal.landed ? landAt && x >= *landAt && Standing(g) : x >= goal.x) return true;
+        const bool there = goal.landed ? landAt && x >= *landAt && Standing(g) : x >= goal.x;
+        // Back on the track only once the tried jump is made: until then it is still to come.
+        if (there && (!goal.track || (runner.jumpsDone() > tried && OnTrack(g, runner, *goal.track)))) {
+            return true;
+        }
         if (x > furthest + kProgress) furthest = x, movedAt = g.game.session().time();
     }
     return false;
@@ -205,17 +251,131 @@ int PlayTheMarks(Game& g, int level, const std::string& file) {
     return 0;
 }
 
+// The marks' own track, played in a game of its own so that `g` stays at the start.
+Track MarksTrack(int level, const std::string& assets) {
+    Game g(level, assets);
+    const int scene = game::scenes::LevelScene(level);
+    app::RouteRunner runner(g.game, {}, g.marks);
+    Track track;
+    while (!Finished(g, scene) && g.game.session().time() < kLevelLimitSeconds) {
+        runner.Frame(kFrame);
+        track.at.push_back(PlayerAt(g));
+    }
+    track.pressed = runner.pressedAt();
+    return track;
+}
+
+// Whether jump `i`, moved `offset` frames from the marks' moment, gets her back on the
+// marks' track.
+bool Rejoins(Game& g, int scene, const app::RouteRunner& runner, const Track& track,
+             std::size_t i, int offset) {
+    std::vector<double> tried(track.pressed.begin(), track.pressed.begin() + static_cast<long>(i));
+    // A shade early, so that it falls in the frame meant, not the one after.
+    tried.push_back(track.pressed[i] + offset * kFrame - 1e-5);
+    app::RouteRunner attempt = runner;
+    attempt.SetJumpTimes(tried);
+    return PlaysOn(g, attempt, scene, Goal::Rejoin(g.marks[i], track));
+}
+
+// Whether each of `offsets` works, four tries running at a time, a new one starting as
+// soon as any ends.
+std::vector<bool> TryAll(const std::vector<int>& offsets, const std::function<bool(int)>& works) {
+    std::vector<bool> ok(offsets.size());
+    std::vector<std::pair<pid_t, std::size_t>> running;
+    std::size_t next = 0;
+    while (next < offsets.size() || !running.empty()) {
+        while (next < offsets.size() && running.size() < static_cast<std::size_t>(kParallel)) {
+            const int offset = offsets[next];
+            running.emplace_back(Fork([&works, offset] { return works(offset); }), next++);
+        }
+        int status = 0;
+        const pid_t ended = wait(&status);
+        for (std::size_t r = 0; r < running.size(); ++r) {
+            if (running[r].first != ended) continue;
+            ok[running[r].second] = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            running.erase(running.begin() + static_cast<long>(r));
+            break;
+        }
+    }
+    return ok;
+}
+
+// How many frames in a row, up to `back` earlier and `kWindowFrames` later, jump `i` can
+// move from the marks' moment and still get her back on their track, the moment itself
+// counted. Every other frame is tried, then the frame at each edge.
+int FramesThatWork(Game& g, int scene, const app::RouteRunner& runner, const Track& track,
+                   std::size_t i, int back) {
+    const auto works = [&](int offset) { return Rejoins(g, scene, runner, track, i, offset); };
+    std::vector<int> offsets;
+    for (int offset = kStride; offset <= back; offset += kStride) offsets.push_back(-offset);
+    for (int offset = kStride; offset <= kWindowFrames; offset += kStride) offsets.push_back(offset);
+    const std::vector<bool> ok = TryAll(offsets, works);
+    const auto reach = [&](int direction, int limit) {
+        int far = 0;
+        for (std::size_t k = 0; k < offsets.size(); ++k) {
+            if (offsets[k] == direction * (far + kStride) && ok[k]) far += kStride;
+        }
+        return std::make_pair(far, far + 1 <= limit);
+    };
+    const auto [early, earlyEdge] = reach(-1, back);
+    const auto [late, lateEdge] = reach(1, kWindowFrames);
+    std::vector<int> edges;
+    if (earlyEdge) edges.push_back(-(early + 1));
+    if (lateEdge) edges.push_back(late + 1);
+    const std::vector<bool> edgeOk = TryAll(edges, works);
+    int frames = 1 + early + late;
+    for (bool edge : edgeOk) frames += edge;
+    return frames;
+}
+
+// Measures each jump's window with the later jumps at their marks, as the level tests play
+// them: a try ends once she is back on the marks' track (standing where they have her at
+// the same moment, with as many jumps made), since from there on the level goes as it
+// does for the marks. Writes the marks' moments with their windows as a timed route.
+int MeasureWindows(Game& g, int level, const std::string& assets, const std::string& file) {
+    const Track track = MarksTrack(level, assets);
+    if (track.pressed.size() != g.marks.size()) {
+        std::cerr << "level " << level << ": its marks do not reach the flag\n";
+        return 1;
+    }
+    const int scene = game::scenes::LevelScene(level);
+    app::RouteRunner runner(g.game, {}, g.marks);
+    std::vector<double> widths;
+    for (std::size_t i = 0; i < g.marks.size(); ++i) {
+        const double before = i == 0 ? app::RouteRunner::kHoldRightAt : track.pressed[i - 1];
+        const int back = std::min(
+            kWindowFrames, static_cast<int>(std::lround((track.pressed[i] - before) / kFrame)) - 1);
+        const double earliest = track.pressed[i] - back * kFrame;
+        while (g.game.session().time() + kFrame / 2 < earliest) runner.Frame(kFrame);
+        const int frames = FramesThatWork(g, scene, runner, track, i, back);
+        widths.push_back(frames * kFrame);
+        std::cerr << "jump " << i + 1 << " (mark x " << g.marks[i] << ") at " << track.pressed[i]
+                  << " s: window " << widths.back() << " s"
+                  << (widths.back() < kTightWindow ? "  TOO TIGHT" : "") << "\n";
+    }
+    const auto tightest = std::min_element(widths.begin(), widths.end());
+    const auto at = static_cast<std::size_t>(tightest - widths.begin());
+    std::cerr << "level " << level << ": " << widths.size() << " jumps, tightest window "
+              << *tightest << " s at jump " << at + 1 << " (mark x " << g.marks[at] << ")\n";
+    WriteRoute(level, static_cast<double>(track.at.size()) * kFrame, track.pressed, g.marks, widths,
+               file);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> positional;
     std::string assets = LEAPLING_ASSET_DIR;
     bool marksOnly = false;
+    bool windows = false;
     for (int a = 1; a < argc; ++a) {
         if (std::string(argv[a]) == "--assets" && a + 1 < argc) {
             assets = argv[++a];
         } else if (std::string(argv[a]) == "--marks") {
             marksOnly = true;
+        } else if (std::string(argv[a]) == "--windows") {
+            windows = true;
         } else {
             positional.push_back(argv[a]);
         }
@@ -224,12 +384,15 @@ int main(int argc, char** argv) {
     if (positional.empty() || positional.size() > 2 ||
         std::sscanf(positional[0].c_str(), "%d", &level) != 1 || level < 1 ||
         level > game::scenes::kHighestLevel) {
-        std::cerr << "usage: leapling_route LEVEL [OUTPUT.input] [--marks] [--assets DIR]\n";
+        std::cerr << "usage: leapling_route LEVEL [OUTPUT.input] [--marks | --windows] "
+                     "[--assets DIR]\n";
         return 2;
     }
     const int scene = game::scenes::LevelScene(level);
     Game g(level, assets);
-    if (marksOnly) return PlayTheMarks(g, level, positional.size() > 1 ? positional[1] : "");
+    const std::string output = positional.size() > 1 ? positional[1] : "";
+    if (marksOnly) return PlayTheMarks(g, level, output);
+    if (windows) return MeasureWindows(g, level, assets, output);
     std::vector<double> fixed;
     std::vector<double> widths;
     app::RouteRunner runner(g.game, {}, g.marks);

@@ -14,11 +14,36 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from level_kit import ASSETS, LOOKS, drawn, enemy_fields, joined, level_map, piece_map  # noqa: E402
+from level_kit import (ASSETS, LOOKS, PLATFORM_HALF_THICKNESS, Layout, Placer, drawn,  # noqa: E402
+                       joined, level_map, piece_map)
 from tiled import comp, generated_main, prop  # noqa: E402
 import generated  # noqa: E402  (on the path through tiled)
 
 FOLDER = os.path.join(ASSETS, "scenes")
+
+# Pits and spikes that pieces show over safe ground first.
+SPIKED_PLANKS = """
+    c c c
+   _______
+#####^^^^^###
+#############"""
+FERRY_PIT = """
+    c c
+             
+###E    #####
+###     #####"""
+CRUMBLE_PIT = """
+   c  c
+            
+## C  C  ###
+##       ###"""
+
+
+def floored(body):
+    """A piece's safe first showing: its pits floored one tile down, its spikes gone."""
+    lines = body.split("\n")
+    return "\n".join(lines[:-2] + [lines[-2].replace("^", "#"), lines[-1].replace(" ", "#")])
+
 
 # name: (difficulty, marks, drawing)
 PIECES = {
@@ -115,8 +140,8 @@ PIECES = {
 #############
 #############"""),
     # From here on the pieces of the levels made from their number. Guards stand on the
-    # ground the route runs on, at the foot of a block: the route jumps over them from the
-    # block's top (or lands on their heads).
+    # ground the route runs on, at the foot of a block, each walking over its own cell: the
+    # route jumps over them from the block's top.
     "guarded_step": (3, "  j  j    j  j    j  j  ", """
     cc      cc      cc
    BBBZ    BBBS    BBBZ
@@ -202,17 +227,109 @@ PIECES = {
    BBBZ       BBBS
 ##########^#########^###
 ########################"""),
+    # From here on the pieces with the level elements: each first over safe ground (a ditch
+    # one tile deep instead of a pit), then over pits and beside guards. Nothing in them
+    # waits for a moment of its own: a player who holds right meets them the same way
+    # whenever she comes (see FERRY and GHOST below).
+    "spring_wall": (2, "", """
+    cc
+   BBBBB
+ T BBBBB
+###BBBBB####
+############"""),
+    "coin_blocks": (2, "   j   j  ", """
+   ?   ?
+          
+          
+##########
+##########"""),
+    "low_planks": (2, "   j         ", floored(SPIKED_PLANKS)),
+    "ferry_ditch": (3, "  j   j      ", floored(FERRY_PIT)),
+    "crumble_ditch": (3, " j  j  j    ", floored(CRUMBLE_PIT)),
+    "ghost_step": (3, "  j  j    ", """
+    cc
+   BBBY
+##########
+##########"""),
+    "spiked_planks": (4, "   j         ", SPIKED_PLANKS),
+    "ferry_pit": (4, "  j   j      ", FERRY_PIT),
+    "coin_guard": (4, "   j   j  j    ", """
+   ?           
+         cc    
+        BBBZ   
+###############
+###############"""),
+    "crumble_pit": (5, " j  j  j    ", CRUMBLE_PIT),
+    "spring_guard": (5, "       j       ", """
+     cc
+   BBBBB
+ T BBBBBZ
+###BBBBB#######
+###############"""),
+    "ferry_guard": (6, "  j   j   j  j     ", """
+    c c      cc
+           BBBZ    
+###E    ###########
+###     ###########"""),
+    "ghost_crumble": (6, "  j  j    j  j  j    ", """
+    cc        c  c     
+   BBBY                
+########### C  C  #####
+###########       #####"""),
+    "crumble_guard": (7, " j  j  j   j  j     ", """
+   c  c       cc
+            BBBZ     
+## C  C  ############
+##       ############"""),
 }
 
-# Guards keep their place: standing, they meet a player who holds on to the right at the
-# same spot whenever she comes.
-GUARD_PIECES = {"guarded_step", "guarded_stairs", "guard_pair", "spiked_guard", "guard_tower",
-                "guarded_spikes", "gauntlet", "tower"}
+# A pair of platforms that go one tile across and back in step: four tiles wide, they
+# cover the middle three of a five-tile pit whatever their phase, so the jumps onto them
+# and off them land whenever she comes.
+FERRY = "E"
+FERRY_TRAVEL = 1.0
+# A ghost that flies over one cell only, bobbing at the foot of a step like a guard.
+GHOST = "Y"
 
 
-def guard_fields(lay, c, r):
-    return [comp(f"{'Zombie' if lay.at(c, r) == 'Z' else 'Skeleton'}Controller",
-                 whatIsPath="Ground", speed=0.0)]
+def ferries(p, layer):
+    lay = p.lay
+    for c, r in lay.cells(FERRY):
+        for left in (c, c + 2):
+            fields = comp("MovingPlatform", travelX=FERRY_TRAVEL, travelY=0.0, phase=0.0)
+            p.place(layer, "moving_platform.tx", "MovingPlatform", left + 1.0,
+                    lay.height - r - PLATFORM_HALF_THICKNESS, props=[fields])
+
+
+def short_ghosts(p, layer):
+    lay = p.lay
+    for c, r in lay.cells(GHOST):
+        p.place(layer, "ghost.tx", "Ghost", *lay.cell(c, r))
+        p.box(layer, "GhostPath", c, lay.height - r - 1, 1, 1,
+              props=[prop("layer", "Path"), comp("Collider", trigger=True)])
+
+
+def paced(rows):
+    """Each guard on the ground walks to and fro over its own cell: bricks set flush in the
+    ground on either side turn it, so wherever it is when she comes, it is within that
+    cell, and the jump over it from the block beside it clears it."""
+    rows = [list(row) for row in rows]
+    for c, r in Layout(["".join(row) for row in rows]).cells("S") + \
+            Layout(["".join(row) for row in rows]).cells("Z"):
+        for side in (c - 1, c + 1):
+            if rows[r + 1][side] == "#":
+                rows[r + 1][side] = "B"
+    return ["".join(row) for row in rows]
+
+
+def piece_with_elements(rows):
+    m = piece_map(rows)
+    world = next(layer for layer in m.layers if layer["name"] == "World")
+    p = Placer(m, Layout(rows))
+    ferries(p, world)
+    short_ghosts(p, world)
+    return m
+
 
 START = drawn("", """
 BBBBB
@@ -240,7 +357,7 @@ FINISH = drawn("", """
 
 def piece_rows(name):
     _, marks, body = PIECES[name]
-    return drawn(marks, body)
+    return paced(drawn(marks, body))
 
 
 def frame(look):
@@ -267,8 +384,7 @@ def write_catalogue():
 
 def maps():
     made = [(os.path.join(FOLDER, f"piece_{name}.tmj"),
-             lambda name=name: piece_map(piece_rows(name),
-                                         guard_fields if name in GUARD_PIECES else enemy_fields))
+             lambda name=name: piece_with_elements(piece_rows(name)))
             for name in PIECES]
     made += [(os.path.join(FOLDER, f"endless_frame_{look}.tmj"), lambda look=look: frame(look))
              for look in LOOKS]

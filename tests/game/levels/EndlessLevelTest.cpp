@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/tiled/AssetLibrary.hpp"
 #include "engine/tiled/LoadError.hpp"
@@ -102,6 +104,53 @@ TEST(EndlessLevel, NoPieceFollowsItselfAndNoneComesAgainBeforeTheOthersHaveCome)
         std::set<std::string> first;
         for (std::size_t i = 0; i < round; ++i) first.insert(pieces[i].first);
         EXPECT_EQ(first.size(), round) << "level " << level;
+    }
+}
+
+// What a level's objects are made from: their templates' names ("ghost" for
+// "../templates/ghost.tx") and the components they set; `walkers` gets the guards' fields.
+std::set<std::string> MadeFrom(const nlohmann::json& map, std::vector<nlohmann::json>& walkers) {
+    std::set<std::string> kinds;
+    for (const auto& layer : map.at("layers")) {
+        if (!layer.contains("objects")) continue;
+        for (const auto& object : layer.at("objects")) {
+            if (object.contains("template")) {
+                kinds.insert(std::filesystem::path(object.at("template").get<std::string>())
+                                 .stem()
+                                 .string());
+            }
+            if (!object.contains("properties")) continue;
+            for (const auto& property : object.at("properties")) {
+                const std::string name = property.at("name");
+                kinds.insert(name);
+                if (name == "SkeletonController" || name == "ZombieController") {
+                    walkers.push_back(property.at("value"));
+                }
+            }
+        }
+    }
+    return kinds;
+}
+
+TEST(EndlessLevel, EveryLevelElementComesInEarlyAndStaysOnAndTheGuardsWalk) {
+    engine::AssetLibrary assets(test::GameAssets());
+    const std::vector<std::string> elements = {"moving_platform", "crumbling_platform", "spring",
+                                               "one_way_plank",   "coin_block",         "ghost"};
+    // The first levels made from their number, and levels on the plateau.
+    for (const auto& [first, last] : {std::pair{14, 19}, std::pair{40, 45}}) {
+        std::set<std::string> used;
+        std::vector<nlohmann::json> walkers;
+        for (int level = first; level <= last; ++level) {
+            const auto kinds = MadeFrom(EndlessLevel::Make(level, assets).map, walkers);
+            used.insert(kinds.begin(), kinds.end());
+        }
+        for (const auto& element : elements) {
+            EXPECT_TRUE(used.count(element)) << element << " in levels " << first << " to " << last;
+        }
+        ASSERT_FALSE(walkers.empty());
+        for (const auto& fields : walkers) {
+            EXPECT_NE(fields.value("speed", 1.0), 0.0) << fields.dump();
+        }
     }
 }
 
