@@ -103,15 +103,20 @@ TEST_P(EndlessWindows, AreMeasuredForTheMarksAsTheyStandAndLeaveRoom) {
     }
 }
 
+std::string LevelName(const ::testing::TestParamInfo<int>& info) {
+    return "Level" + std::to_string(info.param);
+}
+
+// The authored levels and the levels made from their number apart, so that a build can
+// run them apart (the sanitizer build plays the authored ones; see tests/CMakeLists.txt).
+INSTANTIATE_TEST_SUITE_P(Authored, LevelRoute, ::testing::Range(1, game::EndlessLevel::kFirstLevel),
+                         LevelName);
+INSTANTIATE_TEST_SUITE_P(Endless, LevelRoute,
+                         ::testing::Range(game::EndlessLevel::kFirstLevel, kLastCheckedLevel + 1),
+                         LevelName);
+
 INSTANTIATE_TEST_SUITE_P(Endless, EndlessWindows,
                          ::testing::Range(game::EndlessLevel::kFirstLevel, kLastCheckedLevel + 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Level" + std::to_string(info.param);
-                         });
-
-INSTANTIATE_TEST_SUITE_P(Levels, LevelRoute, ::testing::Range(1, kLastCheckedLevel + 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Level" + std::to_string(info.param);
-                         });
+                         LevelName);
 
 }  // namespace
