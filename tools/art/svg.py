@@ -330,7 +330,8 @@ def embed_png(path_, x, y, w, h, **a):
               href=f"data:image/png;base64,{data}", **a)
 
 
-OPTIMISER = "optipng -o2"
+# The lossless optimiser every picture goes through; its words are in each picture's stamp.
+OPTIMISER = ["optipng", "-o2"]
 
 
 def rasterize(text, width, height):
@@ -344,7 +345,7 @@ def rasterize(text, width, height):
                         rsvg, svg_path], check=True)
         # Losslessly smaller (a palette where the colours fit one, better compression): the
         # browser downloads every picture.
-        subprocess.run(["optipng", "-quiet", "-o2", rsvg], check=True)
+        subprocess.run([*OPTIMISER, "-quiet", rsvg], check=True)
         with open(rsvg, "rb") as handle:
             return handle.read()
 
@@ -356,7 +357,7 @@ def render(doc, out_path, recolor=None):
         text = re.sub(r"#[0-9a-fA-F]{6}\b", lambda m: recolor(m.group(0)), text)
     width, height = doc.pixels
     # The stamp names the optimiser too, so a change of it draws every picture again.
-    generated.write_drawing(out_path, f"{width}x{height} {OPTIMISER}\n{text}",
+    generated.write_drawing(out_path, f"{width}x{height} {' '.join(OPTIMISER)}\n{text}",
                             lambda: rasterize(text, width, height))
 
 
