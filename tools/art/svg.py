@@ -334,18 +334,23 @@ def embed_png(path_, x, y, w, h, **a):
 # Every picture is mapped to a palette of at most 256 colours by pngquant, then packed
 # losslessly by optipng: the browser downloads every picture. A picture whose palette would
 # fall below the quality floor keeps its own colours (pngquant then exits with 99). Flat art
-# is mapped without dithering, whose noise packs badly; gradients (the skies) are dithered,
-# or they band. The words of each step are in every picture's stamp, so a change of any
-# draws every picture again.
+# is mapped without dithering, whose noise packs badly; wide gradients (the skies) band
+# without it, and half-strength dithering smooths them at under half full dithering's bytes.
+# The words of each step are in every picture's stamp, so a change of any draws every picture
+# again.
 QUANTISER = ["pngquant", "--quality=90-100", "--speed", "1", "--strip"]
-UNDITHERED = ["--nofs"]
+DITHERING = {False: ["--nofs"], True: ["--floyd=0.5"]}
 QUALITY_FLOOR_MISSED = 99
 OPTIMISER = ["optipng", "-o2"]
 
 
+def quantiser(dither):
+    return [*QUANTISER, *DITHERING[dither]]
+
+
 def packing_words(dither):
     """The command words of the steps a picture drawn with or without dithering goes through."""
-    return [*QUANTISER, *([] if dither else UNDITHERED), *OPTIMISER]
+    return [*quantiser(dither), *OPTIMISER]
 
 
 def raster(text, width, height):
@@ -367,10 +372,9 @@ def packed(png, dither):
         path_ = os.path.join(tmp, "art.png")
         with open(path_, "wb") as handle:
             handle.write(png)
-        quantiser = [*QUANTISER, *([] if dither else UNDITHERED)]
-        done = subprocess.run([*quantiser, "--force", "--ext", ".png", path_])
+        done = subprocess.run([*quantiser(dither), "--force", "--ext", ".png", path_])
         if done.returncode not in (0, QUALITY_FLOOR_MISSED):
-            raise RuntimeError(f"{quantiser[0]} failed with status {done.returncode}")
+            raise RuntimeError(f"{QUANTISER[0]} failed with status {done.returncode}")
         subprocess.run([*OPTIMISER, "-quiet", path_], check=True)
         with open(path_, "rb") as handle:
             return handle.read()
