@@ -341,6 +341,7 @@ def embed_png(path_, x, y, w, h, **a):
 QUANTISER = ["pngquant", "--quality=90-100", "--speed", "1", "--strip"]
 DITHERING = {False: ["--nofs"], True: ["--floyd=0.5"]}
 QUALITY_FLOOR_MISSED = 99
+TRANSPARENT_BLACK = "transparent-black"  # names transparent_black() in the stamp
 OPTIMISER = ["optipng", "-o2"]
 
 
@@ -349,8 +350,8 @@ def quantiser(dither):
 
 
 def packing_words(dither):
-    """The command words of the steps a picture drawn with or without dithering goes through."""
-    return [*quantiser(dither), *OPTIMISER]
+    """The words of the steps a picture drawn with or without dithering goes through."""
+    return [*quantiser(dither), TRANSPARENT_BLACK, *OPTIMISER]
 
 
 def raster(text, width, height):
@@ -375,9 +376,28 @@ def packed(png, dither):
         done = subprocess.run([*quantiser(dither), "--force", "--ext", ".png", path_])
         if done.returncode not in (0, QUALITY_FLOOR_MISSED):
             raise RuntimeError(f"{QUANTISER[0]} failed with status {done.returncode}")
+        with open(path_, "rb") as handle:
+            mapped = handle.read()
+        with open(path_, "wb") as handle:
+            handle.write(transparent_black(mapped))
         subprocess.run([*OPTIMISER, "-quiet", path_], check=True)
         with open(path_, "rb") as handle:
             return handle.read()
+
+
+def transparent_black(png):
+    """The PNG with its palette's fully transparent colours black, as the rasteriser leaves
+    every clear pixel: the game scales pictures linearly, blending edges with their clear
+    neighbours' colours, so another colour there would tint every edge."""
+    chunks = generated.png_chunks(png)
+    alphas = next((body for kind, body in chunks if kind == b"tRNS"), b"")
+    out = []
+    for kind, body in chunks:
+        if kind == b"PLTE":
+            body = b"".join(b"\0\0\0" if i < len(alphas) and alphas[i] == 0 else body[i * 3:i * 3 + 3]
+                            for i in range(len(body) // 3))
+        out.append(generated.png_chunk(kind, body))
+    return generated.PNG_SIGNATURE + b"".join(out)
 
 
 def render(doc, out_path, recolor=None, dither=False):
