@@ -157,6 +157,14 @@ EMSCRIPTEN_KEEPALIVE void leapling_later_pictures_mounted() {
     if (running) running->laterPicturesMounted = true;
 }
 
+// Called by the page when the second package could not be fetched and the player, told so,
+// goes back to the main menu instead of waiting: its screens need only the first package.
+EMSCRIPTEN_KEEPALIVE void leapling_back_to_menu() {
+    if (!running) return;
+    running->waitShown = false;
+    running->session.engine().ReplaceHeldSceneLoad(game::scenes::kMainMenu);
+}
+
 // Called by the page at the first touch, click or key. Browsers keep sound locked until
 // then, and opening the device takes one a fifth of a second: the first frame does not wait.
 EMSCRIPTEN_KEEPALIVE void leapling_open_sound() {

@@ -1,7 +1,10 @@
 // Plays the web build in headless Chromium as a phone would: taps through the main menu and
 // the character choice into level 1 with touch events, hides and shows the page, reloads it
 // and checks that the progress is still there; then, with the second package (the levels'
-// pictures) held back, that level 1 waits for it. Writes screenshots into the build folder.
+// pictures) held back, that level 1 waits for it; with it failing on the way (an overloaded
+// server, a dropped connection, a stall), that it still comes; and with a server that never
+// sends it, that the player is told so and can try again or go back to the menu. Writes
+// screenshots into the build folder.
 //   node tools/web/play-test.mjs build-web
 import { join } from "node:path";
 import { chromium } from "playwright-core";
@@ -54,11 +57,108 @@ async function setHidden(page, hidden) {
   }, hidden);
 }
 
+// A phone's context without the service worker (which would fetch the files past the
+// server's faults), its console and its page errors kept.
+async function phonePage() {
+  const context = await browser.newContext({ viewport: phone, hasTouch: true, isMobile: true,
+                                             deviceScaleFactor: 1, serviceWorkers: "block" });
+  const page = await context.newPage();
+  const seen = { console: [], errors: [] };
+  page.on("console", (message) => seen.console.push(message.text()));
+  page.on("pageerror", (error) => seen.errors.push(error.message));
+  return { context, page, seen };
+}
+
+async function intoLevel1(page, what) {
+  await waitFor(page, `${what}: the main menu runs`, (s) => s.scene === 0 && s.time > 1.5);
+  await tap(page, "GameButton");
+  await waitFor(page, `${what}: the character choice opens`, (s) => s.scene === 16 && s.time > 1.5);
+  await tap(page, "BoyButton");
+}
+
+const laterData = "/leapling-later.data";
+
+// The levels' pictures fail three times on the way, each in its own way: they still come.
+async function flakyNetwork() {
+  const answers = ["unavailable", "dropped", "stalled"];
+  const flaky = await serve(root, (path) => (path === laterData ? answers.shift() : null));
+  const { context, page, seen } = await phonePage();
+  try {
+    await page.goto(`http://127.0.0.1:${flaky.address().port}/`);
+    await intoLevel1(page, "on a bad network");
+    await waitFor(page, "on a bad network, level 1 starts once the pictures come", (s) => s.scene === 1 && s.time > 1, 60);
+    const tries = seen.console.filter((line) => line.startsWith("leapling: leapling-later.data"));
+    check("each failed try is logged with the file and what went wrong",
+          tries.length === 3 && /status 503/.test(tries[0]) && /connection failed/.test(tries[1]) &&
+            /nothing came/.test(tries[2]), tries.join(" / "));
+    check("no picture was missing on a bad network", !seen.console.some((line) => line.includes("cannot be read")));
+    check("no page error on a bad network", seen.errors.length === 0, seen.errors.join(" / "));
+  } finally {
+    await context.close();
+    flaky.close();
+  }
+}
+
+// A server that never sends the levels' pictures until it is mended: the waiting player
+// reads why, tries again, goes back to the menu, and later plays level 1 with the choice
+// made before still there.
+async function deadNetwork() {
+  let mended = false;
+  let asked = 0;
+  const dead = await serve(root, (path) => (path === laterData && !mended && ++asked ? "unavailable" : null));
+  const { context, page, seen } = await phonePage();
+  const shown = (id) => page.evaluate((name) => {
+    const element = document.getElementById(name);
+    return !element.hidden && !element.closest("[hidden]");
+  }, id);
+  const told = async (what) => {
+    const end = Date.now() + 30000;
+    while (Date.now() < end && !(await shown("offline"))) await page.waitForTimeout(100);
+    check(what, await shown("offline"));
+  };
+  try {
+    await page.goto(`http://127.0.0.1:${dead.address().port}/`);
+    await intoLevel1(page, "on a dead network");
+    await told("on a dead network, the waiting player is told the level cannot load");
+    check("the message says what happened and what to do",
+          (await page.textContent("#offline-message")) === "Can't load the level. Check your connection.");
+    await page.screenshot({ path: join(root, "screenshot-offline-2532x1170.png") });
+    const frames = (await state(page)).frames;
+    await page.waitForTimeout(300);
+    const now = await state(page);
+    check("the game runs on behind the message, the level still held", now.scene === 16 && now.frames > frames);
+    check("the last failure is logged with the file and its status",
+          seen.console.some((line) => /after 4 tries: leapling-later.data: status 503/.test(line)));
+
+    const before = asked;
+    await page.tap("#retry");
+    check("trying again shows the loading bar", (await shown("progress")) && !(await shown("offline")));
+    await told("after trying again on a dead network, the player is told again");
+    check("trying again fetched the pictures anew", asked > before, `${asked - before} more requests`);
+
+    await page.tap("#back");
+    await waitFor(page, "back to the menu opens the main menu", (s) => s.scene === 0 && s.time > 1);
+    check("the curtain is gone over the menu", !(await shown("loading")));
+    check("the choice made before is still there", (await state(page)).store.CharacterType === 1);
+
+    mended = true;
+    await tap(page, "GameButton");
+    await waitFor(page, "on a mended network, the character choice or level 1 follows",
+                  (s) => s.scene === 16 || s.scene === 1);
+    if ((await state(page)).scene === 16) await tap(page, "BoyButton");
+    await waitFor(page, "on a mended network, level 1 starts", (s) => s.scene === 1 && s.time > 1, 30);
+    check("no page error on a dead network", seen.errors.length === 0, seen.errors.join(" / "));
+  } finally {
+    await context.close();
+    dead.close();
+  }
+}
+
+const phone = { width: 2532, height: 1170 };
 const server = await serve(root);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch(chromiumOptions());
 try {
-  const phone = { width: 2532, height: 1170 };
   const context = await browser.newContext({ viewport: phone, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
   const page = await context.newPage();
   page.on("console", (message) => { if (process.env.LEAPLING_WEB_VERBOSE) console.log("page:", message.text()); });
@@ -121,6 +221,9 @@ try {
   check("the loading bar is gone then", !(await loadingShown()));
   check("no picture was missing on any screen", missing.length === 0, missing.join(" / "));
   await slow.close();
+
+  await flakyNetwork();
+  await deadNetwork();
 } catch (error) {
   if (!String(error.message).startsWith("stopping")) check("the browser run", false, error.message);
 } finally {

@@ -11,15 +11,39 @@ const types = {
   ".webmanifest": "application/manifest+json",
 };
 
+// How a bad network answers, for the browser test: `fault(path)` names one of these for a
+// request or nothing for a good answer.
+const faults = {
+  // The server is overloaded.
+  unavailable(response) {
+    response.writeHead(503);
+    response.end();
+  },
+  // The connection drops halfway through the body.
+  dropped(response, body, type) {
+    response.writeHead(200, { "content-type": type, "content-length": body.length });
+    response.write(body.subarray(0, body.length >> 1), () => response.destroy());
+  },
+  // Part of the body comes, then nothing more: the connection is left open until the
+  // client gives up.
+  stalled(response, body, type) {
+    response.writeHead(200, { "content-type": type, "content-length": body.length });
+    response.write(body.subarray(0, body.length >> 2));
+  },
+};
+
 // Only files inside the build folder are served, and only on this machine.
-export function serve(root) {
+export function serve(root, fault = () => null) {
   const server = createServer(async (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
     const file = join(root, path.endsWith("/") ? path + "index.html" : path);
     try {
       if (path.includes("..")) throw new Error("outside");
       const body = await readFile(file);
-      response.writeHead(200, { "content-type": types[extname(file)] || "application/octet-stream" });
+      const type = types[extname(file)] || "application/octet-stream";
+      const bad = fault(path);
+      if (bad) return faults[bad](response, body, type);
+      response.writeHead(200, { "content-type": type });
       response.end(body);
     } catch {
       response.writeHead(404);
