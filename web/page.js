@@ -65,6 +65,48 @@ for (const type of ["touchend", "mouseup", "keydown"]) {
   window.addEventListener(type, onGesture, { capture: true });
 }
 
+// An error of IndexedDB or of the file system over it, in words.
+function describe(error) {
+  if (!error) return "no reason given";
+  return error.message ? `${error.name || "error"}: ${error.message}` : String(error.errno ?? error);
+}
+
+// IndexedDB may fail to answer at first (a browser busy starting, storage blocked): the
+// saved progress is read again a few times. A game that starts without it must not
+// write its fresh progress over the saved one: its progress then stays in memory only.
+const readBackTries = 3;
+let savesReadBack = false;
+function readBackSaves(attempt) {
+  FS.syncfs(true, (error) => {
+    if (error && attempt < readBackTries) {
+      setTimeout(() => readBackSaves(attempt + 1), 500 * attempt);
+      return;
+    }
+    savesReadBack = !error;
+    if (error) {
+      console.warn(`leapling: the saved progress could not be read back (${describe(error)}); ` +
+                   "this visit's progress is kept in memory only, the saved progress is left as it is");
+    }
+    startGame();
+  });
+}
+
+function startGame() {
+  loading.hidden = true;
+  Module.ccall("leapling_start", null, [], []);
+  gameStarted = true;
+  openSound();
+  fetchLaterPictures();
+}
+
+// A hidden page gets no more frames and may be closed without one: the game saves and
+// writes its progress back at once.
+function onHidden() {
+  if (gameStarted) Module.ccall("leapling_page_hidden", null, [], []);
+}
+document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") onHidden(); });
+window.addEventListener("pagehide", onHidden);
+
 var Module = {
   canvas,
   print: (text) => console.log(text),
@@ -79,19 +121,18 @@ var Module = {
   leaplingMountSaves(folder) {
     FS.mkdirTree(folder);
     FS.mount(IDBFS, {}, folder);
-    FS.syncfs(true, (error) => {
-      if (error) console.warn("leapling: the saved progress could not be read back: " + error);
-      loading.hidden = true;
-      Module.ccall("leapling_start", null, [], []);
-      gameStarted = true;
-      openSound();
-      fetchLaterPictures();
-    });
+    readBackSaves(1);
   },
+  // A refused write (the browser's storage full, IndexedDB failing) is tried again by the
+  // game; the progress stays in memory meanwhile.
   leaplingWriteBackSaves() {
+    if (!savesReadBack) {
+      Module.ccall("leapling_saves_written_back", null, ["number"], [0]);
+      return;
+    }
     FS.syncfs(false, (error) => {
-      if (error) console.warn("leapling: the progress could not be written to the browser: " + error);
-      Module.ccall("leapling_saves_written_back", null, [], []);
+      if (error) console.warn("leapling: the progress could not be written to the browser's storage: " + describe(error));
+      Module.ccall("leapling_saves_written_back", null, ["number"], [error ? 0 : 1]);
     });
   },
   leaplingWaitForLaterPictures: () => waitForLaterPictures(),

@@ -3,8 +3,10 @@
 // and checks that the progress is still there; then, with the second package (the levels'
 // pictures) held back, that level 1 waits for it; with it failing on the way (an overloaded
 // server, a dropped connection, a stall), that it still comes; and with a server that never
-// sends it, that the player is told so and can try again or go back to the menu. Writes
-// screenshots into the build folder.
+// sends it, that the player is told so and can try again or go back to the menu; that a
+// refused write to the browser's storage is tried again, that a page hidden for good (no
+// further frame) has its progress written back, and that saved progress which could not be
+// read back is never written over. Writes screenshots into the build folder.
 //   node tools/web/play-test.mjs build-web
 import { join } from "node:path";
 import { chromium } from "playwright-core";
@@ -154,6 +156,132 @@ async function deadNetwork() {
   }
 }
 
+// Once the game has been loaded, the service worker keeps its files: a server that then
+// answers with an error does not keep the player out of a level.
+async function keptCopy() {
+  let failing = false;
+  const failed = await serve(root, (path) => (failing && path === laterData ? "unavailable" : null));
+  const context = await browser.newContext({ viewport: phone, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const warnings = [];
+  page.on("console", (message) => { if (message.text().includes("leapling-later")) warnings.push(message.text()); });
+  try {
+    await page.goto(`http://127.0.0.1:${failed.address().port}/`);
+    await waitFor(page, "with a service worker, the main menu runs", (s) => s.scene === 0);
+    const end = Date.now() + 30000;
+    const keptThere = () => page.evaluate(async () => !!(await caches.match("leapling-later.data")));
+    while (Date.now() < end && !(await keptThere())) await page.waitForTimeout(200);
+    check("the service worker keeps the levels' pictures", await keptThere());
+    failing = true;
+    await page.reload();
+    await intoLevel1(page, "with the server failing after a first load");
+    await waitFor(page, "with the server failing after a first load, level 1 starts from the kept copy",
+                  (s) => s.scene === 1 && s.time > 1, 20);
+    check("no try failed", warnings.length === 0, warnings.join(" / "));
+  } finally {
+    await context.close();
+    failed.close();
+  }
+}
+
+// The browser's storage misbehaving, set from the test: writes refused as when it is full,
+// the first opens of the save folder's database failing (`#refuse-opens=N` in the address), and the page's
+// frames stopped as a hidden tab's are.
+function misbehavingStorage() {
+  const opens = Number((/refuse-opens=(\d+)/.exec(location.hash) || [0, 0])[1]);
+  window.leaplingTest = { refuseWrites: false, opensToRefuse: opens, stopFrames: false };
+  const open = IDBFactory.prototype.open;
+  IDBFactory.prototype.open = function (...args) {
+    const saves = args[0] === "/save";  // emscripten opens a database of its own
+    if (saves && leaplingTest.opensToRefuse > 0 && leaplingTest.opensToRefuse--) throw new DOMException("not now", "UnknownError");
+    return open.apply(this, args);
+  };
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (...args) {
+    if (leaplingTest.refuseWrites) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+    return put.apply(this, args);
+  };
+  const frame = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (call) => (leaplingTest.stopFrames ? 0 : frame(call));
+}
+
+// The store's keys as IndexedDB holds them ({} when it holds no store).
+const storedInBrowser = (page) => page.evaluate(() => new Promise((done) => {
+  const request = indexedDB.open("/save");
+  request.onerror = () => done({});
+  request.onsuccess = () => {
+    const db = request.result;
+    if (!db.objectStoreNames.contains("FILE_DATA")) return done({});
+    const get = db.transaction("FILE_DATA").objectStore("FILE_DATA").get("/save/store.json");
+    const text = () => new TextDecoder().decode(get.result.contents);
+    get.onsuccess = () => { db.close(); done(get.result ? JSON.parse(text()).keys : {}); };
+    get.onerror = () => { db.close(); done({}); };
+  };
+}));
+
+async function waitUntil(page, test, seconds) {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    if (await test()) return true;
+    await page.waitForTimeout(100);
+  }
+  return false;
+}
+
+async function browserStorage() {
+  const { context, page, seen } = await phonePage();
+  await context.addInitScript(misbehavingStorage);
+  const address = url + "#";
+  const warned = (text) => seen.console.some((line) => line.includes(text));
+  try {
+    await page.goto(address);
+    await waitFor(page, "with storage misbehaving: the main menu runs", (s) => s.scene === 0 && s.time > 1.5);
+    await tap(page, "GameButton");
+    await waitFor(page, "with storage misbehaving: the character choice opens", (s) => s.scene === 16 && s.time > 1.5);
+    const before = (await state(page)).savesWrittenBack;
+    await page.evaluate(() => { leaplingTest.refuseWrites = true; });
+    await tap(page, "BoyButton");
+    check("a write the full storage refuses is logged with why",
+          await waitUntil(page, () => warned("QuotaExceededError"), 5));
+    check("the game keeps the choice meanwhile", (await state(page)).store.CharacterType === 1);
+    await page.evaluate(() => { leaplingTest.refuseWrites = false; });
+    check("once there is room again the write is tried again and stored",
+          await waitUntil(page, async () => (await state(page)).savesWrittenBack > before, 10) &&
+            (await storedInBrowser(page)).CharacterType?.value === 1);
+
+    await waitFor(page, "with storage misbehaving: level 1 starts", (s) => s.scene === 1 && s.time > 1);
+    await page.evaluate(() => { leaplingTest.stopFrames = true; });
+    await page.waitForTimeout(300);
+    const frames = (await state(page)).frames;
+    check("before the page is hidden, the level's first totals are not yet stored",
+          !("TotalCoins" in (await storedInBrowser(page))));
+    await setHidden(page, true);
+    check("a page hidden with no further frame saves and writes its progress back at once",
+          await waitUntil(page, async () => "TotalCoins" in (await storedInBrowser(page)), 5));
+    check("no frame ran meanwhile", (await state(page)).frames === frames);
+
+    await page.goto(url + "#refuse-opens=1");
+    await page.reload();
+    await waitFor(page, "storage that fails to open once: the progress is read back on the next try",
+                  (s) => s.scene === 0 && s.store.CharacterType === 1);
+
+    await page.goto(url + "#refuse-opens=3");
+    await page.reload();
+    await waitFor(page, "storage that cannot be read: the game starts all the same", (s) => s.scene === 0 && s.time > 1.5);
+    check("it is logged that the progress could not be read back", warned("could not be read back"));
+    await tap(page, "GameButton");
+    await waitFor(page, "without the saved progress, the character choice opens", (s) => s.scene === 16 && s.time > 1.5);
+    await tap(page, "GirlButton");
+    await waitFor(page, "without the saved progress, level 1 starts", (s) => s.scene === 1 && s.time > 1);
+    await page.waitForTimeout(2500);
+    const kept = await storedInBrowser(page);
+    check("the saved progress is not written over", kept.CharacterType?.value === 1, JSON.stringify(kept));
+    check("no page error with storage misbehaving", seen.errors.length === 0, seen.errors.join(" / "));
+  } finally {
+    await context.close();
+  }
+}
+
 const phone = { width: 2532, height: 1170 };
 const server = await serve(root);
 const url = `http://127.0.0.1:${server.address().port}/`;
@@ -224,6 +352,8 @@ try {
 
   await flakyNetwork();
   await deadNetwork();
+  await keptCopy();
+  await browserStorage();
 } catch (error) {
   if (!String(error.message).startsWith("stopping")) check("the browser run", false, error.message);
 } finally {
