@@ -127,7 +127,7 @@ var Module = {
   // game; the progress stays in memory meanwhile.
   leaplingWriteBackSaves() {
     if (!savesReadBack) {
-      Module.ccall("leapling_saves_written_back", null, ["number"], [0]);
+      setTimeout(() => Module.ccall("leapling_saves_written_back", null, ["number"], [0]));
       return;
     }
     FS.syncfs(false, (error) => {
@@ -170,9 +170,12 @@ async function fetchOnce(file, onProgress) {
     timer = setTimeout(() => { stalled = true; abort.abort(); }, stallSeconds * 1000);
   };
   watch();
+  onProgress(0);
   try {
     const response = await fetch(file, { signal: abort.signal });
     if (!response.ok) throw new Error(`${file}: status ${response.status} ${response.statusText}`.trim());
+    // The length sent, compressed when the server compresses: for the bar only (a body cut
+    // short fails the read itself).
     const total = Number(response.headers.get("content-length")) || 0;
     const reader = response.body.getReader();
     const chunks = [];
@@ -183,9 +186,8 @@ async function fetchOnce(file, onProgress) {
       if (done) break;
       chunks.push(value);
       received += value.length;
-      if (total) onProgress(received / total);
+      if (total) onProgress(Math.min(1, received / total));
     }
-    if (total && received !== total) throw new Error(`${file}: ${received} of ${total} bytes came`);
     const whole = new Uint8Array(received);
     let at = 0;
     for (const chunk of chunks) { whole.set(chunk, at); at += chunk.length; }
@@ -276,7 +278,6 @@ function showLaterPicturesFailed() {
 function waitForLaterPictures() {
   if (laterPictures === "mounted") return;
   screenWaiting = true;
-  progress.style.width = "0";
   showWaiting();
   if (laterPictures === "failed") fetchLaterPictures();
 }

@@ -80,9 +80,10 @@ async function intoLevel1(page, what) {
 
 const laterData = "/leapling-later.data";
 
-// The levels' pictures fail three times on the way, each in its own way: they still come.
+// The levels' pictures fail three times on the way, each in its own way: they still come,
+// the fourth time compressed as most servers send them.
 async function flakyNetwork() {
-  const answers = ["unavailable", "dropped", "stalled"];
+  const answers = ["unavailable", "dropped", "stalled", "gzipped"];
   const flaky = await serve(root, (path) => (path === laterData ? answers.shift() : null));
   const { context, page, seen } = await phonePage();
   try {
