@@ -1,7 +1,7 @@
 // The game in a browser. The save folder lives in the browser's IndexedDB: it is read
 // back before the game starts and written back within a second of every save (at once when
-// the page is paused), so a closed tab loses at most that second's saves. The browser owns
-// the loop and calls one frame at a time.
+// the page is paused or hidden), so a closed tab loses at most that second's saves. The
+// browser owns the loop and calls one frame at a time.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
