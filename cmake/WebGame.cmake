@@ -42,8 +42,17 @@ target_link_options(leapling PRIVATE
     "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/leapling.tiled-project"
     ${LEAPLING_WEB_LATER_EXCLUDED}
     "SHELL:--preload-file ${LEAPLING_WEB_FONT}@${LEAPLING_WEB_FONT}")
+# The first package is written by the link, so a changed asset must relink the game or the
+# browser would go on getting the old one.
+file(GLOB_RECURSE LEAPLING_WEB_FIRST CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+list(FILTER LEAPLING_WEB_FIRST EXCLUDE REGEX "/assets/(art-preview/|leapling\\.tiled-project$)")
+list(REMOVE_ITEM LEAPLING_WEB_FIRST ${LEAPLING_WEB_LATER_FILES})
 set_property(TARGET leapling APPEND PROPERTY LINK_DEPENDS ${LEAPLING_WEB_FONT}
-                                                         ${CMAKE_SOURCE_DIR}/app/web/sdl-helpers.js)
+                                                         ${CMAKE_SOURCE_DIR}/app/web/sdl-helpers.js
+                                                         ${LEAPLING_WEB_FIRST})
+# emscripten leaves leapling.js alone when its text is the same, which would leave it older
+# than the asset that caused the link, and every later build would link again.
+add_custom_command(TARGET leapling POST_BUILD COMMAND ${CMAKE_COMMAND} -E touch $<TARGET_FILE:leapling>)
 
 file(GLOB LEAPLING_WEB_PAGE CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
 foreach(file ${LEAPLING_WEB_PAGE})
