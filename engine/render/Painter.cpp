@@ -77,7 +77,6 @@ struct Preloaded {
     std::string file;
     Surface decoded{nullptr, SDL_FreeSurface};
     Vec2 size;  // 0 × 0: the file cannot be read
-    bool opaque = false;
     SDL_Point drawn{0, 0};
     PrescaledPicture::CutPtr cut;
 };
@@ -117,7 +116,6 @@ Preloaded ReadImage(const std::string& file, const Painter::DrawnSize* drawn, Ui
     SDL_Surface& decoded = *image.decoded;
     image.size = {static_cast<float>(decoded.w), static_cast<float>(decoded.h)};
     if (!drawn) return image;
-    image.opaque = WhollyOpaque(decoded);
     const SDL_Point size = (*drawn)(image.size);
     if (size.x <= 0 || size.y <= 0 || !fits(size)) return image;
     SDL_Surface* scaled =
@@ -127,6 +125,32 @@ Preloaded ReadImage(const std::string& file, const Painter::DrawnSize* drawn, Ui
     image.cut = PrescaledPicture::CutUp(scaled, screenFormat);
     image.drawn = size;
     return image;
+}
+
+// Reads `files` with `read` on up to `most` workers; each image is given to `keep` on this
+// thread as soon as it is read, so that a whole picture's cut becomes textures while the
+// workers read on.
+template <typename Read, typename Keep>
+void ReadAll(const std::vector<std::string>& files, unsigned most, const Read& read,
+             const Keep& keep) {
+    const unsigned threads =
+        kThreadsAvailable
+            ? std::min<unsigned>({most, std::max(1u, std::thread::hardware_concurrency()),
+                                  static_cast<unsigned>(files.size())})
+            : 0u;
+    if (threads == 0) {
+        for (const std::string& file : files) keep(read(file));
+        return;
+    }
+    ReadImages ready;
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) ready.Add(read(files[i]));
+    };
+    std::vector<std::future<void>> workers;
+    for (unsigned i = 0; i < threads; ++i) workers.push_back(std::async(std::launch::async, work));
+    for (std::size_t i = 0; i < files.size(); ++i) keep(ready.Next());
+    for (auto& worker : workers) worker.get();
 }
 
 // The format for opaque pictures: the screen's own when it has 32 bits a pixel and the
@@ -247,49 +271,29 @@ void Painter::Preload(const std::vector<std::string>& files,
     const auto keep = [this](Preloaded image) {
         if (image.size.x > 0) sizes_[image.file] = image.size;
         if (image.cut) {
-            opaque_[image.file] = image.opaque;
+            auto picture = PrescaledPicture::Upload(renderer_, *image.cut);
+            opaque_[image.file] = picture && picture->WhollyOpaque(image.drawn.x, image.drawn.y);
             const ScaledKey key{image.file, 0, 0, 0, 0, image.drawn.x, image.drawn.y, false};
-            scaled_.insert_or_assign(
-                key, Scaled{PrescaledPicture::Upload(renderer_, *image.cut), frame_});
+            scaled_.insert_or_assign(key, Scaled{std::move(picture), frame_});
             sources_.insert_or_assign(
                 image.file, Decoded{SurfacePtr(nullptr, SDL_FreeSurface), frame_, true, false});
         } else if (image.decoded) {
             sources_.insert_or_assign(image.file, Decoded{std::move(image.decoded), frame_});
         }
     };
-    const std::size_t count = wholes.size() + others.size();
-    const unsigned threads =
-        kThreadsAvailable ? std::min<unsigned>({kMostDecodeThreads,
-                                                std::max(1u, std::thread::hardware_concurrency()),
-                                                static_cast<unsigned>(count)})
-                          : 0u;
-    ReadImages read;
-    const auto add = [&](Preloaded image) {
-        if (threads == 0)
-            keep(std::move(image));
-        else
-            read.Add(std::move(image));
-    };
     const auto fits = [this](SDL_Point size) { return Fits(size.x, size.y); };
-    std::atomic<std::size_t> nextWhole{0}, nextOther{0};
-    // Some workers take the whole pictures first, one after another; all take the others.
-    const auto work = [&](bool wholesFirst) {
-        if (wholesFirst) {
-            for (std::size_t i = nextWhole++; i < wholes.size(); i = nextWhole++)
-                add(ReadImage(wholes[i], &whole.at(wholes[i]), screenFormat_, fits));
-        }
-        for (std::size_t i = nextOther++; i < others.size(); i = nextOther++)
-            add(ReadImage(others[i], nullptr, screenFormat_, fits));
-    };
-    std::vector<std::future<void>> workers;
-    for (unsigned i = 0; i < threads; ++i) {
-        workers.push_back(std::async(std::launch::async, work, i < kWholePicturesAtOnce));
-    }
-    if (threads == 0) work(true);
-    // Each is kept as it comes, so that a whole picture's cut becomes textures while the
-    // workers read on.
-    for (std::size_t i = 0; threads > 0 && i < count; ++i) keep(read.Next());
-    for (auto& worker : workers) worker.get();
+    // The whole pictures first, a few at a time, then the others on every worker, so that
+    // the sheets' decoded pixels are not alive beside the backdrops being scaled.
+    ReadAll(
+        wholes, kWholePicturesAtOnce,
+        [&](const std::string& file) {
+            return ReadImage(file, &whole.at(file), screenFormat_, fits);
+        },
+        keep);
+    ReadAll(
+        others, kMostDecodeThreads,
+        [&](const std::string& file) { return ReadImage(file, nullptr, screenFormat_, fits); },
+        keep);
 }
 
 SDL_Surface* Painter::Source(const std::string& file) {

@@ -20,16 +20,25 @@ struct CellSeen {
 std::vector<CellSeen> SeeCells(const SDL_Surface& surface, int top, int bottom, int cell) {
     std::vector<CellSeen> cells((surface.w + cell - 1) / cell);
     const Uint32 alphaMask = surface.format->Amask;
+    // The alpha of every pixel of a cell, or-ed and and-ed together.
+    std::vector<Uint32> any(cells.size(), 0), all(cells.size(), alphaMask);
     for (int y = top; y < bottom; ++y) {
-        const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
-        for (int x = 0; x < surface.w; ++x) {
-            Uint32 pixel;
-            SDL_memcpy(&pixel, row + x * 4, 4);
-            const Uint32 alpha = pixel & alphaMask;
-            CellSeen& seen = cells[x / cell];
-            seen.shown = seen.shown || alpha != 0;
-            seen.clear = seen.clear || alpha != alphaMask;
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const int left = static_cast<int>(c) * cell, right = std::min(left + cell, surface.w);
+            Uint32 cellAny = any[c], cellAll = all[c];
+            for (int x = left; x < right; ++x) {
+                cellAny |= row[x];
+                cellAll &= row[x];
+            }
+            any[c] = cellAny;
+            all[c] = cellAll;
         }
+    }
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        cells[c].shown = (any[c] & alphaMask) != 0;
+        cells[c].clear = (all[c] & alphaMask) != alphaMask;
     }
     return cells;
 }
@@ -192,6 +201,12 @@ bool PrescaledPicture::MakeTexture(SDL_Renderer* renderer, const SDL_Surface* pi
 PrescaledPicture::~PrescaledPicture() {
     if (opaque_.texture) SDL_DestroyTexture(opaque_.texture);
     if (mixed_.texture) SDL_DestroyTexture(mixed_.texture);
+}
+
+bool PrescaledPicture::WhollyOpaque(int width, int height) const {
+    long covered = 0;
+    for (const Piece& piece : opaque_.pieces) covered += long{piece.w} * piece.h;
+    return mixed_.pieces.empty() && covered == long{width} * height;
 }
 
 void PrescaledPicture::Draw(DrawList& list, SDL_Point at, Color tint) const {

@@ -55,6 +55,9 @@ class PrescaledPicture {
     PrescaledPicture(const PrescaledPicture&) = delete;
     PrescaledPicture& operator=(const PrescaledPicture&) = delete;
 
+    // Whether the picture, width × height pixels, has no transparent or translucent pixel.
+    bool WhollyOpaque(int width, int height) const;
+
     // Copies the picture with its top-left corner at `at`.
     void Draw(DrawList& list, SDL_Point at, Color tint) const;
 
