@@ -20,6 +20,9 @@ constexpr int kDeviceRate = 44100;
 constexpr int kDeviceChannels = 2;
 constexpr int kDeviceBufferFrames = 1024;  // Small, so effects start without lag.
 constexpr int kFullMixerVolume = MIX_MAX_VOLUME;
+// A clip this long (the music) is let go once converted: it is played at one pitch, and its
+// samples would stay beside the chunk's.
+constexpr float kLongClipSeconds = 5.0f;
 // Sample frames converted at a time when the rate stays the same.
 constexpr std::size_t kConvertBlockFrames = 16384;
 
@@ -307,6 +310,7 @@ std::unique_ptr<MixerAudio::CachedChunk> MixerAudio::BuildChunk(const std::strin
         log_.Warning("audio: cannot convert clip '" + clipName + "' (" + SDL_GetError() + ")");
         return nullptr;
     }
+    if (clip.DurationSeconds() >= kLongClipSeconds) library_.LetGo(clipName);
     built->chunk = Mix_QuickLoad_RAW(built->audio.data(), static_cast<Uint32>(built->audio.size()));
     if (!built->chunk) {
         log_.Warning("audio: cannot make a chunk from clip '" + clipName + "' (" + Mix_GetError() +
