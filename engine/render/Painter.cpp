@@ -329,11 +329,13 @@ const PrescaledPicture* Painter::ScaledPicture(const std::string& file, const SD
         Scaled made;
         if (source) {
             SDL_Rect from = frame.w > 0 ? frame : SDL_Rect{0, 0, source->w, source->h};
-            made.picture = PrescaledPicture::Make(renderer_, *source, from, width, height, flipX,
-                                                  screenFormat_);
+            SDL_Surface* scaled = PrescaledPicture::Scale(*source, from, width, height, flipX);
+            // A whole picture's decoded pixels go before it is cut and made into textures.
+            if (frame.w <= 0) LetGoOfWholePicture(file);
+            const auto cut = PrescaledPicture::CutUp(scaled, screenFormat_);
+            if (cut) made.picture = PrescaledPicture::Upload(renderer_, *cut);
         }
         found = scaled_.emplace(key, std::move(made)).first;
-        if (frame.w <= 0) LetGoOfWholePicture(file);
     }
     found->second.lastUsed = frame_;
     return found->second.picture.get();
