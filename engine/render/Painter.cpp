@@ -261,7 +261,9 @@ void Painter::Preload(const std::vector<std::string>& files,
     for (const std::string& file : files) {
         const auto known = sources_.find(file);
         const bool decoded = known != sources_.end() && !known->second.letGo;
-        auto& list = whole.count(file) ? wholes : others;
+        const auto drawn = whole.find(file);
+        if (drawn != whole.end() && ScaledAlready(file, drawn->second)) continue;
+        auto& list = drawn != whole.end() ? wholes : others;
         if (!textures_.count(file) && !decoded &&
             std::find(list.begin(), list.end(), file) == list.end()) {
             list.push_back(file);
@@ -271,10 +273,18 @@ void Painter::Preload(const std::vector<std::string>& files,
     const auto keep = [this](Preloaded image) {
         if (image.size.x > 0) sizes_[image.file] = image.size;
         if (image.cut) {
-            auto picture = PrescaledPicture::Upload(renderer_, *image.cut);
-            opaque_[image.file] = picture && picture->WhollyOpaque(image.drawn.x, image.drawn.y);
             const ScaledKey key{image.file, 0, 0, 0, 0, image.drawn.x, image.drawn.y, false};
-            scaled_.insert_or_assign(key, Scaled{std::move(picture), frame_});
+            // One scaled already (the last scene's backdrop) stays: the draw list may know
+            // its textures.
+            auto found = scaled_.find(key);
+            if (found == scaled_.end()) {
+                found = scaled_
+                            .emplace(key, Scaled{PrescaledPicture::Upload(renderer_, *image.cut),
+                                                 frame_})
+                            .first;
+            }
+            const PrescaledPicture* picture = found->second.picture.get();
+            opaque_[image.file] = picture && picture->WhollyOpaque(image.drawn.x, image.drawn.y);
             sources_.insert_or_assign(
                 image.file, Decoded{SurfacePtr(nullptr, SDL_FreeSurface), frame_, true, false});
         } else if (image.decoded) {
@@ -373,6 +383,13 @@ bool Painter::IsOpaque(const std::string& file) {
     if (auto known = opaque_.find(file); known != opaque_.end()) return known->second;
     const SDL_Surface* source = Source(file);
     return opaque_[file] = source && WhollyOpaque(*source);
+}
+
+bool Painter::ScaledAlready(const std::string& file, const DrawnSize& drawn) const {
+    const auto size = sizes_.find(file);
+    if (size == sizes_.end()) return false;
+    const SDL_Point at = drawn(size->second);
+    return scaled_.count({file, 0, 0, 0, 0, at.x, at.y, false}) != 0;
 }
 
 bool Painter::Fits(int width, int height) const {

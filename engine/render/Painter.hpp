@@ -106,6 +106,9 @@ class Painter {
     // cannot be read.
     SDL_Surface* Source(const std::string& file);
     void LetGoOfWholePicture(const std::string& file);
+    // Whether the whole picture is scaled already to the size it will be drawn at (the last
+    // scene had the same backdrop).
+    bool ScaledAlready(const std::string& file, const DrawnSize& drawn) const;
     // Whether a picture of that size can be one texture of the renderer's.
     bool Fits(int width, int height) const;
     const PrescaledPicture* ScaledPicture(const std::string& file, const SDL_Rect& frame, int width,

@@ -121,4 +121,22 @@ TEST_F(PainterPictures, APreloadedWholePictureNeedsItsFileNoMore) {
     }
 }
 
+// The next scene shows the same backdrop at the same size: it is not read again (its file
+// is gone here), only asked for its size, and the picture drawn is the one scaled before.
+TEST_F(PainterPictures, AWholePictureScaledAlreadyIsNotReadAgain) {
+    int asked = 0;
+    const auto sixteen = [&asked](engine::Vec2) {
+        ++asked;
+        return SDL_Point{16, 16};
+    };
+    painter->Preload({file.string()}, {{file.string(), sixteen}});
+    DrawPicture({0, 0, 16, 16});
+    std::filesystem::remove(file);
+    painter->Preload({file.string()}, {{file.string(), sixteen}});
+    EXPECT_EQ(asked, 2) << "once when read, once whether scaled already";
+    DrawPicture({0, 0, 16, 16});
+    EXPECT_GT(RedAt(8, 8), 150);
+    EXPECT_TRUE(log.lines.empty());
+}
+
 }  // namespace
