@@ -33,6 +33,10 @@ bool ClipLibrary::MakeInBackground(const std::string& name) {
     return false;
 }
 
+void ClipLibrary::LetGo(const std::string& name) {
+    made_.erase(name);
+}
+
 bool ClipLibrary::Ready(const std::string& name) const {
     auto making = making_.find(name);
     return making == making_.end() ||

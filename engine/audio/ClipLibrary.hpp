@@ -27,6 +27,9 @@ class ClipLibrary {
     bool MakeInBackground(const std::string& name);
     // Whether Get would return at once (a clip a worker is still making is not ready).
     bool Ready(const std::string& name) const;
+    // Drops a made clip's samples (an output that has converted it needs them no more); Get
+    // makes it again.
+    void LetGo(const std::string& name);
 
   private:
     std::map<std::string, Generator> generators_;

@@ -20,6 +20,38 @@ constexpr int kDeviceRate = 44100;
 constexpr int kDeviceChannels = 2;
 constexpr int kDeviceBufferFrames = 1024;  // Small, so effects start without lag.
 constexpr int kFullMixerVolume = MIX_MAX_VOLUME;
+// A clip this long (the music) is let go once converted: it is played at one pitch, and its
+// samples would stay beside the chunk's.
+constexpr float kLongClipSeconds = 5.0f;
+// Sample frames converted at a time when the rate stays the same.
+constexpr std::size_t kConvertBlockFrames = 16384;
+
+// The clip's samples converted by `convert` into `out`. Without a change of rate every
+// sample converts on its own, so a long clip (the music) goes through in blocks and the
+// converter's room to grow (several times the clip) is never needed all at once; a
+// resampled clip goes whole, which keeps its last moments.
+bool ConvertClip(SDL_AudioCVT& convert, const std::vector<std::int16_t>& samples,
+                 std::vector<Uint8>& out) {
+    const auto* bytes = reinterpret_cast<const Uint8*>(samples.data());
+    const std::size_t length = samples.size() * sizeof(samples[0]);
+    const std::size_t block =
+        convert.rate_incr == 1.0 ? kConvertBlockFrames * sizeof(samples[0]) : length;
+    std::vector<Uint8> converting;
+    out.clear();
+    out.reserve(
+        static_cast<std::size_t>(std::ceil(static_cast<double>(length) * convert.len_ratio)));
+    for (std::size_t at = 0; at < length; at += block) {
+        const std::size_t piece = std::min(block, length - at);
+        converting.assign(bytes + at, bytes + at + piece);
+        converting.resize(piece * static_cast<std::size_t>(convert.len_mult));
+        convert.buf = converting.data();
+        convert.len = static_cast<int>(piece);
+        if (SDL_ConvertAudio(&convert) < 0) return false;
+        out.insert(out.end(), converting.begin(), converting.begin() + convert.len_cvt);
+    }
+    out.shrink_to_fit();
+    return true;
+}
 
 // The sound libraries below SDL (ALSA, PulseAudio) print their own lines on stderr when a
 // machine has no sound device; while the device opens, those go nowhere and the game says
@@ -274,16 +306,11 @@ std::unique_ptr<MixerAudio::CachedChunk> MixerAudio::BuildChunk(const std::strin
         return nullptr;
     }
     auto built = std::make_unique<CachedChunk>();
-    convert.len = static_cast<int>(clip.samples.size() * sizeof(clip.samples[0]));
-    built->audio.resize(static_cast<std::size_t>(convert.len) * convert.len_mult);
-    std::memcpy(built->audio.data(), clip.samples.data(), static_cast<std::size_t>(convert.len));
-    convert.buf = built->audio.data();
-    if (SDL_ConvertAudio(&convert) < 0) {
+    if (!ConvertClip(convert, clip.samples, built->audio)) {
         log_.Warning("audio: cannot convert clip '" + clipName + "' (" + SDL_GetError() + ")");
         return nullptr;
     }
-    built->audio.resize(static_cast<std::size_t>(convert.len_cvt));
-    built->audio.shrink_to_fit();  // The converter needed room to grow; the chunk does not.
+    if (clip.DurationSeconds() >= kLongClipSeconds) library_.LetGo(clipName);
     built->chunk = Mix_QuickLoad_RAW(built->audio.data(), static_cast<Uint32>(built->audio.size()));
     if (!built->chunk) {
         log_.Warning("audio: cannot make a chunk from clip '" + clipName + "' (" + Mix_GetError() +

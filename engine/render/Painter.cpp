@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Log.hpp"
@@ -30,6 +33,9 @@ std::string TextKey(const std::string& text, int pixels, Color c, int outline, C
 // blits onto the usual window formats have fast paths.
 constexpr Uint32 kImageFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr unsigned kMostDecodeThreads = 8;
+// Whole pictures decoded and scaled at once while a scene's images are read: each holds its
+// decoded and its scaled pixels for a moment, a backdrop's several megabytes.
+constexpr unsigned kWholePicturesAtOnce = 2;
 // A browser build without threads decodes on the main thread.
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
 constexpr bool kThreadsAvailable = false;
@@ -56,6 +62,95 @@ SDL_Surface* Decode(const std::string& file) {
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(read, kImageFormat, 0);
     SDL_FreeSurface(read);
     return converted;
+}
+
+// Whether every pixel of a 32-bit image is opaque: one cell as large as the image.
+bool WhollyOpaque(const SDL_Surface& image) {
+    const auto pieces = PrescaledPicture::Pieces(image, std::max(image.w, image.h));
+    return pieces.size() == 1 && pieces[0].opaque;
+}
+
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+// One image read by Preload: its decoded pixels, or for a whole picture its scaled cut.
+struct Preloaded {
+    std::string file;
+    Surface decoded{nullptr, SDL_FreeSurface};
+    Vec2 size;  // 0 × 0: the file cannot be read
+    SDL_Point drawn{0, 0};
+    PrescaledPicture::CutPtr cut;
+};
+
+// What the workers have read, handed to the renderer's thread as each is ready.
+class ReadImages {
+  public:
+    void Add(Preloaded image) {
+        {
+            const std::lock_guard lock(mutex_);
+            ready_.push_back(std::move(image));
+        }
+        added_.notify_one();
+    }
+    Preloaded Next() {
+        std::unique_lock lock(mutex_);
+        added_.wait(lock, [this] { return !ready_.empty(); });
+        Preloaded image = std::move(ready_.front());
+        ready_.pop_front();
+        return image;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable added_;
+    std::deque<Preloaded> ready_;
+};
+
+// Decodes a file; a whole picture (`drawn` given) is also scaled and cut, its decoded pixels
+// let go as soon as they are scaled. `fits`: whether a size can be one texture.
+Preloaded ReadImage(const std::string& file, const Painter::DrawnSize* drawn, Uint32 screenFormat,
+                    const std::function<bool(SDL_Point)>& fits) {
+    Preloaded image;
+    image.file = file;
+    image.decoded.reset(Decode(file));
+    if (!image.decoded) return image;
+    SDL_Surface& decoded = *image.decoded;
+    image.size = {static_cast<float>(decoded.w), static_cast<float>(decoded.h)};
+    if (!drawn) return image;
+    const SDL_Point size = (*drawn)(image.size);
+    if (size.x <= 0 || size.y <= 0 || !fits(size)) return image;
+    SDL_Surface* scaled =
+        PrescaledPicture::Scale(decoded, {0, 0, decoded.w, decoded.h}, size.x, size.y, false);
+    if (!scaled) return image;
+    image.decoded.reset();
+    image.cut = PrescaledPicture::CutUp(scaled, screenFormat);
+    image.drawn = size;
+    return image;
+}
+
+// Reads `files` with `read` on up to `most` workers; each image is given to `keep` on this
+// thread as soon as it is read, so that a whole picture's cut becomes textures while the
+// workers read on.
+template <typename Read, typename Keep>
+void ReadAll(const std::vector<std::string>& files, unsigned most, const Read& read,
+             const Keep& keep) {
+    const unsigned threads =
+        kThreadsAvailable
+            ? std::min<unsigned>({most, std::max(1u, std::thread::hardware_concurrency()),
+                                  static_cast<unsigned>(files.size())})
+            : 0u;
+    if (threads == 0) {
+        for (const std::string& file : files) keep(read(file));
+        return;
+    }
+    ReadImages ready;
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) ready.Add(read(files[i]));
+    };
+    std::vector<std::future<void>> workers;
+    for (unsigned i = 0; i < threads; ++i) workers.push_back(std::async(std::launch::async, work));
+    for (std::size_t i = 0; i < files.size(); ++i) keep(ready.Next());
+    for (auto& worker : workers) worker.get();
 }
 
 // The format for opaque pictures: the screen's own when it has 32 bits a pixel and the
@@ -160,38 +255,55 @@ SDL_Texture* Painter::Texture(const std::string& file) {
     return textures_[file] = texture;
 }
 
-void Painter::Preload(const std::vector<std::string>& files) {
-    std::vector<std::string> missing;
+void Painter::Preload(const std::vector<std::string>& files,
+                      const std::map<std::string, DrawnSize>& whole) {
+    std::vector<std::string> wholes, others;
     for (const std::string& file : files) {
         const auto known = sources_.find(file);
         const bool decoded = known != sources_.end() && !known->second.letGo;
+        const auto drawn = whole.find(file);
+        if (drawn != whole.end() && ScaledAlready(file, drawn->second)) continue;
+        auto& list = drawn != whole.end() ? wholes : others;
         if (!textures_.count(file) && !decoded &&
-            std::find(missing.begin(), missing.end(), file) == missing.end()) {
-            missing.push_back(file);
+            std::find(list.begin(), list.end(), file) == list.end()) {
+            list.push_back(file);
         }
     }
-    std::vector<SDL_Surface*> decoded(missing.size(), nullptr);
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < missing.size(); i = next++)
-            decoded[i] = Decode(missing[i]);
-    };
-    const unsigned threads =
-        kThreadsAvailable ? std::min<unsigned>({kMostDecodeThreads,
-                                                std::max(1u, std::thread::hardware_concurrency()),
-                                                static_cast<unsigned>(missing.size())})
-                          : 1u;
-    std::vector<std::future<void>> workers;
-    for (unsigned i = 1; i < threads; ++i) workers.push_back(std::async(std::launch::async, work));
-    work();
-    for (auto& worker : workers) worker.get();
     // Files that fail are left for the first draw, which reports them.
-    for (std::size_t i = 0; i < missing.size(); ++i) {
-        if (decoded[i]) {
-            sources_.insert_or_assign(missing[i],
-                                      Decoded{SurfacePtr(decoded[i], SDL_FreeSurface), frame_});
+    const auto keep = [this](Preloaded image) {
+        if (image.size.x > 0) sizes_[image.file] = image.size;
+        if (image.cut) {
+            const ScaledKey key{image.file, 0, 0, 0, 0, image.drawn.x, image.drawn.y, false};
+            // One scaled already (the last scene's backdrop) stays: the draw list may know
+            // its textures.
+            auto found = scaled_.find(key);
+            if (found == scaled_.end()) {
+                found = scaled_
+                            .emplace(key, Scaled{PrescaledPicture::Upload(renderer_, *image.cut),
+                                                 frame_})
+                            .first;
+            }
+            const PrescaledPicture* picture = found->second.picture.get();
+            opaque_[image.file] = picture && picture->WhollyOpaque(image.drawn.x, image.drawn.y);
+            sources_.insert_or_assign(
+                image.file, Decoded{SurfacePtr(nullptr, SDL_FreeSurface), frame_, true, false});
+        } else if (image.decoded) {
+            sources_.insert_or_assign(image.file, Decoded{std::move(image.decoded), frame_});
         }
-    }
+    };
+    const auto fits = [this](SDL_Point size) { return Fits(size.x, size.y); };
+    // The whole pictures first, a few at a time, then the others on every worker, so that
+    // the sheets' decoded pixels are not alive beside the backdrops being scaled.
+    ReadAll(
+        wholes, kWholePicturesAtOnce,
+        [&](const std::string& file) {
+            return ReadImage(file, &whole.at(file), screenFormat_, fits);
+        },
+        keep);
+    ReadAll(
+        others, kMostDecodeThreads,
+        [&](const std::string& file) { return ReadImage(file, nullptr, screenFormat_, fits); },
+        keep);
 }
 
 SDL_Surface* Painter::Source(const std::string& file) {
@@ -227,11 +339,13 @@ const PrescaledPicture* Painter::ScaledPicture(const std::string& file, const SD
         Scaled made;
         if (source) {
             SDL_Rect from = frame.w > 0 ? frame : SDL_Rect{0, 0, source->w, source->h};
-            made.picture = PrescaledPicture::Make(renderer_, *source, from, width, height, flipX,
-                                                  screenFormat_);
+            SDL_Surface* scaled = PrescaledPicture::Scale(*source, from, width, height, flipX);
+            // A whole picture's decoded pixels go before it is cut and made into textures.
+            if (frame.w <= 0) LetGoOfWholePicture(file);
+            const auto cut = PrescaledPicture::CutUp(scaled, screenFormat_);
+            if (cut) made.picture = PrescaledPicture::Upload(renderer_, *cut);
         }
         found = scaled_.emplace(key, std::move(made)).first;
-        if (frame.w <= 0) LetGoOfWholePicture(file);
     }
     found->second.lastUsed = frame_;
     return found->second.picture.get();
@@ -246,9 +360,7 @@ void Painter::Frame(const std::string& file, const SDL_Rect& frame, const SDL_Re
     if (tint.a == 0 || to.w <= 0 || to.h <= 0) return;
     SDL_Rect shown;
     if (!SDL_IntersectRect(&to, &screen_, &shown)) return;
-    const bool fits = (maxTextureWidth_ == 0 || to.w <= maxTextureWidth_) &&
-                      (maxTextureHeight_ == 0 || to.h <= maxTextureHeight_);
-    if (!fits) {
+    if (!Fits(to.w, to.h)) {
         // Larger than the renderer's textures may be: stretched every frame instead.
         if (SDL_Texture* texture = Texture(file)) {
             const Vec2 size = TextureSize(texture);
@@ -270,14 +382,19 @@ void Painter::Frame(const std::string& file, const SDL_Rect& frame, const SDL_Re
 bool Painter::IsOpaque(const std::string& file) {
     if (auto known = opaque_.find(file); known != opaque_.end()) return known->second;
     const SDL_Surface* source = Source(file);
-    bool opaque = false;
-    if (source) {
-        // One cell as large as the image: opaque only if every pixel is.
-        const int whole = std::max(source->w, source->h);
-        const auto pieces = PrescaledPicture::Pieces(*source, whole);
-        opaque = pieces.size() == 1 && pieces[0].opaque;
-    }
-    return opaque_[file] = opaque;
+    return opaque_[file] = source && WhollyOpaque(*source);
+}
+
+bool Painter::ScaledAlready(const std::string& file, const DrawnSize& drawn) const {
+    const auto size = sizes_.find(file);
+    if (size == sizes_.end()) return false;
+    const SDL_Point at = drawn(size->second);
+    return scaled_.count({file, 0, 0, 0, 0, at.x, at.y, false}) != 0;
+}
+
+bool Painter::Fits(int width, int height) const {
+    return (maxTextureWidth_ == 0 || width <= maxTextureWidth_) &&
+           (maxTextureHeight_ == 0 || height <= maxTextureHeight_);
 }
 
 Vec2 Painter::TextureSize(SDL_Texture* texture) const {

@@ -8,6 +8,7 @@
 // look exactly as the one on the screen is neither drawn nor presented.
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,9 +39,15 @@ class Painter {
     Vec2 TextureSize(SDL_Texture* texture) const;
     // An image file's size in pixels (0 × 0 when it cannot be read).
     Vec2 ImageSize(const std::string& file);
+    // The size a whole picture will be drawn at, from the image's size in pixels; asked on
+    // worker threads while Preload runs.
+    using DrawnSize = std::function<SDL_Point(Vec2 imageSize)>;
     // Decodes the image files not yet read on worker threads, so that a new scene's
-    // pictures are ready for its first frame.
-    void Preload(const std::vector<std::string>& files);
+    // pictures are ready for its first frame. The `whole` pictures (backdrops) are scaled
+    // there too, to the size they will be drawn at, and their decoded pixels let go at once,
+    // a few at a time, so that a scene's large pictures are never all decoded together.
+    void Preload(const std::vector<std::string>& files,
+                 const std::map<std::string, DrawnSize>& whole = {});
 
     // Starts a frame on a screen of that size.
     void BeginFrame(int width, int height);
@@ -99,6 +106,11 @@ class Painter {
     // cannot be read.
     SDL_Surface* Source(const std::string& file);
     void LetGoOfWholePicture(const std::string& file);
+    // Whether the whole picture is scaled already to the size it will be drawn at (the last
+    // scene had the same backdrop).
+    bool ScaledAlready(const std::string& file, const DrawnSize& drawn) const;
+    // Whether a picture of that size can be one texture of the renderer's.
+    bool Fits(int width, int height) const;
     const PrescaledPicture* ScaledPicture(const std::string& file, const SDL_Rect& frame, int width,
                                           int height, bool flipX);
     TTF_Font* Font(int pixels, int outline);

@@ -20,16 +20,25 @@ struct CellSeen {
 std::vector<CellSeen> SeeCells(const SDL_Surface& surface, int top, int bottom, int cell) {
     std::vector<CellSeen> cells((surface.w + cell - 1) / cell);
     const Uint32 alphaMask = surface.format->Amask;
+    // The alpha of every pixel of a cell, or-ed and and-ed together.
+    std::vector<Uint32> any(cells.size(), 0), all(cells.size(), alphaMask);
     for (int y = top; y < bottom; ++y) {
-        const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
-        for (int x = 0; x < surface.w; ++x) {
-            Uint32 pixel;
-            SDL_memcpy(&pixel, row + x * 4, 4);
-            const Uint32 alpha = pixel & alphaMask;
-            CellSeen& seen = cells[x / cell];
-            seen.shown = seen.shown || alpha != 0;
-            seen.clear = seen.clear || alpha != alphaMask;
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const int left = static_cast<int>(c) * cell, right = std::min(left + cell, surface.w);
+            Uint32 cellAny = any[c], cellAll = all[c];
+            for (int x = left; x < right; ++x) {
+                cellAny |= row[x];
+                cellAll &= row[x];
+            }
+            any[c] = cellAny;
+            all[c] = cellAll;
         }
+    }
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        cells[c].shown = (any[c] & alphaMask) != 0;
+        cells[c].clear = (all[c] & alphaMask) != alphaMask;
     }
     return cells;
 }
@@ -92,10 +101,38 @@ std::vector<PrescaledPicture::Piece> PrescaledPicture::Pieces(const SDL_Surface&
     return pieces;
 }
 
-std::unique_ptr<PrescaledPicture> PrescaledPicture::Make(SDL_Renderer* renderer,
-                                                         SDL_Surface& source, const SDL_Rect& from,
-                                                         int width, int height, bool flipX,
-                                                         Uint32 screenFormat) {
+struct PrescaledPicture::Cut {
+    struct Pixels {
+        Part part;
+        Surface surface{nullptr, SDL_FreeSurface};  // the part's box, in its format
+    };
+    Pixels opaque, mixed;
+};
+
+void PrescaledPicture::CutDeleter::operator()(Cut* cut) const {
+    delete cut;
+}
+
+namespace {
+
+// The box around the part's pieces copied out of `scaled` in `format`; false when it cannot be.
+bool CopyBox(SDL_Surface& scaled, Uint32 format, PrescaledPicture::Cut::Pixels& pixels) {
+    const auto& pieces = pixels.part.pieces;
+    if (pieces.empty()) return true;
+    SDL_Rect box{pieces[0].x, pieces[0].y, pieces[0].w, pieces[0].h};
+    for (const PrescaledPicture::Piece& piece : pieces) {
+        const SDL_Rect rect{piece.x, piece.y, piece.w, piece.h};
+        SDL_UnionRect(&box, &rect, &box);
+    }
+    pixels.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, format));
+    pixels.part.box = box;
+    return pixels.surface && SDL_BlitSurface(&scaled, &box, pixels.surface.get(), nullptr) == 0;
+}
+
+}  // namespace
+
+SDL_Surface* PrescaledPicture::Scale(SDL_Surface& source, const SDL_Rect& from, int width,
+                                     int height, bool flipX) {
     Surface scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source.format->format),
                    SDL_FreeSurface);
     if (!scaled) return nullptr;
@@ -106,46 +143,70 @@ std::unique_ptr<PrescaledPicture> PrescaledPicture::Make(SDL_Renderer* renderer,
         return nullptr;
     }
     if (flipX) Mirror(*scaled);
-    SDL_SetSurfaceBlendMode(scaled.get(), SDL_BLENDMODE_NONE);
-    Part opaque, mixed;
-    for (const Piece& piece : Pieces(*scaled, kCellPixels)) {
-        (piece.opaque ? opaque : mixed).pieces.push_back(piece);
-    }
-    if (!MakeTexture(renderer, *scaled, screenFormat, opaque) ||
-        !MakeTexture(renderer, *scaled, SDL_PIXELFORMAT_ARGB8888, mixed)) {
-        SDL_DestroyTexture(opaque.texture);
-        return nullptr;
-    }
-    return std::unique_ptr<PrescaledPicture>(
-        new PrescaledPicture(std::move(opaque), std::move(mixed)));
+    return scaled.release();
 }
 
-// The texture of the box around the part's pieces, in `format`.
-bool PrescaledPicture::MakeTexture(SDL_Renderer* renderer, SDL_Surface& scaled, Uint32 format,
-                                   Part& part) {
-    if (part.pieces.empty()) return true;
-    SDL_Rect box{part.pieces[0].x, part.pieces[0].y, part.pieces[0].w, part.pieces[0].h};
-    for (const Piece& piece : part.pieces) {
-        const SDL_Rect rect{piece.x, piece.y, piece.w, piece.h};
-        SDL_UnionRect(&box, &rect, &box);
+PrescaledPicture::CutPtr PrescaledPicture::CutUp(SDL_Surface* scaled, Uint32 screenFormat) {
+    const Surface owned(scaled, SDL_FreeSurface);
+    if (!scaled) return nullptr;
+    SDL_SetSurfaceBlendMode(scaled, SDL_BLENDMODE_NONE);
+    CutPtr cut(new Cut);
+    for (const Piece& piece : Pieces(*scaled, kCellPixels)) {
+        (piece.opaque ? cut->opaque : cut->mixed).part.pieces.push_back(piece);
     }
-    Surface inBox(SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, format), SDL_FreeSurface);
-    if (!inBox || SDL_BlitSurface(&scaled, &box, inBox.get(), nullptr) != 0) return false;
-    part.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
+    if (!CopyBox(*scaled, screenFormat, cut->opaque) ||
+        !CopyBox(*scaled, SDL_PIXELFORMAT_ARGB8888, cut->mixed)) {
+        return nullptr;
+    }
+    return cut;
+}
+
+std::unique_ptr<PrescaledPicture> PrescaledPicture::Upload(SDL_Renderer* renderer, Cut& cut) {
+    if (!MakeTexture(renderer, cut.opaque.surface.get(), cut.opaque.part) ||
+        !MakeTexture(renderer, cut.mixed.surface.get(), cut.mixed.part)) {
+        SDL_DestroyTexture(cut.opaque.part.texture);
+        SDL_DestroyTexture(cut.mixed.part.texture);
+        return nullptr;
+    }
+    // The pixels are in the textures now.
+    cut.opaque.surface.reset();
+    cut.mixed.surface.reset();
+    return std::unique_ptr<PrescaledPicture>(
+        new PrescaledPicture(std::move(cut.opaque.part), std::move(cut.mixed.part)));
+}
+
+std::unique_ptr<PrescaledPicture> PrescaledPicture::Make(SDL_Renderer* renderer,
+                                                         SDL_Surface& source, const SDL_Rect& from,
+                                                         int width, int height, bool flipX,
+                                                         Uint32 screenFormat) {
+    const CutPtr cut = CutUp(Scale(source, from, width, height, flipX), screenFormat);
+    return cut ? Upload(renderer, *cut) : nullptr;
+}
+
+// The part's texture, in its pixels' format.
+bool PrescaledPicture::MakeTexture(SDL_Renderer* renderer, const SDL_Surface* pixels, Part& part) {
+    if (part.pieces.empty()) return true;
+    part.texture = SDL_CreateTexture(renderer, pixels->format->format, SDL_TEXTUREACCESS_STATIC,
+                                     pixels->w, pixels->h);
     if (!part.texture ||
-        SDL_UpdateTexture(part.texture, nullptr, inBox->pixels, inBox->pitch) != 0) {
+        SDL_UpdateTexture(part.texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
         return false;
     }
     // Copied 1:1 at whole pixels, nearest sampling gives the same pixels as linear, and a
     // renderer that samples in software (llvmpipe) does it much faster.
     SDL_SetTextureScaleMode(part.texture, SDL_ScaleModeNearest);
-    part.box = box;
     return true;
 }
 
 PrescaledPicture::~PrescaledPicture() {
     if (opaque_.texture) SDL_DestroyTexture(opaque_.texture);
     if (mixed_.texture) SDL_DestroyTexture(mixed_.texture);
+}
+
+bool PrescaledPicture::WhollyOpaque(int width, int height) const {
+    long covered = 0;
+    for (const Piece& piece : opaque_.pieces) covered += long{piece.w} * piece.h;
+    return mixed_.pieces.empty() && covered == long{width} * height;
 }
 
 void PrescaledPicture::Draw(DrawList& list, SDL_Point at, Color tint) const {

@@ -28,16 +28,35 @@ class PrescaledPicture {
     // each row of cells, joined with the same run in the row above.
     static std::vector<Piece> Pieces(const SDL_Surface& surface, int cell);
 
+    // A picture scaled and cut on the CPU, its textures not made yet; it holds the pixels of
+    // each part in that part's format.
+    struct Cut;
+    struct CutDeleter {
+        void operator()(Cut* cut) const;
+    };
+    using CutPtr = std::unique_ptr<Cut, CutDeleter>;
     // The `from` rectangle of `source` (32 bits a pixel, with alpha) scaled with linear
-    // filtering to width × height, mirrored left to right when `flipX`. Its opaque cells are
-    // kept in `screenFormat`, the screen's own, so that they copy by rows, the others in
-    // ARGB8888, which SDL blends fastest; null when the renderer cannot make the textures.
+    // filtering to width × height, mirrored left to right when `flipX`, in the source's
+    // format; null when it cannot be. Safe on any thread.
+    static SDL_Surface* Scale(SDL_Surface& source, const SDL_Rect& from, int width, int height,
+                              bool flipX);
+    // Cuts a scaled picture into its parts: opaque cells in `screenFormat`, the screen's own,
+    // so that they copy by rows, the others in ARGB8888, which SDL blends fastest. Frees
+    // `scaled`; null when the parts cannot be made. Safe on any thread.
+    static CutPtr CutUp(SDL_Surface* scaled, Uint32 screenFormat);
+    // The picture's textures, made from a cut (on the renderer's thread); null when the
+    // renderer cannot make them.
+    static std::unique_ptr<PrescaledPicture> Upload(SDL_Renderer* renderer, Cut& cut);
+    // Scale, CutUp and Upload at once.
     static std::unique_ptr<PrescaledPicture> Make(SDL_Renderer* renderer, SDL_Surface& source,
                                                   const SDL_Rect& from, int width, int height,
                                                   bool flipX, Uint32 screenFormat);
     ~PrescaledPicture();
     PrescaledPicture(const PrescaledPicture&) = delete;
     PrescaledPicture& operator=(const PrescaledPicture&) = delete;
+
+    // Whether the picture, width × height pixels, has no transparent or translucent pixel.
+    bool WhollyOpaque(int width, int height) const;
 
     // Copies the picture with its top-left corner at `at`.
     void Draw(DrawList& list, SDL_Point at, Color tint) const;
@@ -51,7 +70,7 @@ class PrescaledPicture {
     };
     PrescaledPicture(Part opaque, Part mixed)
         : opaque_(std::move(opaque)), mixed_(std::move(mixed)) {}
-    static bool MakeTexture(SDL_Renderer* renderer, SDL_Surface& scaled, Uint32 format, Part& part);
+    static bool MakeTexture(SDL_Renderer* renderer, const SDL_Surface* pixels, Part& part);
     static void DrawPart(const Part& part, DrawList& list, SDL_Point at, Color tint);
 
     Part opaque_;

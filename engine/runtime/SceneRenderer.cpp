@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <variant>
 
 #include "engine/anim/ParticleEffect.hpp"
@@ -101,10 +102,10 @@ SceneRenderer::View SceneRenderer::ViewOf(const Camera* camera, int width, int h
 }
 
 void SceneRenderer::Draw(const Scene& scene, int width, int height) {
-    if (scene.load() != preloaded_) Preload(scene);
-    painter_.BeginFrame(width, height);
     const Camera* camera = ActiveCamera(scene);
     const View view = ViewOf(camera, width, height);
+    if (scene.load() != preloaded_) Preload(scene, view);
+    painter_.BeginFrame(width, height);
     const std::vector<WorldItem> items = WorldItems(scene);
     // Under an opaque sky that fills the screen, clearing first would only be overdrawn.
     const auto* sky = items.empty() ? nullptr : std::get_if<const Backdrop*>(&items.front().piece);
@@ -118,18 +119,27 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     DrawInterface(scene, Canvas::ForScreen(width, height));
 }
 
-// Every image the scene's shown objects name, decoded together before its first frame.
-void SceneRenderer::Preload(const Scene& scene) {
+// Every image the scene's shown objects name, decoded together before its first frame; the
+// backdrops scaled there too, to the size this view shows them at.
+void SceneRenderer::Preload(const Scene& scene, const View& view) {
     preloaded_ = scene.load();
     std::vector<std::string> files;
+    std::map<std::string, Painter::DrawnSize> whole;
     const auto add = [&files](const std::string& file) {
         if (!file.empty()) files.push_back(file);
+    };
+    const auto addBackdrop = [&](const Backdrop& backdrop) {
+        add(backdrop.image());
+        whole.emplace(backdrop.image(), [&backdrop, view](Vec2 imageSize) {
+            const SDL_Rect pixels = CopiesOf(backdrop, view, imageSize).pixels;
+            return SDL_Point{pixels.w, pixels.h};
+        });
     };
     for (const auto& object : scene.objects()) {
         if (!object->activeInHierarchy()) continue;
         for (const auto& component : object->components()) {
             const Component* c = component.get();
-            if (auto* backdrop = dynamic_cast<const Backdrop*>(c)) add(backdrop->image());
+            if (auto* backdrop = dynamic_cast<const Backdrop*>(c)) addBackdrop(*backdrop);
             if (auto* layer = dynamic_cast<const TileLayer*>(c); layer && layer->tiles()) {
                 for (const auto& use : layer->tiles()->tilesets) add(use.tileset->image);
             }
@@ -147,7 +157,7 @@ void SceneRenderer::Preload(const Scene& scene) {
             }
         }
     }
-    painter_.Preload(files);
+    painter_.Preload(files, whole);
 }
 
 SceneRenderer::Box SceneRenderer::MessageButton(int width, int height) {
@@ -270,7 +280,11 @@ void SceneRenderer::DrawPiece(const TileLayer& layer, const View& view) {
 }
 
 SceneRenderer::BackdropCopies SceneRenderer::CopiesOf(const Backdrop& backdrop, const View& view) {
-    const Vec2 px = painter_.ImageSize(backdrop.image());
+    return CopiesOf(backdrop, view, painter_.ImageSize(backdrop.image()));
+}
+
+SceneRenderer::BackdropCopies SceneRenderer::CopiesOf(const Backdrop& backdrop, const View& view,
+                                                      Vec2 px) {
     if (px.x <= 0 || px.y <= 0) return {};
     const float scale = backdrop.scale() / AssetLibrary::kPixelsPerUnit;
     const Vec2 size{px.x * scale, px.y * scale};

@@ -78,8 +78,10 @@ class SceneRenderer {
     static const Camera* ActiveCamera(const Scene& scene);
     static View ViewOf(const Camera* camera, int width, int height);
     static std::vector<WorldItem> WorldItems(const Scene& scene);
-    void Preload(const Scene& scene);
+    void Preload(const Scene& scene, const View& view);
     BackdropCopies CopiesOf(const Backdrop& backdrop, const View& view);
+    // The same for an image of `imageSize` pixels.
+    static BackdropCopies CopiesOf(const Backdrop& backdrop, const View& view, Vec2 imageSize);
     // Whether the backdrop alone hides the whole view behind opaque pixels.
     bool CoversView(const Backdrop& backdrop, const View& view);
     // The pieces the world is drawn from.

@@ -127,8 +127,10 @@ float Synth::NextNoise() {
     return static_cast<float>(noiseState_) / 2147483648.0f - 1.0f;
 }
 
-engine::AudioClip Synth::ToClip(float peak) const {
-    std::vector<float> samples = mix_;
+engine::AudioClip Synth::ToClip(float peak) {
+    // Worked on in place: a copy of the music's mix would be another 4.5 MB.
+    std::vector<float> samples = std::move(mix_);
+    mix_.clear();
     RemoveDc(samples);
     FadeOutEnd(samples);
     float loudest = 0.0f;

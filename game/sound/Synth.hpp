@@ -49,8 +49,9 @@ class Synth {
 
     void Add(const Tone& tone);
     void Add(const Noise& noise);
-    // Removes DC, scales the loudest sample to `peak` (of full scale) and converts.
-    engine::AudioClip ToClip(float peak) const;
+    // Removes DC, scales the loudest sample to `peak` (of full scale) and converts; the mix
+    // is used up.
+    engine::AudioClip ToClip(float peak);
 
   private:
     // Runs `source` (one sample per call) through the envelope into the mix.

@@ -62,6 +62,15 @@ TEST_F(HeldClip, AClipMadeInTheBackgroundIsNotReadyUntilItsMakerFinishes) {
     EXPECT_EQ(made, 2) << "each clip is made once";
 }
 
+TEST_F(HeldClip, AClipLetGoIsMadeAgainWithTheSameSamples) {
+    EXPECT_EQ(library.Get("quick").samples.front(), 3);
+    library.LetGo("quick");
+    library.LetGo("missing");
+    EXPECT_TRUE(library.Ready("quick"));
+    EXPECT_EQ(library.Get("quick").samples.front(), 3);
+    EXPECT_EQ(made, 2) << "made again once let go";
+}
+
 TEST_F(HeldClip, UnknownNamesAreReadyAndEmpty) {
     EXPECT_TRUE(library.MakeInBackground("missing"));
     EXPECT_TRUE(library.Ready("missing"));

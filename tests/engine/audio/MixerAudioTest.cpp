@@ -171,6 +171,32 @@ TEST_F(MixerAudioTest, AClipStillBeingMadeIsConvertedWhenFirstPlayed) {
     EXPECT_GT(audio->ChunkFrames(music), 0u);
 }
 
+// A long clip's samples are not kept beside its chunk (made again if another pitch is asked
+// for); a short one, played at many pitches, is kept. Each chunk holds all of its clip.
+TEST_F(MixerAudioTest, OnlyALongClipIsLetGoOfOnceConverted) {
+    int longMade = 0, shortMade = 0;
+    library.Register("long", [&longMade] {
+        ++longMade;
+        return SineClip(6.0f);
+    });
+    library.Register("short", [&shortMade] {
+        ++shortMade;
+        return SineClip(0.5f);
+    });
+    for (const char* clip : {"long", "short"}) {
+        auto plain = Channel(clip);
+        audio->Play(plain);
+        auto pitched = Channel(clip);
+        audio->SetPitch(pitched, 2.0f);
+        audio->Play(pitched);
+        EXPECT_NEAR(static_cast<double>(audio->ChunkFrames(pitched)),
+                    audio->ChunkFrames(plain) / 2.0, 2.0);
+    }
+    EXPECT_EQ(audio->ChunkFrames(Channel("long")), 6u * 44100u);
+    EXPECT_EQ(longMade, 2);
+    EXPECT_EQ(shortMade, 1);
+}
+
 // A browser opens the device after the first frame: what was set up before it is heard
 // once it opens, as if the device had been there all along, except one-shots already gone.
 class LaterOpenedMixerAudioTest : public MixerAudioTest {

@@ -18,14 +18,18 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 class PainterPictures : public ::testing::Test {
   protected:
     void SetUp() override {
+        SaveImage();
+        renderer = SDL_CreateSoftwareRenderer(screen.get());
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        painter = std::make_unique<engine::Painter>(renderer, log, "", SDL_PIXELFORMAT_ARGB8888);
+    }
+    // An opaque red 8 × 8 image.
+    void SaveImage() {
         Surface image(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888),
                       SDL_FreeSurface);
         ASSERT_TRUE(image);
         SDL_FillRect(image.get(), nullptr, SDL_MapRGBA(image->format, 200, 30, 40, 255));
         ASSERT_EQ(IMG_SavePNG(image.get(), file.c_str()), 0) << IMG_GetError();
-        renderer = SDL_CreateSoftwareRenderer(screen.get());
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        painter = std::make_unique<engine::Painter>(renderer, log, "", SDL_PIXELFORMAT_ARGB8888);
     }
     void TearDown() override {
         painter.reset();
@@ -86,6 +90,52 @@ TEST_F(PainterPictures, AScaledWholePictureStillGivesItsTextureAndSize) {
     EXPECT_NE(painter->Texture(file.string()), nullptr);
     EXPECT_EQ(painter->ImageSize(file.string()).x, 8.0f);
     EXPECT_TRUE(painter->IsOpaque(file.string()));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+// Read before the first frame, a whole picture is scaled to the size it will be drawn at (or,
+// with no size to draw at, kept decoded): that frame needs its file no more.
+TEST_F(PainterPictures, APreloadedWholePictureNeedsItsFileNoMore) {
+    struct Case {
+        const char* what;
+        SDL_Point drawnAt;
+    };
+    const Case cases[] = {{"scaled as it was read", {16, 16}}, {"no size known yet", {0, 0}}};
+    for (const Case& c : cases) {
+        SaveImage();
+        painter = std::make_unique<engine::Painter>(renderer, log, "", SDL_PIXELFORMAT_ARGB8888);
+        engine::Vec2 asked;
+        painter->Preload({file.string()}, {{file.string(), [&asked, c](engine::Vec2 size) {
+                                                asked = size;
+                                                return c.drawnAt;
+                                            }}});
+        EXPECT_EQ(asked.x, 8.0f) << c.what;
+        std::filesystem::remove(file);
+        // Asked before drawing, as a frame asks whether its sky hides what is behind it.
+        EXPECT_TRUE(painter->IsOpaque(file.string())) << c.what;
+        DrawPicture({0, 0, 16, 16});
+        EXPECT_GT(RedAt(8, 8), 150) << c.what;
+        EXPECT_LT(RedAt(24, 24), 20) << c.what;
+        EXPECT_EQ(painter->ImageSize(file.string()).x, 8.0f) << c.what;
+        EXPECT_TRUE(log.lines.empty()) << c.what;
+    }
+}
+
+// The next scene shows the same backdrop at the same size: it is not read again (its file
+// is gone here), only asked for its size, and the picture drawn is the one scaled before.
+TEST_F(PainterPictures, AWholePictureScaledAlreadyIsNotReadAgain) {
+    int asked = 0;
+    const auto sixteen = [&asked](engine::Vec2) {
+        ++asked;
+        return SDL_Point{16, 16};
+    };
+    painter->Preload({file.string()}, {{file.string(), sixteen}});
+    DrawPicture({0, 0, 16, 16});
+    std::filesystem::remove(file);
+    painter->Preload({file.string()}, {{file.string(), sixteen}});
+    EXPECT_EQ(asked, 2) << "once when read, once whether scaled already";
+    DrawPicture({0, 0, 16, 16});
+    EXPECT_GT(RedAt(8, 8), 150);
     EXPECT_TRUE(log.lines.empty());
 }
 
