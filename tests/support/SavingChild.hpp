@@ -83,10 +83,14 @@ inline bool HasEnded(pid_t child) {
            info.si_pid != 0;
 }
 
-// Waits until the child `child` has spent `delay` of processor time since now, or has ended.
+// Waits until the child `child` has spent `delay` of processor time since now, or has ended;
+// where its processor time cannot be read, `delay` on the wall clock.
 inline void WaitForChildWork(pid_t child, std::chrono::microseconds delay) {
     clockid_t clock{};
-    if (::clock_getcpuclockid(child, &clock) != 0) return;
+    if (::clock_getcpuclockid(child, &clock) != 0) {
+        std::this_thread::sleep_for(delay);
+        return;
+    }
     const auto start = ProcessorTime(clock);
     while (ProcessorTime(clock) - start < delay && !HasEnded(child)) {
         std::this_thread::sleep_for(kKillPoll);
