@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/FuzzPaths.hpp"
 #include "server/RequestBodies.hpp"
 #include "server/ServerConfig.hpp"
 
@@ -13,7 +14,7 @@ namespace {
 
 const services::ServerConfig& Config() {
     static const services::ServerConfig config =
-        services::ServerConfig::FromFile(std::string(LEAPLING_ASSET_DIR) + "/config/services.json");
+        services::ServerConfig::FromFile(std::string(fuzz::kAssetDir) + "/config/services.json");
     return config;
 }
 

@@ -15,6 +15,7 @@
 #include "app/HeadlessGame.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Printable.hpp"
+#include "fuzz/FuzzPaths.hpp"
 #include "game/state/SceneNumbers.hpp"
 
 namespace fuzz {
@@ -77,7 +78,7 @@ class QuietLog : public engine::Log {
 inline const fs::path& AssetsCopy() {
     static const fs::path root = [] {
         const fs::path copy = ScratchFolder() / "assets";
-        const fs::path real = LEAPLING_ASSET_DIR;
+        const fs::path real = kAssetDir;
         constexpr const char* kReplaceable[] = {"scenes", "templates", "config"};
         fs::create_directories(copy);
         for (const auto& entry : fs::directory_iterator(real)) {

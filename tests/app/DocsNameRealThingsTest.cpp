@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/BuildPaths.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "tests/support/BuildPaths.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/BuildPaths.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace {

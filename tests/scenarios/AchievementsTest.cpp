@@ -12,6 +12,7 @@
 #include "game/platform/LocalGameServices.hpp"
 #include "game/state/Keys.hpp"
 #include "game/state/SceneNumbers.hpp"
+#include "tests/support/BuildPaths.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace {

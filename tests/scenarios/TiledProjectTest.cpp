@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/BuildPaths.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace {

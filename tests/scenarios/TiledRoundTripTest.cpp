@@ -10,6 +10,7 @@
 #include "game/state/SceneNumbers.hpp"
 #include "tests/scenarios/support/Level1Route.hpp"
 #include "tests/scenarios/support/ScenarioGame.hpp"
+#include "tests/support/BuildPaths.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace {

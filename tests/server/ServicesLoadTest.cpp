@@ -11,6 +11,7 @@
 
 #include "server/ServerConfig.hpp"
 #include "server/load/LoadRun.hpp"
+#include "tests/support/BuildPaths.hpp"
 #include "tests/support/PostgresCluster.hpp"
 
 namespace {

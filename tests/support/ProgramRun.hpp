@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/BuildPaths.hpp"
+
 namespace test {
 
 struct ProgramRun {

@@ -14,6 +14,7 @@
 #include "server/ServerConfig.hpp"
 #include "server/ServicesApi.hpp"
 #include "server/ServicesServer.hpp"
+#include "tests/support/BuildPaths.hpp"
 #include "tests/support/PostgresCluster.hpp"
 
 namespace test {

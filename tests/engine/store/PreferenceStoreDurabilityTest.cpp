@@ -84,16 +84,14 @@ Found Inspect(const PreferenceStore& store, const MemoryLog& log) {
 
 class StoreDurabilityTest : public ::testing::Test {
   protected:
-    // Saves the first generations and tells how long one save took.
+    // Saves the first generations and tells how much processor time one save took.
     std::chrono::microseconds TimeFirstSaves() {
         PreferenceStore store(folder_, log_);
-        const auto start = std::chrono::steady_clock::now();
-        for (int generation = 1; generation <= kTimedSaves; ++generation) {
-            WriteGeneration(store, generation);
+        int generation = 0;
+        return test::TimeSaves(kTimedSaves, [&] {
+            WriteGeneration(store, ++generation);
             EXPECT_TRUE(store.Save());
-        }
-        const auto elapsed = std::chrono::steady_clock::now() - start;
-        return std::chrono::duration_cast<std::chrono::microseconds>(elapsed) / kTimedSaves;
+        });
     }
 
     // Starts a saving child and kills it `delay` after its report; nothing if it failed.

@@ -24,6 +24,7 @@
 #include "engine/tiled/AssetLibrary.hpp"
 #include "tests/engine/support/Pad.hpp"
 #include "tests/engine/support/Probe.hpp"
+#include "tests/support/BuildPaths.hpp"
 #include "tests/support/SilentServices.hpp"
 
 namespace test {

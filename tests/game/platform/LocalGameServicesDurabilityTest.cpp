@@ -75,16 +75,13 @@ void SubmitGeneration(LocalGameServices& package, std::int64_t generation) {
 
 class ServicesDurabilityTest : public ::testing::Test {
   protected:
-    // Saves the first generations and tells how long one save (of one board) took.
+    // Saves the first generations and tells how much processor time one save (of one
+    // board) took.
     std::chrono::microseconds TimeFirstSaves() {
         LocalGameServices package(folder_.path(), clock_, log_);
-        const auto start = std::chrono::steady_clock::now();
-        for (int generation = 1; generation <= kTimedSaves; ++generation) {
-            SubmitGeneration(package, generation);
-        }
-        const auto elapsed = std::chrono::steady_clock::now() - start;
-        return std::chrono::duration_cast<std::chrono::microseconds>(elapsed) /
-               (kTimedSaves * kBoards);
+        std::int64_t generation = 0;
+        return test::TimeSaves(kTimedSaves, [&] { SubmitGeneration(package, ++generation); }) /
+               kBoards;
     }
 
     test::TempFolder folder_;

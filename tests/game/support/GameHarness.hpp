@@ -27,6 +27,7 @@
 #include "game/platform/LocalGameServices.hpp"
 #include "game/player/CharacterController.hpp"
 #include "game/state/RunState.hpp"
+#include "tests/support/BuildPaths.hpp"
 #include "tests/support/SilentServices.hpp"
 
 namespace test {

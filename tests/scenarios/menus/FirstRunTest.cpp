@@ -5,6 +5,7 @@
 #include "game/state/Keys.hpp"
 #include "game/state/SceneNumbers.hpp"
 #include "tests/scenarios/support/ScenarioGame.hpp"
+#include "tests/support/BuildPaths.hpp"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "game/state/Keys.hpp"
 #include "game/state/SceneNumbers.hpp"
 #include "tests/scenarios/support/ScenarioGame.hpp"
+#include "tests/support/BuildPaths.hpp"
 #include "tests/support/CaseName.hpp"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "app/Screenshot.hpp"
 #include "engine/core/MemoryLog.hpp"
 #include "game/state/SceneNumbers.hpp"
+#include "tests/support/BuildPaths.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "app/ScriptedInput.hpp"
 #include "engine/core/MemoryLog.hpp"
 #include "engine/scene/Scene.hpp"
+#include "tests/support/BuildPaths.hpp"
 
 namespace test {
 
