@@ -160,6 +160,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component, std::
     }
     component->typeName_ = std::move(typeName);
     components_.push_back(std::move(component));
+    scene_.ComponentAdded(*this);
     return *components_.back();
 }
 
