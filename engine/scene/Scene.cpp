@@ -100,7 +100,7 @@ void Scene::InvalidateTickLists() {
     for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) list->Invalidate();
 }
 
-void Scene::ComponentAdded(const SceneObject& object) {
+void Scene::Relist(const SceneObject& object) {
     for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
         if (list->Lists(object)) list->Invalidate();
     }

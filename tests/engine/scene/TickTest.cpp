@@ -65,18 +65,22 @@ TEST(Ticks, OnlyTheTicksAComponentHasAreCalledAfterTheFirstFrame) {
     for (const Case& c : cases) EXPECT_EQ(c.component.QuietIn(c.tick), c.quiet) << c.what;
 }
 
-// Writes its name into a shared log at each frame tick; the first may create an object.
+// Writes its name into a shared log at each frame tick; at its next tick it may create an
+// object, show another or hide its own.
 class Recorder : public Component {
   public:
     Recorder(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
     void Update() override {
         log_.push_back(name_);
-        if (createOnce) {
-            createOnce = false;
-            scene().CreateObject("Late").AddComponent<Recorder>(log_, "late");
-        }
+        if (createOnce) scene().CreateObject("Late").AddComponent<Recorder>(log_, "late");
+        if (showOnce) showOnce->SetActive(true);
+        if (hideOwnOnce) object().SetActive(false);
+        createOnce = hideOwnOnce = false;
+        showOnce = nullptr;
     }
     bool createOnce = false;
+    bool hideOwnOnce = false;
+    engine::SceneObject* showOnce = nullptr;
 
   private:
     std::vector<std::string>& log_;
@@ -117,6 +121,34 @@ TEST_F(TickOrder, FollowsCreationAsObjectsComeGoAndHide) {
     EXPECT_EQ(Frame(), (Names{"a", "b", "b2", "c"})) << "removal waits for the frame's end";
     Add("d");
     EXPECT_EQ(Frame(), (Names{"a", "c", "d"}));
+}
+
+TEST_F(TickOrder, AnObjectShownInATickTicksInTheSameFrameWhenItComesLater) {
+    engine::SceneObject& a = Add("a");
+    engine::SceneObject& b = Add("b");
+    engine::SceneObject& c = Add("c");
+    b.SetActive(false);
+    c.GetComponent<Recorder>()->showOnce = &a;
+    a.SetActive(false);
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(Frame(), (Names{"c"}));
+    b.GetComponent<Recorder>()->showOnce = &c;
+    a.GetComponent<Recorder>()->showOnce = &b;
+    EXPECT_EQ(Frame(), (Names{"a", "b", "c"}));
+}
+
+TEST_F(TickOrder, AnObjectHiddenByItsOwnTickFinishesTheFrame) {
+    engine::SceneObject& a = Add("a");
+    a.AddComponent<Recorder>(log, "a2");
+    engine::SceneObject& hidden = Add("hidden");
+    hidden.SetActive(false);
+    Add("c");
+    Recorder& first = *a.GetComponent<Recorder>();
+    first.hideOwnOnce = true;
+    first.showOnce = &hidden;  // lists everything anew in the middle of the walk
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(Frame(), (Names{"a", "a2", "hidden", "c"}));
+    EXPECT_EQ(Frame(), (Names{"hidden", "c"}));
 }
 
 TEST_F(TickOrder, AnObjectCreatedInATickTicksFromTheNextFrame) {
