@@ -124,7 +124,7 @@ void Animator::Show(int layer) {
     }
     const AnimationClip& clip = *shownClipData_;
     const float length = clip.Length();
-    const float time = clip.loop && length > 0 ? std::fmod(current.time + phase_, length)
+    const float time = clip.loop && length > 0 ? LoopTime(current.time + phase_, length)
                                                : std::min(current.time, length);
     if (sprite_ && !clip.frames.empty()) {
         int index = static_cast<int>(time * clip.fps);
