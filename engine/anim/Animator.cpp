@@ -124,12 +124,15 @@ void Animator::Show(int layer) {
     }
     const AnimationClip& clip = *shownClipData_;
     const float length = clip.Length();
-    const float time = clip.loop && length > 0 ? std::fmod(current.time + phase_, length)
+    const float time = clip.loop && length > 0 ? LoopTime(current.time + phase_, length)
                                                : std::min(current.time, length);
     if (sprite_ && !clip.frames.empty()) {
         int index = static_cast<int>(time * clip.fps);
         index = std::clamp(index, 0, static_cast<int>(clip.frames.size()) - 1);
-        if (set_->tileset) sprite_->SetTileset(set_->tileset);
+        // Handed over only when it differs: a shared pointer copied each frame costs.
+        if (set_->tileset && sprite_->tileset() != set_->tileset.get()) {
+            sprite_->SetTileset(set_->tileset);
+        }
         sprite_->SetFrame(clip.frames[index]);
     }
     Vec3 position = restPosition_;

@@ -48,6 +48,19 @@ inline float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
 
+// std::fmod(time, length) for a time and a length above zero, to the bit,
+// without glibc's bit-by-bit loop: the quotient taken in double, the remainder then is
+// exact, and one length more or less mends a quotient that rounded across a whole number.
+inline float LoopTime(float time, float length) {
+    constexpr float kExactQuotients = 16777216.0f;  // 2^24: q * length stays exact in double
+    if (!(time > 0.0f && time < length * kExactQuotients)) return std::fmod(time, length);
+    const double t = time, l = length;
+    double rest = t - std::floor(t / l) * l;
+    if (rest < 0.0) rest += l;
+    if (rest >= l) rest -= l;
+    return static_cast<float>(rest);
+}
+
 struct Color {
     unsigned char r = 255;
     unsigned char g = 255;

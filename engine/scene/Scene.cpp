@@ -63,6 +63,7 @@ void Scene::DiscardUnstartedObjects(std::size_t firstIndex) {
     }
     for (std::size_t i = firstIndex; i < objects_.size(); ++i) objects_[i]->SetParent(nullptr);
     objects_.resize(std::min(firstIndex, objects_.size()));
+    InvalidateTickLists();
 }
 
 void Scene::AwakeObjectsFrom(std::size_t firstIndex) {
@@ -90,15 +91,18 @@ void Scene::BeginFrame(float deltaSeconds) {
 }
 
 template <class Step>
-void Scene::ForEachActiveComponent(unsigned tick, Step step) {
-    const std::size_t end = objects_.size();
-    for (std::size_t i = 0; i < end; ++i) {
-        SceneObject* object = objects_[i].get();
-        if (!object->activeInHierarchy() || !Runs(*object)) continue;
-        const auto& components = object->components();
-        for (std::size_t c = 0; c < components.size(); ++c) {
-            if (!components[c]->QuietIn(tick)) step(*components[c]);
-        }
+void Scene::Tick(TickList& list, Step step) {
+    list.Walk(
+        objects_, [this](const SceneObject& object) { return Runs(object); }, step);
+}
+
+void Scene::InvalidateTickLists() {
+    for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) list->Invalidate();
+}
+
+void Scene::Relist(const SceneObject& object) {
+    for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+        if (list->Lists(object)) list->Invalidate();
     }
 }
 
@@ -107,11 +111,11 @@ bool Scene::Runs(const SceneObject& object) const {
 }
 
 void Scene::RunFixedUpdate() {
-    ForEachActiveComponent(Component::kQuietFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+    Tick(fixedUpdates_, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
-    ForEachActiveComponent(Component::kQuietUpdate, [](Component& c) { c.Update(); });
+    Tick(updates_, [](Component& c) { c.Update(); });
 }
 
 namespace {
@@ -154,7 +158,7 @@ void Scene::RunDueCalls() {
 }
 
 void Scene::RunLateUpdate() {
-    ForEachActiveComponent(Component::kQuietLateUpdate, [](Component& c) { c.LateUpdate(); });
+    Tick(lateUpdates_, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::CollectForRemoval(SceneObject& object, std::vector<SceneObject*>& out) {
@@ -191,6 +195,7 @@ void Scene::FlushRemovals() {
                       [&gone](const SceneObject* object) { return gone.count(object); });
         std::erase_if(objects_,
                       [&gone](const auto& object) { return gone.count(object.get()) != 0; });
+        InvalidateTickLists();
     }
 }
 

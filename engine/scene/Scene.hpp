@@ -12,6 +12,7 @@
 #include "engine/scene/SceneHost.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/scene/SceneWorld.hpp"
+#include "engine/scene/TickList.hpp"
 
 namespace engine {
 
@@ -113,12 +114,17 @@ class Scene {
     // A new stamp for an object that moved (see SceneObject::PoseStamp).
     std::uint64_t NextPoseStamp() { return ++poseStamps_; }
     void FlushRemovals();
+    // An object got a component, or was shown (the ticks list it).
+    void ComponentAdded(const SceneObject& object) { Relist(object); }
+    void ObjectShown(const SceneObject& object) { Relist(object); }
     // Ends every component: destruction callbacks, then their sequences and calls die.
     void End();
 
   private:
     template <class Step>
-    void ForEachActiveComponent(unsigned tick, Step step);
+    void Tick(TickList& list, Step step);
+    void InvalidateTickLists();
+    void Relist(const SceneObject& object);
     // Whether the object gets this frame's ticks and due calls.
     bool Runs(const SceneObject& object) const;
     // The objects asked to go, each with its children, each once.
@@ -135,6 +141,9 @@ class Scene {
     std::vector<std::shared_ptr<SceneObject>> objects_;
     // Objects with sequences or later calls, in creation order (their ids grow with it).
     std::vector<SceneObject*> scheduled_;
+    TickList fixedUpdates_{Component::kQuietFixedUpdate};
+    TickList updates_{Component::kQuietUpdate};
+    TickList lateUpdates_{Component::kQuietLateUpdate};
     std::uint64_t nextId_ = 1;
     std::uint64_t poseStamps_ = 0;
     double time_ = 0.0;

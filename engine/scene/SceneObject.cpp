@@ -50,6 +50,7 @@ void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    if (now) scene_.ObjectShown(*this);
     // By index: a component told of the change may add components or children here.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         if (components_[i]->live()) components_[i]->OnActiveChanged(now);
@@ -160,6 +161,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component, std::
     }
     component->typeName_ = std::move(typeName);
     components_.push_back(std::move(component));
+    scene_.ComponentAdded(*this);
     return *components_.back();
 }
 

@@ -241,6 +241,7 @@ void PreferenceStore::Set(const std::string& key, Value value) {
         return;
     }
     mayHaveChanged_ = true;
+    ++changes_;
 }
 
 bool PreferenceStore::Save() {

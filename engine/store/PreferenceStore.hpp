@@ -48,6 +48,9 @@ class PreferenceStore {
     const std::string& SaveProblem() const;
 
     const std::map<std::string, Value>& Entries() const { return entries_; }
+    // How many writes have changed a value: what is worked out from the store each frame
+    // can be kept until this moves.
+    std::uint64_t changes() const { return changes_; }
     // Keys whose in-memory value differs from the last saved (or loaded) file.
     std::vector<std::string> UnsavedKeys() const;
     bool HasUnsavedChanges() const { return entries_ != saved_; }
@@ -84,6 +87,7 @@ class PreferenceStore {
     EntryMap saved_;
     // False while entries_ is known to equal saved_.
     bool mayHaveChanged_ = false;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

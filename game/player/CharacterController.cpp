@@ -189,7 +189,13 @@ void CharacterController::ApplyEquippedItems() {
 }
 
 int CharacterController::VariantIndex() const {
-    return static_cast<int>(VariantOf(services().store, run_.characterType));
+    const engine::PreferenceStore& store = services().store;
+    if (variant_.index < 0 || variant_.storeChanges != store.changes() ||
+        variant_.characterType != run_.characterType) {
+        variant_ = {store.changes(), run_.characterType,
+                    static_cast<int>(VariantOf(store, run_.characterType))};
+    }
+    return variant_.index;
 }
 
 void CharacterController::ShowVariant() {

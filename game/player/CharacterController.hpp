@@ -5,6 +5,7 @@
 // the level, the currency totals, the pickups of the current attempt, the chosen
 // character and the item effect flags), which the session hands it.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -133,7 +134,16 @@ class CharacterController : public engine::Component,
     // Which of the five variants is on show: 0 boy, 1 girl, 2 bear, 3 koala, 4 panda.
     int VariantIndex() const;
 
+    // The variant as last read from the store, and the store's changes and the character
+    // then: it is asked for several times a tick.
+    struct ShownVariant {
+        std::uint64_t storeChanges = 0;
+        int characterType = 0;
+        int index = -1;
+    };
+
     RunState& run_;
+    mutable ShownVariant variant_;
     std::vector<engine::SequenceHandle> exits_;  // the level exits under way
     bool chosen_ = false;
     bool banked_ = false;

@@ -50,7 +50,7 @@ void LevelCompleteCard::Awake() {
 void LevelCompleteCard::Update() {
     if (!shown()) return;
     hearts->SetText(Gained(run_.gatheredHearts));
-    if (const LevelTally* tally = LevelTally::Of(scene())) {
+    if (const LevelTally* tally = tally_.get()) {
         ShowResults(*tally);
         return;
     }
@@ -71,7 +71,11 @@ void LevelCompleteCard::ShowResults(const LevelTally& tally) {
 
 void LevelCompleteCard::Show() {
     card->SetActive(true);
-    const LevelTally* tally = LevelTally::Of(scene());
+    // Found once: the card keeps up to date every frame until the level is left.
+    if (LevelTally* found = LevelTally::Of(scene())) {
+        tally_ = engine::ComponentRef<LevelTally>(scene().RefTo(found->object()), found);
+    }
+    const LevelTally* tally = tally_.get();
     if (newBest && tally) {
         const auto best = LevelResults::Read(services().store, run_.level, services().log);
         newBest->SetActive(best && tally->milliseconds() < best->milliseconds);

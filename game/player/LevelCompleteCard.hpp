@@ -57,6 +57,7 @@ class LevelCompleteCard : public engine::Component {
     void ShowResults(const LevelTally& tally);
     void Choose(CharacterController::AfterFlag choice);
     const RunState& run_;
+    engine::ComponentRef<LevelTally> tally_;
 };
 
 }  // namespace game

@@ -190,6 +190,28 @@ TEST(StoreDefaultsTest, RefusesValuesTheFileCannotHold) {
     EXPECT_TRUE(HasWarningContaining(log, {"\"Name\"", "UTF-8"}));
 }
 
+TEST(StoreDefaultsTest, CountsTheWritesThatChangeAValue) {
+    MemoryLog log;
+    PreferenceStore store(log);
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        std::uint64_t changes;
+    } steps[] = {
+        {"a new key", [&] { store.SetInt("Coins", 3); }, 1},
+        {"the same value again", [&] { store.SetInt("Coins", 3); }, 1},
+        {"another value", [&] { store.SetInt("Coins", 4); }, 2},
+        {"another kind", [&] { store.SetFloat("Coins", 4.0f); }, 3},
+        {"a refused value", [&] { store.SetString("Coins", "bad \xff byte"); }, 3},
+        {"a refused key", [&] { store.SetInt("bad \xc3 key", 1); }, 3},
+    };
+    EXPECT_EQ(store.changes(), 0u);
+    for (const auto& step : steps) {
+        step.write();
+        EXPECT_EQ(store.changes(), step.changes) << step.what;
+    }
+}
+
 // ---- The file ----
 
 class StoreFileTest : public ::testing::Test {

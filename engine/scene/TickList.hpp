@@ -1,0 +1,79 @@
+#pragma once
+// The components that tick in one phase of a frame, in creation order: those of shown
+// objects that have a tick of that phase. Most components have none (or sit on hidden
+// panels), so the scene walks this list instead of every component of every object.
+// Objects added since the last walk are listed as it begins. An object shown again, or a
+// listed object given a component, lists them all anew; if that happens during a walk,
+// the walk goes on after the component it was at, as a walk over every object would.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/SceneObject.hpp"
+
+namespace engine {
+
+class TickList {
+  public:
+    using Objects = std::vector<std::shared_ptr<SceneObject>>;
+
+    explicit TickList(unsigned tick) : tick_(tick) {}
+
+    void Invalidate() { stale_ = true; }
+    // Whether the object was looked at already (shown or not).
+    bool Lists(const SceneObject& object) const {
+        return listedObjects_ > 0 && object.id() <= lastListedId_;
+    }
+
+    // Calls `step` on each listed component whose object is shown and `runs`, among the
+    // objects there are as it begins; each object is judged once, as the walk reaches it.
+    // Components that turn out to have no tick of this phase, or whose object is hidden,
+    // leave the list.
+    template <class Runs, class Step>
+    void Walk(const Objects& objects, Runs runs, Step step) {
+        const std::size_t end = objects.size();
+        CatchUp(objects, end);
+        const SceneObject* judged = nullptr;
+        bool ticks = false;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < entries_.size();) {
+            const Entry entry = entries_[i];
+            if (entry.object != judged) {
+                judged = entry.object;
+                ticks = entry.object->activeInHierarchy() && runs(*entry.object);
+            }
+            if (ticks) step(*entry.component);
+            if (stale_) {
+                i = kept = Relist(objects, end, entry);
+                continue;
+            }
+            if (entry.object->activeInHierarchy() && !entry.component->QuietIn(tick_)) {
+                entries_[kept++] = entry;
+            }
+            ++i;
+        }
+        entries_.resize(kept);
+    }
+
+  private:
+    struct Entry {
+        SceneObject* object;
+        Component* component;
+        std::uint64_t id;  // the object's
+        std::size_t slot;  // the component's among its object's
+    };
+
+    void CatchUp(const Objects& objects, std::size_t end);
+    void List(const Objects& objects, std::size_t end);
+    // Lists anew during a walk: where the walk goes on.
+    std::size_t Relist(const Objects& objects, std::size_t end, const Entry& current);
+
+    std::vector<Entry> entries_;
+    std::size_t listedObjects_ = 0;
+    std::uint64_t lastListedId_ = 0;
+    unsigned tick_;
+    bool stale_ = false;
+};
+
+}  // namespace engine
