@@ -11,24 +11,62 @@ namespace engine {
 
 using nlohmann::json;
 
+namespace {
+
+// Whether lexical normalisation would leave the text as it is: no empty, "." or ".."
+// element (a leading "/" aside).
+bool IsLexicallyNormal(const std::string& text) {
+    if (text.empty()) return false;
+    std::size_t start = text[0] == '/' ? 1 : 0;
+    if (start == text.size()) return true;
+    while (start <= text.size()) {
+        std::size_t end = text.find('/', start);
+        if (end == std::string::npos) end = text.size();
+        const std::size_t length = end - start;
+        if (length == 0) return false;
+        if (text[start] == '.' && (length == 1 || (length == 2 && text[start + 1] == '.')))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
 AssetLibrary::AssetLibrary(std::filesystem::path root)
-    : root_(std::filesystem::weakly_canonical(root)) {}
+    : root_(std::filesystem::weakly_canonical(root)) {
+    if (root_.is_absolute() && IsLexicallyNormal(root_.string()) && root_.string() != "/")
+        rootPrefix_ = root_.string() + "/";
+}
+
+std::string AssetLibrary::Key(const std::filesystem::path& path) {
+    const std::string& text = path.native();
+    return IsLexicallyNormal(text) ? text : path.lexically_normal().string();
+}
 
 std::filesystem::path AssetLibrary::Resolve(const std::filesystem::path& file,
                                             const std::string& reference) {
-    const std::filesystem::path ref(reference);
-    if (ref.is_absolute()) return ref.lexically_normal();
-    return (file.parent_path() / ref).lexically_normal();
+    if (!reference.empty() && reference[0] == '/') return Key(reference);
+    const std::string& text = file.native();
+    const std::size_t slash = text.rfind('/');
+    if (slash == std::string::npos) return Key(reference);
+    // The folder keeps its slash: "/" stays the root, "a/" joins as "a/reference".
+    return Key(text.substr(0, slash + 1) + reference);
 }
 
 std::string AssetLibrary::Display(const std::filesystem::path& path) const {
+    const std::string key = Key(path);
+    if (!rootPrefix_.empty() && key.size() > rootPrefix_.size() &&
+        key.compare(0, rootPrefix_.size(), rootPrefix_) == 0) {
+        return key.substr(rootPrefix_.size());
+    }
     const auto relative = path.lexically_normal().lexically_relative(root_);
     if (!relative.empty() && *relative.begin() != "..") return relative.generic_string();
     return path.generic_string();
 }
 
 const json& AssetLibrary::Json(const std::filesystem::path& file) {
-    const auto key = file.lexically_normal();
+    const std::string key = Key(file);
     auto cached = json_.find(key);
     if (cached != json_.end()) return cached->second;
     std::string problem;
@@ -38,7 +76,7 @@ const json& AssetLibrary::Json(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<const Tileset> AssetLibrary::TilesetFile(const std::filesystem::path& file) {
-    const auto key = file.lexically_normal();
+    const std::string key = Key(file);
     if (auto cached = tilesets_.find(key); cached != tilesets_.end()) return cached->second;
     const json& data = Json(key);
     auto tileset = std::make_shared<Tileset>();
@@ -61,7 +99,7 @@ std::shared_ptr<const Tileset> AssetLibrary::TilesetFile(const std::filesystem::
 }
 
 std::shared_ptr<const SceneDescription> AssetLibrary::Scene(const std::filesystem::path& file) {
-    const auto key = file.lexically_normal();
+    const std::string key = Key(file);
     if (auto cached = scenes_.find(key); cached != scenes_.end()) return cached->second;
     auto scene = std::make_shared<SceneDescription>(TiledMapReader(*this, key).Read());
     return scenes_.emplace(key, scene).first->second;
@@ -69,18 +107,17 @@ std::shared_ptr<const SceneDescription> AssetLibrary::Scene(const std::filesyste
 
 std::shared_ptr<const SceneDescription> AssetLibrary::SceneFromMap(
     const std::filesystem::path& file, const nlohmann::json& map) {
-    return std::make_shared<SceneDescription>(
-        TiledMapReader(*this, file.lexically_normal()).Read(map));
+    return std::make_shared<SceneDescription>(TiledMapReader(*this, Key(file)).Read(map));
 }
 
 std::shared_ptr<const ObjectBlueprint> AssetLibrary::Template(const std::filesystem::path& file,
                                                               bool ui) {
-    const auto key = std::make_pair(file.lexically_normal(), ui);
+    const auto key = std::make_pair(Key(file), ui);
     if (auto cached = templates_.find(key); cached != templates_.end()) return cached->second;
     // A template is read as an object placed at the origin of an empty world or canvas.
     CoordinateFrame frame;
     frame.ui = ui;
-    const json placed = {{"template", key.first.string()}, {"x", 0}, {"y", 0}};
+    const json placed = {{"template", key.first}, {"x", 0}, {"y", 0}};
     TiledObjectReader reader(*this, key.first, {}, frame, 0);
     ObjectBlueprint blueprint = reader.Read(placed);
     blueprint.position = {};
@@ -90,7 +127,7 @@ std::shared_ptr<const ObjectBlueprint> AssetLibrary::Template(const std::filesys
 
 std::shared_ptr<const std::vector<ObjectBlueprint>> AssetLibrary::Children(
     const std::filesystem::path& file, bool ui, int depth) {
-    const auto key = std::make_pair(file.lexically_normal(), ui);
+    const auto key = std::make_pair(Key(file), ui);
     if (auto cached = children_.find(key); cached != children_.end()) return cached->second;
     const json& map = Json(key.first);
     // The map's point (originX, originY), by default its centre, is the parent's pivot.
@@ -114,7 +151,7 @@ std::shared_ptr<const std::vector<ObjectBlueprint>> AssetLibrary::Children(
 }
 
 std::shared_ptr<const AnimationSet> AssetLibrary::Animation(const std::filesystem::path& file) {
-    const auto key = file.lexically_normal();
+    const std::string key = Key(file);
     if (auto cached = animations_.find(key); cached != animations_.end()) return cached->second;
     auto set = std::make_shared<AnimationSet>(ReadAnimationSet(*this, key));
     return animations_.emplace(key, set).first->second;

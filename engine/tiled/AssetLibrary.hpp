@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/ObjectBlueprint.hpp"
@@ -35,6 +36,8 @@ class AssetLibrary {
                                          const std::string& reference);
     // A path for messages: relative to the assets folder where it lies inside it.
     std::string Display(const std::filesystem::path& path) const;
+    // The path as the caches know it: lexically normal, worked out only when it is not.
+    static std::string Key(const std::filesystem::path& path);
 
     std::shared_ptr<const SceneDescription> Scene(const std::filesystem::path& file);
     // A scene from a map made in memory, read as if it were `file` (not kept).
@@ -56,15 +59,14 @@ class AssetLibrary {
                                                                  bool ui, int depth);
 
     std::filesystem::path root_;
-    std::map<std::filesystem::path, nlohmann::json> json_;
-    std::map<std::filesystem::path, std::shared_ptr<const SceneDescription>> scenes_;
-    std::map<std::pair<std::filesystem::path, bool>, std::shared_ptr<const ObjectBlueprint>>
-        templates_;
-    std::map<std::pair<std::filesystem::path, bool>,
-             std::shared_ptr<const std::vector<ObjectBlueprint>>>
+    std::string rootPrefix_;  // the root's text and a separator, to show paths below it
+    std::unordered_map<std::string, nlohmann::json> json_;
+    std::unordered_map<std::string, std::shared_ptr<const SceneDescription>> scenes_;
+    std::map<std::pair<std::string, bool>, std::shared_ptr<const ObjectBlueprint>> templates_;
+    std::map<std::pair<std::string, bool>, std::shared_ptr<const std::vector<ObjectBlueprint>>>
         children_;
-    std::map<std::filesystem::path, std::shared_ptr<const Tileset>> tilesets_;
-    std::map<std::filesystem::path, std::shared_ptr<const AnimationSet>> animations_;
+    std::unordered_map<std::string, std::shared_ptr<const Tileset>> tilesets_;
+    std::unordered_map<std::string, std::shared_ptr<const AnimationSet>> animations_;
 };
 
 }  // namespace engine
