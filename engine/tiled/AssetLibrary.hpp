@@ -17,6 +17,7 @@
 namespace engine {
 
 struct AnimationSet;
+struct ParsedTemplate;
 
 class AssetLibrary {
   public:
@@ -65,6 +66,7 @@ class AssetLibrary {
     std::map<std::pair<std::string, bool>, std::shared_ptr<const ObjectBlueprint>> templates_;
     std::map<std::pair<std::string, bool>, std::shared_ptr<const std::vector<ObjectBlueprint>>>
         children_;
+    std::unordered_map<std::string, std::shared_ptr<const ParsedTemplate>> parsedTemplates_;
     std::unordered_map<std::string, std::shared_ptr<const Tileset>> tilesets_;
     std::unordered_map<std::string, std::shared_ptr<const AnimationSet>> animations_;
 };

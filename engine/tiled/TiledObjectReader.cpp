@@ -9,7 +9,6 @@
 
 namespace engine {
 
-using json_fields::ClassOf;
 using json_fields::FloatOf;
 using json_fields::IntOf;
 using json_fields::MemberOf;
@@ -51,6 +50,8 @@ TiledObjectReader::TiledObjectReader(AssetLibrary& assets, std::filesystem::path
                                      CoordinateFrame frame, int depth)
     : assets_(assets),
       file_(std::move(file)),
+      fileText_(file_.string()),
+      display_(assets_.Display(file_)),
       tilesets_(std::move(tilesets)),
       frame_(frame),
       depth_(depth) {
@@ -70,7 +71,7 @@ const json& TiledObjectReader::OpenNamedFile(const std::string& where,
 }
 
 std::string TiledObjectReader::Where(const json& object) const {
-    std::string where = assets_.Display(file_) + ", object '" + TextOf(object, "name") + "'";
+    std::string where = display_ + ", object '" + TextOf(object, "name") + "'";
     auto id = object.find("id");
     if (id != object.end() && id->is_number_integer()) where += " (id " + id->dump() + ")";
     return where;
@@ -94,15 +95,24 @@ std::vector<TileLayerData::TilesetUse> TiledObjectReader::ReadTilesets(
     return uses;
 }
 
+const json& TiledObjectReader::Property::Value() const {
+    return members ? *members : MemberOf(*json, "value");
+}
+
+bool TiledObjectReader::Property::HasValue() const {
+    return members || json->contains("value");
+}
+
+const json& TiledObjectReader::Merged::Holder(const char* key) const {
+    return own->contains(key) ? *own : *base;
+}
+
 TiledObjectReader::Merged TiledObjectReader::MergeWithTemplate(const json& object) const {
     Merged merged = ReadTemplateOf(object);
-    for (const auto& [key, value] : object.items()) {
-        if (key == "properties" || key == "template") continue;
-        merged.object[key] = value;
-        if (key == "gid") {
-            merged.gidTilesets = tilesets_;
-            merged.gidSource = file_;
-        }
+    merged.own = &object;
+    if (object.contains("gid")) {
+        merged.gidTilesets = &tilesets_;
+        merged.gidSource = &fileText_;
     }
     for (const json& property : json_fields::ArrayOf(object, "properties")) {
         OverrideProperty(merged, property);
@@ -111,59 +121,72 @@ TiledObjectReader::Merged TiledObjectReader::MergeWithTemplate(const json& objec
 }
 
 TiledObjectReader::Merged TiledObjectReader::ReadTemplateOf(const json& object) const {
-    Merged merged;
-    merged.gidTilesets = tilesets_;
-    merged.gidSource = file_;
+    static const json empty = json::object();
+    Merged merged{&object, &empty, {}, &tilesets_, &fileText_};
     const std::string templateRef = TextOf(object, "template");
     if (templateRef.empty()) return merged;
-    const auto templateFile = AssetLibrary::Resolve(file_, templateRef);
-    const json& stored = OpenNamedFile(Where(object), templateFile);
-    if (TextOf(stored, "type") != "template" || !MemberOf(stored, "object").is_object()) {
-        throw LoadError(Where(object) + ": '" + templateRef + "' is not a Tiled template");
+    const ParsedTemplate& parsed = TemplateNamed(object, templateRef);
+    merged.base = parsed.object;
+    if (parsed.object->contains("gid")) {
+        merged.gidTilesets = &parsed.gidTilesets;
+        merged.gidSource = &parsed.file;
     }
-    merged.object = MemberOf(stored, "object");
-    if (merged.object.contains("gid")) {
-        merged.gidTilesets = ReadTilesets(assets_, templateFile,
-                                          json::array({json_fields::ObjectOf(stored, "tileset")}));
-        merged.gidSource = templateFile;
-    }
-    for (const json& property : json_fields::ArrayOf(merged.object, "properties")) {
-        merged.properties.push_back({property, templateFile, {}});
+    for (const json& property : json_fields::ArrayOf(*parsed.object, "properties")) {
+        merged.properties.push_back({&property, &parsed.file, std::nullopt, {}});
     }
     return merged;
+}
+
+const ParsedTemplate& TiledObjectReader::TemplateNamed(const json& object,
+                                                       const std::string& reference) const {
+    const std::string templateFile = AssetLibrary::Resolve(file_, reference).string();
+    auto& cache = assets_.parsedTemplates_;
+    if (auto cached = cache.find(templateFile); cached != cache.end()) return *cached->second;
+    const json& stored = OpenNamedFile(Where(object), templateFile);
+    if (TextOf(stored, "type") != "template" || !MemberOf(stored, "object").is_object()) {
+        throw LoadError(Where(object) + ": '" + reference + "' is not a Tiled template");
+    }
+    auto parsed = std::make_shared<ParsedTemplate>();
+    parsed->file = templateFile;
+    parsed->object = &MemberOf(stored, "object");
+    if (parsed->object->contains("gid")) {
+        parsed->gidTilesets = ReadTilesets(assets_, templateFile,
+                                           json::array({json_fields::ObjectOf(stored, "tileset")}));
+    }
+    return *cache.emplace(templateFile, std::move(parsed)).first->second;
 }
 
 void TiledObjectReader::OverrideProperty(Merged& merged, const json& property) const {
     const std::string name = TextOf(property, "name");
     auto same = std::find_if(merged.properties.begin(), merged.properties.end(),
-                             [&](const Property& p) { return TextOf(p.json, "name") == name; });
+                             [&](const Property& p) { return TextOf(*p.json, "name") == name; });
     if (same == merged.properties.end()) {
-        merged.properties.push_back({property, file_, {}});
-    } else if (TextOf(property, "type") == "class" && TextOf(same->json, "type") == "class") {
+        merged.properties.push_back({&property, &fileText_, std::nullopt, {}});
+    } else if (TextOf(property, "type") == "class" && TextOf(*same->json, "type") == "class") {
         // Keep the template's members and their file; the placed object overrides some.
-        json members = json_fields::ObjectOf(same->json, "value");
+        json members = same->members ? *same->members : json_fields::ObjectOf(*same->json, "value");
         for (const auto& [member, value] : json_fields::ObjectOf(property, "value").items()) {
             members[member] = value;
-            same->memberSources[member] = file_.string();
+            same->memberSources[member] = fileText_;
         }
-        same->json["value"] = members;
+        same->members = std::move(members);
     } else {
-        *same = {property, file_, {}};
+        *same = {&property, &fileText_, std::nullopt, {}};
     }
 }
 
 void TiledObjectReader::AddComponent(ObjectBlueprint& blueprint, const Property& property) const {
-    const json& p = property.json;
+    const json& p = *property.json;
     ComponentBlueprint component;
     component.type = TextOf(p, "propertytype");
     if (component.type.empty()) component.type = TextOf(p, "name");
-    component.members = p.contains("value") ? MemberOf(p, "value") : json::object();
+    component.members = property.HasValue() ? property.Value() : json::object();
     if (!component.members.is_object()) {
         throw LoadError(blueprint.Where() + ", " + component.type +
                         ": its value must be a set of fields");
     }
     for (const auto& [member, value] : component.members.items()) {
-        component.memberSources[member] = property.source.string();
+        component.memberSources[member] = *property.source;
     }
     for (const auto& [member, source] : property.memberSources) {
         component.memberSources[member] = source;
@@ -178,17 +201,17 @@ void TiledObjectReader::AddComponent(ObjectBlueprint& blueprint, const Property&
 }
 
 void TiledObjectReader::AddSprite(const Merged& merged, ObjectBlueprint& blueprint) const {
-    const json& tile = MemberOf(merged.object, "gid");
+    const json& tile = MemberOf(merged.Holder("gid"), "gid");
     if (!tile.is_number_unsigned() || tile.get<std::uint64_t>() > UINT32_MAX) {
         throw LoadError(blueprint.Where() + ": gid must be a tile number of 32 bits, got " +
                         json_fields::ShownValue(tile));
     }
     const auto raw = tile.get<std::uint32_t>();
     const std::uint32_t gid = raw & TileLayerData::kGidMask;
-    const TileLayerData::TilesetUse* use = TileLayerData::TilesetOf(merged.gidTilesets, gid);
+    const TileLayerData::TilesetUse* use = TileLayerData::TilesetOf(*merged.gidTilesets, gid);
     if (!use) {
         throw LoadError(blueprint.Where() + ": tile " + std::to_string(gid) +
-                        " is in none of the tilesets of " + assets_.Display(merged.gidSource));
+                        " is in none of the tilesets of " + assets_.Display(*merged.gidSource));
     }
     json sprite = {{"tileset", use->tileset->source.string()},
                    {"frame", static_cast<int>(gid - use->firstGid)},
@@ -205,7 +228,7 @@ void TiledObjectReader::AddSprite(const Merged& merged, ObjectBlueprint& bluepri
 
 void TiledObjectReader::ReadProperties(const Merged& merged, ObjectBlueprint& blueprint) const {
     for (const Property& property : merged.properties) {
-        const json& p = property.json;
+        const json& p = *property.json;
         const std::string name = TextOf(p, "name");
         const std::string type = p.value("type", "string");
         if (type == "class") {
@@ -218,7 +241,7 @@ void TiledObjectReader::ReadProperties(const Merged& merged, ObjectBlueprint& bl
             }
             blueprint.parentName = TextOf(p, "value");
         } else if (name == "children" && (type == "file" || type == "string")) {
-            const auto file = AssetLibrary::Resolve(property.source, p.value("value", ""));
+            const auto file = AssetLibrary::Resolve(*property.source, p.value("value", ""));
             OpenNamedFile(blueprint.Where(), file);
             blueprint.children = *assets_.Children(file, frame_.ui, depth_ + 1);
         } else if (name == "runsWhilePaused" && type == "bool") {
@@ -234,16 +257,17 @@ void TiledObjectReader::ReadProperties(const Merged& merged, ObjectBlueprint& bl
 }
 
 void TiledObjectReader::PlaceObject(const Merged& merged, ObjectBlueprint& blueprint) const {
-    const json& o = merged.object;
     const std::string where = blueprint.Where();
-    const Vec2 sizePx{Number(o, "width", where), Number(o, "height", where)};
+    const auto number = [&](const char* key) { return Number(merged.Holder(key), key, where); };
+    const Vec2 sizePx{number("width"), number("height")};
     blueprint.size = frame_.ToSize(sizePx);
-    Vec2 centerPx{Number(o, "x", where), Number(o, "y", where)};
-    const float rotation = Number(o, "rotation", where);
-    if (!o.value("point", false)) {
+    Vec2 centerPx{number("x"), number("y")};
+    const float rotation = number("rotation");
+    if (!merged.Holder("point").value("point", false)) {
         // Tile objects hang from their bottom-left corner, others from their top-left, and
         // Tiled turns them about that corner (clockwise on its y-down screen).
-        const Vec2 half{sizePx.x * 0.5f, o.contains("gid") ? -sizePx.y * 0.5f : sizePx.y * 0.5f};
+        const Vec2 half{sizePx.x * 0.5f,
+                        merged.Holder("gid").contains("gid") ? -sizePx.y * 0.5f : sizePx.y * 0.5f};
         const float radians = rotation * 3.14159265f / 180.0f;
         const float c = std::cos(radians), s = std::sin(radians);
         centerPx = centerPx + Vec2{half.x * c - half.y * s, half.x * s + half.y * c};
@@ -271,15 +295,16 @@ ObjectBlueprint TiledObjectReader::ReadObject(const json& object) const {
     }
     const Merged merged = MergeWithTemplate(object);
     ObjectBlueprint blueprint;
-    blueprint.source = assets_.Display(file_);
-    blueprint.file = file_.string();
+    blueprint.source = display_;
+    blueprint.file = fileText_;
     blueprint.fileId = IntOf(object, "id", 0, Where(object));
-    blueprint.name = TextOf(merged.object, "name");
-    const std::string tag = ClassOf(merged.object);
+    blueprint.name = TextOf(merged.Holder("name"), "name");
+    std::string tag = TextOf(merged.Holder("class"), "class");
+    if (tag.empty()) tag = TextOf(merged.Holder("type"), "type");
     if (!tag.empty()) blueprint.tag = tag;
-    blueprint.active = merged.object.value("visible", true);
+    blueprint.active = merged.Holder("visible").value("visible", true);
     ReadProperties(merged, blueprint);
-    if (merged.object.contains("gid")) AddSprite(merged, blueprint);
+    if (merged.Holder("gid").contains("gid")) AddSprite(merged, blueprint);
     if (frame_.ui) LayOutOnCanvas(blueprint);
     PlaceObject(merged, blueprint);
     return blueprint;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,14 @@ struct CoordinateFrame {
 
     Vec2 ToLocal(Vec2 px) const;
     Vec2 ToSize(Vec2 px) const;
+};
+
+// A template file read once, for every copy placed of it.
+struct ParsedTemplate {
+    std::string file;              // where its properties were written
+    const nlohmann::json* object;  // its object, as the asset library parsed it
+    // A tile object's tileset, from the template's own file.
+    std::vector<TileLayerData::TilesetUse> gidTilesets;
 };
 
 class TiledObjectReader {
@@ -45,16 +54,25 @@ class TiledObjectReader {
 
   private:
     struct Property {
-        nlohmann::json json;
-        std::filesystem::path source;
-        // Class members overridden by a placed object come from its file, not the template's.
+        const nlohmann::json* json;  // as written in its file
+        const std::string* source;   // that file
+        // A component whose members a placed object overrides: the template's members with
+        // the placed object's over them, and the file of each overridden one.
+        std::optional<nlohmann::json> members;
         std::map<std::string, std::string> memberSources;
+
+        const nlohmann::json& Value() const;
+        bool HasValue() const;
     };
     struct Merged {
-        nlohmann::json object;  // the placed object's own fields over the template's
+        const nlohmann::json* own;   // the placed object
+        const nlohmann::json* base;  // its template's object, or an empty one
         std::vector<Property> properties;
-        std::vector<TileLayerData::TilesetUse> gidTilesets;
-        std::filesystem::path gidSource;
+        const std::vector<TileLayerData::TilesetUse>* gidTilesets;
+        const std::string* gidSource;
+
+        // The object that gives a field: the placed object where it has it, else the template.
+        const nlohmann::json& Holder(const char* key) const;
     };
 
     ObjectBlueprint ReadObject(const nlohmann::json& object) const;
@@ -62,6 +80,8 @@ class TiledObjectReader {
     Merged MergeWithTemplate(const nlohmann::json& object) const;
     // The object's template as the start of the merge; without one, an empty object.
     Merged ReadTemplateOf(const nlohmann::json& object) const;
+    const ParsedTemplate& TemplateNamed(const nlohmann::json& object,
+                                        const std::string& reference) const;
     // A placed object's property over the template's: new ones are added, a component
     // keeps the template's members and takes the placed object's, others are replaced.
     void OverrideProperty(Merged& merged, const nlohmann::json& property) const;
@@ -77,6 +97,8 @@ class TiledObjectReader {
 
     AssetLibrary& assets_;
     std::filesystem::path file_;
+    std::string fileText_;
+    std::string display_;  // the file as messages show it
     std::vector<TileLayerData::TilesetUse> tilesets_;
     CoordinateFrame frame_;
     int depth_;
