@@ -109,7 +109,6 @@ const json& TiledObjectReader::Merged::Holder(const char* key) const {
 
 TiledObjectReader::Merged TiledObjectReader::MergeWithTemplate(const json& object) const {
     Merged merged = ReadTemplateOf(object);
-    merged.own = &object;
     if (object.contains("gid")) {
         merged.gidTilesets = &tilesets_;
         merged.gidSource = &fileText_;
