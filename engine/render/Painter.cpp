@@ -39,6 +39,14 @@ constexpr bool kThreadsAvailable = true;
 // Tiles and sprites' frames are pictures too: a level shows a few dozen at once.
 constexpr std::size_t kScaledPicturesKept = 256;
 constexpr long kFramesUnusedBeforeDropped = 120;
+// A tint asked for this many frames running is made into a picture of its own: SDL blends a
+// tinted copy of pixels with alpha several times slower than an untinted one.
+constexpr long kFramesBeforeTintMade = 8;
+constexpr Uint32 kUntinted = 0xffffffffu;
+
+Uint32 Packed(Color color) {
+    return Uint32(color.r) << 24 | Uint32(color.g) << 16 | Uint32(color.b) << 8 | color.a;
+}
 constexpr std::size_t kTextsKept = 256;
 
 // Whether pictures can be scaled from a surface as it is: 32 bits a pixel with alpha, in
@@ -217,24 +225,43 @@ void Painter::LetGoOfWholePicture(const std::string& file) {
     found->second.letGo = true;
 }
 
-// An empty `frame` stands for the whole image.
-const PrescaledPicture* Painter::ScaledPicture(const std::string& file, const SDL_Rect& frame,
-                                               int width, int height, bool flipX) {
-    const ScaledKey key{file, frame.x, frame.y, frame.w, frame.h, width, height, flipX};
-    auto found = scaled_.find(key);
-    if (found == scaled_.end()) {
-        SDL_Surface* source = Source(file);
-        Scaled made;
-        if (source) {
-            SDL_Rect from = frame.w > 0 ? frame : SDL_Rect{0, 0, source->w, source->h};
-            made.picture = PrescaledPicture::Make(renderer_, *source, from, width, height, flipX,
-                                                  screenFormat_);
+template <class Key, class Make>
+const PrescaledPicture* Painter::InTint(Pictures<Key>& pictures, const Key& key, Color& tint,
+                                        const Make& make) {
+    Tinted<Key> tinted{key, Packed(tint)};
+    if (tinted.second != kUntinted) {
+        TintRun& run = pictures.tints[tinted];
+        if (run.last < frame_ - 1) run.first = frame_;
+        run.last = frame_;
+        if (frame_ - run.first < kFramesBeforeTintMade && !pictures.made.count(tinted)) {
+            tinted.second = kUntinted;
         }
-        found = scaled_.emplace(key, std::move(made)).first;
-        if (frame.w <= 0) LetGoOfWholePicture(file);
     }
+    auto found = pictures.made.find(tinted);
+    if (found == pictures.made.end()) {
+        found =
+            pictures.made.emplace(tinted, Scaled{make(tinted.second == kUntinted ? Color{} : tint)})
+                .first;
+    }
+    if (tinted.second != kUntinted) tint = Color{};
     found->second.lastUsed = frame_;
     return found->second.picture.get();
+}
+
+// An empty `frame` stands for the whole image.
+const PrescaledPicture* Painter::ScaledPicture(const std::string& file, const SDL_Rect& frame,
+                                               int width, int height, bool flipX, Color& tint) {
+    const ScaledKey key{file, frame.x, frame.y, frame.w, frame.h, width, height, flipX};
+    return InTint(scaled_, key, tint, [&](Color baked) {
+        std::unique_ptr<PrescaledPicture> made;
+        if (SDL_Surface* source = Source(file)) {
+            SDL_Rect from = frame.w > 0 ? frame : SDL_Rect{0, 0, source->w, source->h};
+            made = PrescaledPicture::Make(renderer_, *source, from, width, height, flipX,
+                                          screenFormat_, baked);
+        }
+        if (frame.w <= 0) LetGoOfWholePicture(file);
+        return made;
+    });
 }
 
 void Painter::Picture(const std::string& file, const SDL_Rect& to, Color tint) {
@@ -262,7 +289,7 @@ void Painter::Frame(const std::string& file, const SDL_Rect& frame, const SDL_Re
         }
         return;
     }
-    if (const PrescaledPicture* picture = ScaledPicture(file, frame, to.w, to.h, flipX)) {
+    if (const PrescaledPicture* picture = ScaledPicture(file, frame, to.w, to.h, flipX, tint)) {
         picture->Draw(list_, {to.x, to.y}, tint);
     }
 }
@@ -275,7 +302,7 @@ bool Painter::IsOpaque(const std::string& file) {
         // One cell as large as the image: opaque only if every pixel is.
         const int whole = std::max(source->w, source->h);
         const auto pieces = PrescaledPicture::Pieces(*source, whole);
-        opaque = pieces.size() == 1 && pieces[0].opaque;
+        opaque = pieces.size() == 1 && pieces[0].alpha == 255;
     }
     return opaque_[file] = opaque;
 }
@@ -323,20 +350,17 @@ void Painter::FillRoundedRect(float x, float y, float w, float h, float radius, 
     const int corner = static_cast<int>(std::lround(radius));
     const RoundedKey key{to.w, to.h, corner,
                          Uint32(color.r) << 16 | Uint32(color.g) << 8 | Uint32(color.b)};
-    auto found = rounded_.find(key);
-    if (found == rounded_.end()) {
-        Scaled made;
+    Color tint{255, 255, 255, color.a};
+    const PrescaledPicture* picture = InTint(rounded_, key, tint, [&](Color baked) {
+        std::unique_ptr<PrescaledPicture> made;
         if (SDL_Surface* drawn = RoundedRectangle(to.w, to.h, corner, color)) {
-            made.picture = PrescaledPicture::Make(renderer_, *drawn, {0, 0, to.w, to.h}, to.w, to.h,
-                                                  false, screenFormat_);
+            made = PrescaledPicture::Make(renderer_, *drawn, {0, 0, to.w, to.h}, to.w, to.h, false,
+                                          screenFormat_, baked);
             SDL_FreeSurface(drawn);
         }
-        found = rounded_.emplace(key, std::move(made)).first;
-    }
-    found->second.lastUsed = frame_;
-    if (found->second.picture) {
-        found->second.picture->Draw(list_, {to.x, to.y}, {255, 255, 255, color.a});
-    }
+        return made;
+    });
+    if (picture) picture->Draw(list_, {to.x, to.y}, tint);
 }
 
 void Painter::Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1,
@@ -426,8 +450,11 @@ void Painter::Present() {
         return frame_ - entry.second.lastUsed > kFramesUnusedBeforeDropped;
     };
     std::size_t dropped = 0;
-    if (scaled_.size() > kScaledPicturesKept) dropped += std::erase_if(scaled_, unused);
-    if (rounded_.size() > kScaledPicturesKept) dropped += std::erase_if(rounded_, unused);
+    if (scaled_.made.size() > kScaledPicturesKept) dropped += std::erase_if(scaled_.made, unused);
+    if (rounded_.made.size() > kScaledPicturesKept) dropped += std::erase_if(rounded_.made, unused);
+    const auto broken = [this](const auto& entry) { return entry.second.last < frame_ - 1; };
+    std::erase_if(scaled_.tints, broken);
+    std::erase_if(rounded_.tints, broken);
     if (texts_.size() >= kTextsKept) {
         dropped += std::erase_if(texts_, [this](auto& entry) {
             if (frame_ - entry.second.lastUsed < kFramesUnusedBeforeDropped) return false;

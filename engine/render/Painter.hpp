@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -94,13 +95,33 @@ class Painter {
     using ScaledKey = std::tuple<std::string, int, int, int, int, int, int, bool>;
     // The size, corner radius and colour (RGB) of a rounded rectangle.
     using RoundedKey = std::tuple<int, int, int, Uint32>;
+    // A picture's key and the tint (RGBA) made into its pixels, white for none.
+    template <class Key>
+    using Tinted = std::pair<Key, Uint32>;
+    // The frames in which a picture was asked for in a tint, without a break.
+    struct TintRun {
+        long first = 0;
+        long last = -2;
+    };
+    template <class Key>
+    struct Pictures {
+        std::map<Tinted<Key>, Scaled> made;
+        std::map<Tinted<Key>, TintRun> tints;
+    };
 
     // The decoded image (32 bits a pixel with alpha), or null (reported once) when it
     // cannot be read.
     SDL_Surface* Source(const std::string& file);
     void LetGoOfWholePicture(const std::string& file);
+    // `tint` becomes white when the picture returned has it made into its pixels.
     const PrescaledPicture* ScaledPicture(const std::string& file, const SDL_Rect& frame, int width,
-                                          int height, bool flipX);
+                                          int height, bool flipX, Color& tint);
+    // The picture `key` names, made by `make` with a tint in its pixels once that tint has
+    // been asked for frame after frame (`tint` then becomes white); else the untinted one,
+    // tinted as it is drawn, as a fading picture is.
+    template <class Key, class Make>
+    const PrescaledPicture* InTint(Pictures<Key>& pictures, const Key& key, Color& tint,
+                                   const Make& make);
     TTF_Font* Font(int pixels, int outline);
     TextPicture* TextTexture(const std::string& text, int pixels, Color color, int outline,
                              Color outlineColor);
@@ -113,8 +134,8 @@ class Painter {
     SDL_Rect screen_{0, 0, 0, 0};
     std::map<std::string, SDL_Texture*> textures_;
     std::map<std::string, Decoded> sources_;
-    std::map<ScaledKey, Scaled> scaled_;
-    std::map<RoundedKey, Scaled> rounded_;
+    Pictures<ScaledKey> scaled_;
+    Pictures<RoundedKey> rounded_;
     Uint32 screenFormat_ = SDL_PIXELFORMAT_ARGB8888;
     DrawList list_;
     std::map<std::string, bool> opaque_;

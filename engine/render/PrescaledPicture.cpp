@@ -1,19 +1,29 @@
 #include "engine/render/PrescaledPicture.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
 namespace {
 
-enum class CellKind { Transparent, Opaque, Mixed };
-
-struct CellSeen {
-    bool shown = false;  // some pixel is not fully transparent
-    bool clear = false;  // some pixel is not fully opaque
-    CellKind Kind() const {
-        return shown && clear ? CellKind::Mixed : shown ? CellKind::Opaque : CellKind::Transparent;
+// What the pixels of a cell have in alpha: one alpha for all (0: the cell is transparent),
+// or kMixed.
+class CellSeen {
+  public:
+    void See(Uint32 alpha) {
+        if (!seen_) alpha_ = alpha;
+        even_ = even_ && alpha == alpha_;
+        seen_ = true;
     }
+    int Kind(int alphaShift) const {
+        return even_ ? static_cast<int>(alpha_ >> alphaShift) : PrescaledPicture::kMixed;
+    }
+
+  private:
+    bool seen_ = false;
+    bool even_ = true;
+    Uint32 alpha_ = 0;
 };
 
 // What the cells of one row of cells hold: rows [top, bottom) of the surface.
@@ -25,10 +35,7 @@ std::vector<CellSeen> SeeCells(const SDL_Surface& surface, int top, int bottom, 
         for (int x = 0; x < surface.w; ++x) {
             Uint32 pixel;
             SDL_memcpy(&pixel, row + x * 4, 4);
-            const Uint32 alpha = pixel & alphaMask;
-            CellSeen& seen = cells[x / cell];
-            seen.shown = seen.shown || alpha != 0;
-            seen.clear = seen.clear || alpha != alphaMask;
+            cells[x / cell].See(pixel & alphaMask);
         }
     }
     return cells;
@@ -39,7 +46,7 @@ void AddRun(std::vector<PrescaledPicture::Piece>& pieces, std::size_t rowAbove,
             PrescaledPicture::Piece run) {
     for (std::size_t i = rowAbove; i < pieces.size(); ++i) {
         PrescaledPicture::Piece& above = pieces[i];
-        if (above.x == run.x && above.w == run.w && above.opaque == run.opaque &&
+        if (above.x == run.x && above.w == run.w && above.alpha == run.alpha &&
             above.y + above.h == run.y) {
             above.h += run.h;
             return;
@@ -49,6 +56,27 @@ void AddRun(std::vector<PrescaledPicture::Piece>& pieces, std::size_t rowAbove,
 }
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// Multiplies every pixel of a 32-bit surface with alpha by `tint`, rounding down as SDL does
+// when it tints a copy.
+void Tint(SDL_Surface& surface, Color tint) {
+    const SDL_PixelFormat& format = *surface.format;
+    const std::pair<Uint8, Uint8> channels[] = {{format.Rshift, tint.r},
+                                                {format.Gshift, tint.g},
+                                                {format.Bshift, tint.b},
+                                                {format.Ashift, tint.a}};
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+        for (Uint32* pixel = row; pixel != row + surface.w; ++pixel) {
+            Uint32 tinted = 0;
+            for (const auto& [shift, factor] : channels) {
+                tinted |= (((*pixel >> shift) & 0xffu) * factor / 255u) << shift;
+            }
+            *pixel = tinted;
+        }
+    }
+}
 
 // Mirrors a 32-bit surface left to right.
 void Mirror(SDL_Surface& surface) {
@@ -63,8 +91,8 @@ void Mirror(SDL_Surface& surface) {
 
 std::vector<PrescaledPicture::Piece> PrescaledPicture::Pieces(const SDL_Surface& surface,
                                                               int cell) {
-    if (surface.format->BytesPerPixel != 4) return {{0, 0, surface.w, surface.h, false}};
-    if (surface.format->Amask == 0) return {{0, 0, surface.w, surface.h, true}};
+    if (surface.format->BytesPerPixel != 4) return {{0, 0, surface.w, surface.h, kMixed}};
+    if (surface.format->Amask == 0) return {{0, 0, surface.w, surface.h, 255}};
     std::vector<Piece> pieces;
     std::size_t rowAbove = 0;  // pieces that may reach down to this row of cells
     for (int top = 0; top < surface.h; top += cell) {
@@ -72,14 +100,13 @@ std::vector<PrescaledPicture::Piece> PrescaledPicture::Pieces(const SDL_Surface&
         const std::vector<CellSeen> cells = SeeCells(surface, top, bottom, cell);
         std::size_t column = 0;
         while (column < cells.size()) {
-            const CellKind kind = cells[column].Kind();
+            const int alpha = cells[column].Kind(surface.format->Ashift);
             std::size_t end = column + 1;
-            while (end < cells.size() && cells[end].Kind() == kind) ++end;
-            if (kind != CellKind::Transparent) {
+            while (end < cells.size() && cells[end].Kind(surface.format->Ashift) == alpha) ++end;
+            if (alpha != 0) {
                 const int left = static_cast<int>(column) * cell;
                 const int right = std::min(static_cast<int>(end) * cell, surface.w);
-                AddRun(pieces, rowAbove,
-                       {left, top, right - left, bottom - top, kind == CellKind::Opaque});
+                AddRun(pieces, rowAbove, {left, top, right - left, bottom - top, alpha});
             }
             column = end;
         }
@@ -95,7 +122,7 @@ std::vector<PrescaledPicture::Piece> PrescaledPicture::Pieces(const SDL_Surface&
 std::unique_ptr<PrescaledPicture> PrescaledPicture::Make(SDL_Renderer* renderer,
                                                          SDL_Surface& source, const SDL_Rect& from,
                                                          int width, int height, bool flipX,
-                                                         Uint32 screenFormat) {
+                                                         Uint32 screenFormat, Color tint) {
     Surface scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source.format->format),
                    SDL_FreeSurface);
     if (!scaled) return nullptr;
@@ -106,18 +133,19 @@ std::unique_ptr<PrescaledPicture> PrescaledPicture::Make(SDL_Renderer* renderer,
         return nullptr;
     }
     if (flipX) Mirror(*scaled);
+    if (tint != Color{}) Tint(*scaled, tint);
     SDL_SetSurfaceBlendMode(scaled.get(), SDL_BLENDMODE_NONE);
-    Part opaque, mixed;
+    Part even, mixed;
     for (const Piece& piece : Pieces(*scaled, kCellPixels)) {
-        (piece.opaque ? opaque : mixed).pieces.push_back(piece);
+        (piece.alpha == kMixed ? mixed : even).pieces.push_back(piece);
     }
-    if (!MakeTexture(renderer, *scaled, screenFormat, opaque) ||
+    if (!MakeTexture(renderer, *scaled, screenFormat, even) ||
         !MakeTexture(renderer, *scaled, SDL_PIXELFORMAT_ARGB8888, mixed)) {
-        SDL_DestroyTexture(opaque.texture);
+        SDL_DestroyTexture(even.texture);
         return nullptr;
     }
     return std::unique_ptr<PrescaledPicture>(
-        new PrescaledPicture(std::move(opaque), std::move(mixed)));
+        new PrescaledPicture(std::move(even), std::move(mixed)));
 }
 
 // The texture of the box around the part's pieces, in `format`.
@@ -144,20 +172,23 @@ bool PrescaledPicture::MakeTexture(SDL_Renderer* renderer, SDL_Surface& scaled, 
 }
 
 PrescaledPicture::~PrescaledPicture() {
-    if (opaque_.texture) SDL_DestroyTexture(opaque_.texture);
+    if (even_.texture) SDL_DestroyTexture(even_.texture);
     if (mixed_.texture) SDL_DestroyTexture(mixed_.texture);
 }
 
 void PrescaledPicture::Draw(DrawList& list, SDL_Point at, Color tint) const {
     DrawPart(mixed_, list, at, tint);
-    DrawPart(opaque_, list, at, tint);
+    DrawPart(even_, list, at, tint);
 }
 
 void PrescaledPicture::DrawPart(const Part& part, DrawList& list, SDL_Point at, Color tint) {
     for (const Piece& piece : part.pieces) {
         const SDL_Rect from{piece.x - part.box.x, piece.y - part.box.y, piece.w, piece.h};
-        list.Copy(part.texture, from, {at.x + piece.x, at.y + piece.y, piece.w, piece.h}, tint,
-                  piece.opaque);
+        Color shown = tint;
+        // A piece of one alpha has lost it to the screen's format: it is given as the tint's.
+        if (piece.alpha != kMixed) shown.a = static_cast<Uint8>(tint.a * piece.alpha / 255);
+        list.Copy(part.texture, from, {at.x + piece.x, at.y + piece.y, piece.w, piece.h}, shown,
+                  piece.alpha == 255);
     }
 }
 
