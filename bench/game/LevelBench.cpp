@@ -24,6 +24,7 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFramesBeforeSteady = 10;
 
 // A scene running headless (level 1: the player standing at the start).
 class Level1 {
@@ -129,8 +130,11 @@ void DrawSoftware(benchmark::State& state, int sceneNumber, int width, int heigh
                                 surface->format->format);
         engine::SceneRenderer scenes(painter, level.session().input());
         level.session().input().SetScreenSize(width, height);
-        scenes.Draw(level.scene(), width, height);  // loads the textures once
-        painter.Present();
+        // The first frames load the textures and make steady tints into pictures.
+        for (int frame = 0; frame < kFramesBeforeSteady; ++frame) {
+            scenes.Draw(level.scene(), width, height);
+            painter.Present();
+        }
         for (auto _ : state) {
             scenes.Draw(level.scene(), width, height);
             painter.Redraw();  // the standing level looks the same every frame
