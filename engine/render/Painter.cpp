@@ -137,7 +137,6 @@ Painter::~Painter() {
     for (auto& [file, texture] : textures_) {
         if (texture) SDL_DestroyTexture(texture);
     }
-    for (auto& [key, picture] : texts_) SDL_DestroyTexture(picture.texture);
     for (auto& [size, font] : fonts_) {
         if (font) TTF_CloseFont(font);
     }
@@ -386,8 +385,8 @@ TTF_Font* Painter::Font(int pixels, int outline) {
     return fonts_[key] = font;
 }
 
-Painter::TextPicture* Painter::TextTexture(const std::string& text, int pixels, Color color,
-                                           int outline, Color outlineColor) {
+Painter::TextPicture* Painter::TextPictureOf(const std::string& text, int pixels, Color color,
+                                             int outline, Color outlineColor) {
     const std::string key = TextKey(text, pixels, color, outline, outlineColor);
     auto found = texts_.find(key);
     if (found != texts_.end()) {
@@ -414,28 +413,27 @@ Painter::TextPicture* Painter::TextTexture(const std::string& text, int pixels, 
             surface = under;
         }
     }
-    TextPicture picture{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h,
-                        frame_};
+    TextPicture picture{PrescaledPicture::Make(renderer_, *surface, {0, 0, surface->w, surface->h},
+                                               surface->w, surface->h, false, screenFormat_),
+                        surface->w, surface->h, frame_};
     SDL_FreeSurface(surface);
-    if (!picture.texture) return nullptr;
-    return &(texts_[key] = picture);
+    if (!picture.picture) return nullptr;
+    return &(texts_[key] = std::move(picture));
 }
 
 void Painter::Text(const std::string& text, float x, float y, float w, float h, float sizePx,
                    Color color, const std::string& align, float outlinePx, Color outlineColor) {
     const bool unseen = color.a == 0 && (outlinePx < 0.5f || outlineColor.a == 0);
     if (text.empty() || sizePx < 2.0f || unseen) return;
-    TextPicture* picture = TextTexture(text, static_cast<int>(std::lround(sizePx)), color,
-                                       static_cast<int>(std::lround(outlinePx)), outlineColor);
+    TextPicture* picture = TextPictureOf(text, static_cast<int>(std::lround(sizePx)), color,
+                                         static_cast<int>(std::lround(outlinePx)), outlineColor);
     if (!picture) return;
     float left = x + (w - picture->width) * 0.5f;
     if (align == "left") left = x;
     if (align == "right") left = x + w - picture->width;
-    const SDL_Rect to{static_cast<int>(std::lround(left)),
-                      static_cast<int>(std::lround(y + (h - picture->height) * 0.5f)),
-                      picture->width, picture->height};
-    list_.Copy(picture->texture, {0, 0, picture->width, picture->height}, to, {255, 255, 255, 255},
-               false);
+    const SDL_Point at{static_cast<int>(std::lround(left)),
+                       static_cast<int>(std::lround(y + (h - picture->height) * 0.5f))};
+    picture->picture->Draw(list_, at, {});
 }
 
 void Painter::Present() {
@@ -456,10 +454,8 @@ void Painter::Present() {
     std::erase_if(scaled_.tints, broken);
     std::erase_if(rounded_.tints, broken);
     if (texts_.size() >= kTextsKept) {
-        dropped += std::erase_if(texts_, [this](auto& entry) {
-            if (frame_ - entry.second.lastUsed < kFramesUnusedBeforeDropped) return false;
-            SDL_DestroyTexture(entry.second.texture);
-            return true;
+        dropped += std::erase_if(texts_, [this](const auto& entry) {
+            return frame_ - entry.second.lastUsed >= kFramesUnusedBeforeDropped;
         });
     }
     // A new texture may take a dropped one's place and look like it to the draw list.

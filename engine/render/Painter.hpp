@@ -72,8 +72,10 @@ class Painter {
     void Redraw();
 
   private:
+    // A line of text, cut into cells like a scaled picture: the clear ones between and
+    // around its letters are not blended.
     struct TextPicture {
-        SDL_Texture* texture = nullptr;
+        std::unique_ptr<PrescaledPicture> picture;
         int width = 0;
         int height = 0;
         long lastUsed = 0;
@@ -123,8 +125,8 @@ class Painter {
     const PrescaledPicture* InTint(Pictures<Key>& pictures, const Key& key, Color& tint,
                                    const Make& make);
     TTF_Font* Font(int pixels, int outline);
-    TextPicture* TextTexture(const std::string& text, int pixels, Color color, int outline,
-                             Color outlineColor);
+    TextPicture* TextPictureOf(const std::string& text, int pixels, Color color, int outline,
+                               Color outlineColor);
 
     SDL_Renderer* renderer_;
     Log& log_;
