@@ -78,6 +78,17 @@ void Tint(SDL_Surface& surface, Color tint) {
     }
 }
 
+// Sets the alpha of every pixel of a 32-bit surface to opaque.
+void MakeOpaque(SDL_Surface& surface) {
+    const Uint32 alpha = surface.format->Amask;
+    if (alpha == 0) return;
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+        for (Uint32* pixel = row; pixel != row + surface.w; ++pixel) *pixel |= alpha;
+    }
+}
+
 // Mirrors a 32-bit surface left to right.
 void Mirror(SDL_Surface& surface) {
     for (int y = 0; y < surface.h; ++y) {
@@ -159,6 +170,9 @@ bool PrescaledPicture::MakeTexture(SDL_Renderer* renderer, SDL_Surface& scaled, 
     }
     Surface inBox(SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, format), SDL_FreeSurface);
     if (!inBox || SDL_BlitSurface(&scaled, &box, inBox.get(), nullptr) != 0) return false;
+    // Pieces of one alpha are given it as they are drawn; a screen's format with alpha must
+    // not apply it a second time.
+    if (part.pieces[0].alpha != kMixed) MakeOpaque(*inBox);
     part.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, box.w, box.h);
     if (!part.texture ||
         SDL_UpdateTexture(part.texture, nullptr, inBox->pixels, inBox->pitch) != 0) {

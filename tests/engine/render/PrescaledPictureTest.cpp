@@ -192,15 +192,17 @@ TEST_F(PrescaledDraw, ATranslucentTintBlendsEvenOpaqueRows) {
 namespace {
 
 // A 2×2 picture scaled to 6×4 and drawn at (1, 0) on an 8×4 green screen, made with
-// `baked` and drawn with `drawn` as tints: the screen's pixels.
+// `baked` and drawn with `drawn` as tints, its cells of one alpha kept in `cellsFormat`:
+// the screen's pixels.
 std::vector<Uint32> DrawnScreen(SDL_Surface& source, engine::Color baked = {},
-                                engine::Color drawn = {}) {
+                                engine::Color drawn = {},
+                                Uint32 cellsFormat = SDL_PIXELFORMAT_RGB888) {
     Surface screen = MakeSurface(8, 4, SDL_PIXELFORMAT_RGB888);
     SDL_FillRect(screen.get(), nullptr, 0xff00ff00u);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen.get());
     {
-        auto picture = PrescaledPicture::Make(renderer, source, {0, 0, 2, 2}, 6, 4, false,
-                                              SDL_PIXELFORMAT_RGB888, baked);
+        auto picture =
+            PrescaledPicture::Make(renderer, source, {0, 0, 2, 2}, 6, 4, false, cellsFormat, baked);
         EXPECT_TRUE(picture);
         engine::DrawList list;
         list.Begin(screen->w, screen->h);
@@ -256,7 +258,7 @@ TEST(PrescaledPictureFormats, EveryChannelOrderDrawsTheSameScreen) {
 
 // A tint made into the picture draws what the same tint given to the copy draws, up to
 // SDL's rounding, whether the picture's pixels mix alphas or share one, in every order of
-// the channels.
+// the channels, and whether the cells of one alpha are kept with an alpha channel or not.
 TEST(PrescaledPictureTints, ABakedTintDrawsLikeATintedCopy) {
     Surface opaque = MakeSurface(2, 2);
     SDL_FillRect(opaque.get(), nullptr, 0xffc08040u);
@@ -268,11 +270,14 @@ TEST(PrescaledPictureTints, ABakedTintDrawsLikeATintedCopy) {
             Surface source(SDL_ConvertSurfaceFormat(argb, format, 0), SDL_FreeSurface);
             ASSERT_TRUE(source);
             for (const engine::Color tint : tints) {
-                EXPECT_LE(LargestDifference(DrawnScreen(*source, tint, {}),
-                                            DrawnScreen(*source, {}, tint)),
-                          2)
-                    << SDL_GetPixelFormatName(format) << " tint " << int(tint.r) << ","
-                    << int(tint.g) << "," << int(tint.b) << "," << int(tint.a);
+                for (const Uint32 cells : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+                    EXPECT_LE(LargestDifference(DrawnScreen(*source, tint, {}, cells),
+                                                DrawnScreen(*source, {}, tint, cells)),
+                              2)
+                        << SDL_GetPixelFormatName(format) << " cells "
+                        << SDL_GetPixelFormatName(cells) << " tint " << int(tint.r) << ","
+                        << int(tint.g) << "," << int(tint.b) << "," << int(tint.a);
+                }
             }
         }
     }
