@@ -118,7 +118,8 @@ void BM_LoadLevel50Scene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLevel50Scene)->Unit(benchmark::kMillisecond);
 
-// Draws frames of the scene as the game's window does in software, each frame presented.
+// Draws frames of the scene as the game's window does in software, each frame presented,
+// once the first frames have made its pictures (a tint kept is made into one after 8).
 void DrawSoftware(benchmark::State& state, int sceneNumber, int width, int height) {
     TTF_Init();
     Level1 level(sceneNumber);
@@ -130,7 +131,6 @@ void DrawSoftware(benchmark::State& state, int sceneNumber, int width, int heigh
                                 surface->format->format);
         engine::SceneRenderer scenes(painter, level.session().input());
         level.session().input().SetScreenSize(width, height);
-        // The first frames load the textures and make steady tints into pictures.
         for (int frame = 0; frame < kFramesBeforeSteady; ++frame) {
             scenes.Draw(level.scene(), width, height);
             painter.Present();
