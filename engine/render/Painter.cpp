@@ -39,6 +39,7 @@ constexpr bool kThreadsAvailable = true;
 // Tiles and sprites' frames are pictures too: a level shows a few dozen at once.
 constexpr std::size_t kScaledPicturesKept = 256;
 constexpr long kFramesUnusedBeforeDropped = 120;
+constexpr std::size_t kTextsKept = 256;
 // A tint asked for this many frames running is made into a picture of its own: SDL blends a
 // tinted copy of pixels with alpha several times slower than an untinted one.
 constexpr long kFramesBeforeTintMade = 8;
@@ -47,7 +48,6 @@ constexpr Uint32 kUntinted = 0xffffffffu;
 Uint32 Packed(Color color) {
     return Uint32(color.r) << 24 | Uint32(color.g) << 16 | Uint32(color.b) << 8 | color.a;
 }
-constexpr std::size_t kTextsKept = 256;
 
 // Whether pictures can be scaled from a surface as it is: 32 bits a pixel with alpha, in
 // any order of the channels (the scaled pictures are made in the renderers' own formats).

@@ -2,7 +2,8 @@
 // Drawing primitives on one SDL renderer: textures by file (cached), pictures and frames of
 // tilesets scaled once to the size they are drawn at, rounded rectangles drawn once,
 // textured quads, coloured rectangles and text, in screen pixels. Images become textures in
-// the renderers' native pixel format (ARGB8888), their opaque parts in the screen's own;
+// the renderers' native pixel format (ARGB8888), their parts of one alpha (opaque ones) in
+// the screen's own, and a tint kept for some frames is made into a picture of its own;
 // nothing is drawn at alpha 0. Everything drawn is collected and drawn when the frame is
 // presented, leaving out what later opaque pictures hide (DrawList); a frame that would
 // look exactly as the one on the screen is neither drawn nor presented.
