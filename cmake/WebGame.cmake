@@ -22,8 +22,7 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/leapling-later.data ${CMAKE_BINARY
 add_custom_target(leapling_later_pictures ALL
     DEPENDS ${CMAKE_BINARY_DIR}/leapling-later.data ${CMAKE_BINARY_DIR}/leapling-later.js)
 
-add_executable(leapling ${CMAKE_SOURCE_DIR}/app/web/WebMain.cpp ${CMAKE_SOURCE_DIR}/app/web/WebSaveFolder.cpp
-    ${CMAKE_SOURCE_DIR}/app/web/FetchTransport.cpp)
+add_executable(leapling ${CMAKE_SOURCE_DIR}/app/web/WebMain.cpp ${CMAKE_SOURCE_DIR}/app/web/FetchTransport.cpp)
 target_link_libraries(leapling PRIVATE leapling_app leapling_warnings)
 
 set(LEAPLING_WEB_FONT /usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf)

@@ -1,7 +1,7 @@
 // The game in a browser. The save folder lives in the browser's IndexedDB: it is read
 // back before the game starts and written back within a second of every save (at once when
-// the page is paused), so a closed tab loses at most that second's saves. The browser owns
-// the loop and calls one frame at a time.
+// the page is paused or hidden), so a closed tab loses at most that second's saves. The
+// browser owns the loop and calls one frame at a time.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -15,8 +15,8 @@
 #include "app/GameFont.hpp"
 #include "app/GameSession.hpp"
 #include "app/SdlLibraries.hpp"
+#include "app/WebSaveFolder.hpp"
 #include "app/WindowLoop.hpp"
-#include "app/web/WebSaveFolder.hpp"
 #include "engine/audio/ClipLibrary.hpp"
 #include "engine/audio/MixerAudio.hpp"
 #include "engine/core/StderrLog.hpp"
@@ -27,6 +27,9 @@
 #include "game/state/SceneNumbers.hpp"
 
 extern "C" void leapling_keep_sdl_helpers();  // app/web/sdl-helpers.js
+
+// The page writes the save folder back to IndexedDB and reports when it is done.
+EM_JS(void, WriteBackToIndexedDb, (), { Module.leaplingWriteBackSaves(); });
 
 namespace {
 
@@ -60,7 +63,7 @@ struct WebGame {
     app::GameSession session;
     app::Options options;
     std::unique_ptr<app::WindowLoop> loop;
-    app::WebSaveFolder saves{kSaveFolder};
+    app::WebSaveFolder saves{kSaveFolder, WriteBackToIndexedDb};
     std::string answer;  // the text handed to the page by the last query
     bool laterPicturesMounted = false;
     bool waitShown = false;  // the page shows its loading bar while a screen waits for them
@@ -157,15 +160,33 @@ EMSCRIPTEN_KEEPALIVE void leapling_later_pictures_mounted() {
     if (running) running->laterPicturesMounted = true;
 }
 
+// Called by the page when the second package could not be fetched and the player, told so,
+// goes back to the main menu instead of waiting: its screens need only the first package.
+EMSCRIPTEN_KEEPALIVE void leapling_back_to_menu() {
+    if (!running) return;
+    running->waitShown = false;
+    running->session.engine().ReplaceHeldSceneLoad(game::scenes::kMainMenu);
+}
+
 // Called by the page at the first touch, click or key. Browsers keep sound locked until
 // then, and opening the device takes one a fifth of a second: the first frame does not wait.
 EMSCRIPTEN_KEEPALIVE void leapling_open_sound() {
     if (running) running->audio.OpenDevice();
 }
 
-// Called by the page when IndexedDB holds the save folder written back last.
-EMSCRIPTEN_KEEPALIVE void leapling_saves_written_back() {
-    if (running) running->saves.NoteWrittenBack();
+// Called by the page when a write of the save folder to IndexedDB has finished; `stored`
+// is 0 when the browser refused it (its storage full, IndexedDB failing).
+EMSCRIPTEN_KEEPALIVE void leapling_saves_written_back(int stored) {
+    if (running) running->saves.WrittenBack(stored != 0, emscripten_get_now() / 1000.0);
+}
+
+// Called by the page as it is hidden or left. A hidden tab gets no further frames (the
+// browser stops calling the loop) and may be closed without one: what the run changed is
+// saved and written back to IndexedDB now, not at a frame that may never come.
+EMSCRIPTEN_KEEPALIVE void leapling_page_hidden() {
+    if (!running) return;
+    static_cast<void>(running->session.store().Save());  // a failure is logged and shown
+    running->saves.WriteBackIfChanged(emscripten_get_now() / 1000.0, true);
 }
 
 }  // extern "C"

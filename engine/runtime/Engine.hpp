@@ -48,6 +48,9 @@ class Engine : public SceneHost {
     void HoldSceneLoadsUntil(std::function<bool(int sceneNumber)> ready) {
         sceneReady_ = std::move(ready);
     }
+    // The player gave up waiting for a held scene: this one is loaded instead, at the end
+    // of the next frame if its files are there.
+    void ReplaceHeldSceneLoad(int sceneNumber) { pendingLoad_ = sceneNumber; }
     void RequestQuit() override { quit_ = true; }
     SceneObject* BuildTemplate(Scene& scene, const ObjectBlueprint& blueprint) override;
 

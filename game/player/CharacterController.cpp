@@ -163,16 +163,14 @@ void CharacterController::LoadSharedState() {
     TakeUpReplay();
 }
 
-// A level scene below the reached level, loaded as a replay, plays as its own number; any
-// other load ends a replay.
+// A level scene plays as its own number, however it was loaded (the level map, the next
+// level, a scene asked for by number). One below the reached level is a replay of it, so
+// finishing it never lowers the reached level; any other load ends a replay.
 void CharacterController::TakeUpReplay() {
     const int own = scenes::LevelOfScene(scene().number());
-    if (run_.replayedFrom != 0 && own >= 1 && own < run_.level) {
-        run_.replayedFrom = run_.level;
-        run_.level = own;
-        return;
-    }
-    run_.replayedFrom = 0;
+    const int reached = run_.ReachedLevel();
+    run_.replayedFrom = own >= 1 && own < reached ? reached : 0;
+    if (own >= 1) run_.level = own;
 }
 
 void CharacterController::ApplyEquippedItems() {

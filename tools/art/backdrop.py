@@ -178,9 +178,10 @@ def height_at(pts, x):
 
 
 def build():
+    # Every layer is a wide gradient: dithered, or it bands in a palette.
     return [
-        output.single("sprites/backdrop/sky.png", 256, 1024, sky),
-        output.single("sprites/backdrop/clouds.png", CLOUD_W, CLOUD_H, clouds),
-        output.single("sprites/backdrop/mountains.png", MOUNTAIN_W, MOUNTAIN_H, mountains),
-        output.single("sprites/backdrop/hills.png", HILL_W, HILL_H, hills),
+        output.single("sprites/backdrop/sky.png", 256, 1024, sky, dither=True),
+        output.single("sprites/backdrop/clouds.png", CLOUD_W, CLOUD_H, clouds, dither=True),
+        output.single("sprites/backdrop/mountains.png", MOUNTAIN_W, MOUNTAIN_H, mountains, dither=True),
+        output.single("sprites/backdrop/hills.png", HILL_W, HILL_H, hills, dither=True),
     ]

@@ -83,12 +83,13 @@ def build():
         made.append(output.sheet(f"tiles/terrain_{name}.png", terrain.T, terrain.T,
                                  terrain.tiles(), 8, recolor))
         made += [
-            output.single(f"sprites/backdrop/{name}_sky.png", 256, 1024, backdrop.sky, recolor),
+            output.single(f"sprites/backdrop/{name}_sky.png", 256, 1024, backdrop.sky, recolor,
+                          dither=True),
             output.single(f"sprites/backdrop/{name}_clouds.png", backdrop.CLOUD_W, backdrop.CLOUD_H,
-                          backdrop.clouds, recolor),
+                          backdrop.clouds, recolor, dither=True),
             output.single(f"sprites/backdrop/{name}_mountains.png", backdrop.MOUNTAIN_W,
-                          backdrop.MOUNTAIN_H, backdrop.mountains, recolor),
+                          backdrop.MOUNTAIN_H, backdrop.mountains, recolor, dither=True),
             output.single(f"sprites/backdrop/{name}_hills.png", backdrop.HILL_W, backdrop.HILL_H,
-                          backdrop.hills, recolor),
+                          backdrop.hills, recolor, dither=True),
         ]
     return made

@@ -39,24 +39,25 @@ def write_tileset(png_rel, fw, fh, columns, count):
     })
 
 
-def sheet(png_rel, fw, fh, frames, columns=None, recolor=None):
+def sheet(png_rel, fw, fh, frames, columns=None, recolor=None, dither=False):
     """Render frames (each a function doc -> elements) into one grid image
     plus its tileset. A frame cannot spill into its neighbours. `recolor` maps
-    every colour of the drawing (the looks of the levels)."""
+    every colour of the drawing (the looks of the levels); `dither` keeps wide
+    gradients from banding (svg.render)."""
     columns = columns or len(frames)
     rows = (len(frames) + columns - 1) // columns
     doc = svg.Doc(fw * columns, fh * rows)
     for index, frame in enumerate(frames):
         x, y = (index % columns) * fw, (index // columns) * fh
         doc.add(svg.cell(x, y, fw, fh, svg.flatten([frame(doc)])))
-    svg.render(doc, asset_path(png_rel), recolor)
+    svg.render(doc, asset_path(png_rel), recolor, dither)
     write_tileset(png_rel, fw, fh, columns, len(frames))
     return asset_path(png_rel)
 
 
-def single(png_rel, width, height, draw, recolor=None):
+def single(png_rel, width, height, draw, recolor=None, dither=False):
     """A one-frame image: still gets a one-tile tileset so Tiled can place it."""
-    return sheet(png_rel, width, height, [draw], 1, recolor)
+    return sheet(png_rel, width, height, [draw], 1, recolor, dither)
 
 
 def picture(png_rel, width, height, draw):

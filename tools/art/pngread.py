@@ -39,7 +39,7 @@ def _paeth(a, b, c):
 
 
 # Channels per pixel of each colour type the reader knows: grey, RGB, palette, grey with
-# alpha, RGBA. The optimiser (optipng) turns sheets with few colours into palettes.
+# alpha, RGBA. Most pictures are palettes (pngquant maps them to one).
 _CHANNELS = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}
 
 

@@ -21,7 +21,7 @@ def ink_bounds(char, size):
     """Where a letter's ink lands when drawn at x = 0 on baseline y = size."""
     doc = svg.Doc(size * 2, int(size * 1.5))
     doc.add(text(0, size, char, font_size=size, fill="#000000", **LOGO_FONT))
-    png = svg.rasterize(doc.svg(), *doc.pixels)
+    png = svg.raster(doc.svg(), *doc.pixels)
     return pngread.decode(png, f"the letter {char!r}").alpha_bounds(threshold=100)
 
 
@@ -177,7 +177,8 @@ def ellipse_shadow(x, y, rx):
 def build():
     return [
         output.single("sprites/ui/logo.png", 1000, 300, logo),
-        output.single("sprites/ui/menu_bg.png", 1920, 1080, menu_background),
+        output.single("sprites/ui/menu_bg.png", 1920, 1080, menu_background,
+                      dither=True),
         output.single("sprites/ui/portrait_boy.png", 360, 360,
                       lambda d: portrait(d, "boy", "#5cb8f5")),
         output.single("sprites/ui/portrait_girl.png", 360, 360,

@@ -1,5 +1,6 @@
 """Shared drawing helpers: an SVG document with its defs, element builders,
-colour arithmetic, and rendering to PNG through rsvg-convert (optimised by optipng).
+colour arithmetic, and rendering to PNG through rsvg-convert (mapped to a palette by pngquant, packed by
+optipng).
 
 Every art module draws into a Doc; build.py renders the Docs. Output is
 deterministic: ids come from a counter and numbers are rounded. A rendered picture is
@@ -330,35 +331,85 @@ def embed_png(path_, x, y, w, h, **a):
               href=f"data:image/png;base64,{data}", **a)
 
 
-# The lossless optimiser every picture goes through; its words are in each picture's stamp.
+# Every picture is mapped to a palette of at most 256 colours by pngquant, then packed
+# losslessly by optipng: the browser downloads every picture. A picture whose palette would
+# fall below the quality floor keeps its own colours (pngquant then exits with 99). Flat art
+# is mapped without dithering, whose noise packs badly; wide gradients (the skies) band
+# without it, and half-strength dithering smooths them at under half full dithering's bytes.
+# The words of each step are in every picture's stamp, so a change of any draws every picture
+# again.
+QUANTISER = ["pngquant", "--quality=90-100", "--speed", "1", "--strip"]
+DITHERING = {False: ["--nofs"], True: ["--floyd=0.5"]}
+QUALITY_FLOOR_MISSED = 99
+TRANSPARENT_BLACK = "transparent-black"  # names transparent_black() in the stamp
 OPTIMISER = ["optipng", "-o2"]
 
 
-def rasterize(text, width, height):
-    """The PNG bytes of SVG text at exactly width x height pixels: rsvg-convert's, optimised."""
+def quantiser(dither):
+    return [*QUANTISER, *DITHERING[dither]]
+
+
+def packing_words(dither):
+    """The words of the steps a picture drawn with or without dithering goes through."""
+    return [*quantiser(dither), TRANSPARENT_BLACK, *OPTIMISER]
+
+
+def raster(text, width, height):
+    """The PNG bytes rsvg-convert makes of SVG text at exactly width x height pixels."""
     with tempfile.TemporaryDirectory(prefix="leapling-art-") as tmp:
         svg_path = os.path.join(tmp, "art.svg")
         with open(svg_path, "w", encoding="utf-8") as handle:
             handle.write(text)
-        rsvg = os.path.join(tmp, "art.png")
+        png = os.path.join(tmp, "art.png")
         subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height), "-f", "png", "-o",
-                        rsvg, svg_path], check=True)
-        # Losslessly smaller (a palette where the colours fit one, better compression): the
-        # browser downloads every picture.
-        subprocess.run([*OPTIMISER, "-quiet", rsvg], check=True)
-        with open(rsvg, "rb") as handle:
+                        png, svg_path], check=True)
+        with open(png, "rb") as handle:
             return handle.read()
 
 
-def render(doc, out_path, recolor=None):
-    """Render a Doc to a PNG of exactly its pixel size; `recolor` maps every #rrggbb colour."""
+def packed(png, dither):
+    """The PNG bytes, mapped to a palette where it keeps the quality floor, then optimised."""
+    with tempfile.TemporaryDirectory(prefix="leapling-art-") as tmp:
+        path_ = os.path.join(tmp, "art.png")
+        with open(path_, "wb") as handle:
+            handle.write(png)
+        done = subprocess.run([*quantiser(dither), "--force", "--ext", ".png", path_])
+        if done.returncode not in (0, QUALITY_FLOOR_MISSED):
+            raise RuntimeError(f"{QUANTISER[0]} failed with status {done.returncode}")
+        with open(path_, "rb") as handle:
+            mapped = handle.read()
+        with open(path_, "wb") as handle:
+            handle.write(transparent_black(mapped))
+        subprocess.run([*OPTIMISER, "-quiet", path_], check=True)
+        with open(path_, "rb") as handle:
+            return handle.read()
+
+
+def transparent_black(png):
+    """The PNG with its palette's fully transparent colours black, as the rasteriser leaves
+    every clear pixel: the game scales pictures linearly, blending edges with their clear
+    neighbours' colours, so another colour there would tint every edge."""
+    chunks = generated.png_chunks(png)
+    alphas = next((body for kind, body in chunks if kind == b"tRNS"), b"")
+    out = []
+    for kind, body in chunks:
+        if kind == b"PLTE":
+            body = b"".join(b"\0\0\0" if i < len(alphas) and alphas[i] == 0 else body[i * 3:i * 3 + 3]
+                            for i in range(len(body) // 3))
+        out.append(generated.png_chunk(kind, body))
+    return generated.PNG_SIGNATURE + b"".join(out)
+
+
+def render(doc, out_path, recolor=None, dither=False):
+    """Render a Doc to a PNG of exactly its pixel size; `recolor` maps every #rrggbb colour;
+    `dither` for pictures with gradients wide enough to band in 256 colours."""
     text = doc.svg()
     if recolor:
         text = re.sub(r"#[0-9a-fA-F]{6}\b", lambda m: recolor(m.group(0)), text)
     width, height = doc.pixels
-    # The stamp names the optimiser too, so a change of it draws every picture again.
-    generated.write_drawing(out_path, f"{width}x{height} {' '.join(OPTIMISER)}\n{text}",
-                            lambda: rasterize(text, width, height))
+    # The stamp names the packing steps too, so a change of them draws every picture again.
+    generated.write_drawing(out_path, f"{width}x{height} {' '.join(packing_words(dither))}\n{text}",
+                            lambda: packed(raster(text, width, height), dither))
 
 
 # ---------------------------------------------------------------- outlined shapes

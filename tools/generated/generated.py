@@ -106,7 +106,7 @@ def _digest(data):
     return hashlib.sha256(data).hexdigest()[:16]
 
 
-def _chunks(png):
+def png_chunks(png):
     """(kind, body) of each chunk of a PNG, or None when it is not one."""
     if not png or not png.startswith(PNG_SIGNATURE):
         return None
@@ -118,19 +118,19 @@ def _chunks(png):
     return found
 
 
-def _chunk(kind, body):
+def png_chunk(kind, body):
     crc = zlib.crc32(kind + body) & 0xFFFFFFFF
     return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", crc)
 
 
 def _unstamped(chunks):
-    return PNG_SIGNATURE + b"".join(_chunk(kind, body) for kind, body in chunks
+    return PNG_SIGNATURE + b"".join(png_chunk(kind, body) for kind, body in chunks
                                     if not (kind == b"tEXt" and body.startswith(STAMP_KEY + b"\0")))
 
 
 def _stamp_of(png):
     """(script, source hash) of a drawing whose stamp matches its contents, else None."""
-    chunks = _chunks(png)
+    chunks = png_chunks(png)
     if chunks is None:
         return None
     for kind, body in chunks:
@@ -143,13 +143,13 @@ def _stamp_of(png):
 
 def stamped(png, source_hash):
     """The PNG with its stamp, right after its header."""
-    chunks = _chunks(png)
+    chunks = png_chunks(png)
     if chunks is None or chunks[0][0] != b"IHDR":
         raise ValueError("the rasteriser did not make a PNG")
     bare = _unstamped(chunks)
     text = f"{_run.script} {source_hash} {_digest(bare)}".encode("latin-1")
     header_end = len(PNG_SIGNATURE) + 12 + len(chunks[0][1])
-    return bare[:header_end] + _chunk(b"tEXt", STAMP_KEY + b"\0" + text) + bare[header_end:]
+    return bare[:header_end] + png_chunk(b"tEXt", STAMP_KEY + b"\0" + text) + bare[header_end:]
 
 
 def write_drawing(path, source, draw):

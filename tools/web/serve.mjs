@@ -1,6 +1,7 @@
 // What the browser test and the browser measurements share: a server of the build folder
 // on this machine, and headless Chromium as they launch it.
 import { createServer } from "node:http";
+import { gzipSync } from "node:zlib";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
 import { execFileSync } from "node:child_process";
@@ -11,15 +12,45 @@ const types = {
   ".webmanifest": "application/manifest+json",
 };
 
+// How a bad network answers, and a server that compresses, for the browser test:
+// `answer(path)` names one of these for a request, or nothing for a plain good answer.
+const answers = {
+  // The server is overloaded.
+  unavailable(response) {
+    response.writeHead(503);
+    response.end();
+  },
+  // The connection drops halfway through the body.
+  dropped(response, body, type) {
+    response.writeHead(200, { "content-type": type, "content-length": body.length });
+    response.write(body.subarray(0, body.length >> 1), () => response.destroy());
+  },
+  // Part of the body comes, then nothing more: the connection is left open until the
+  // client gives up.
+  stalled(response, body, type) {
+    response.writeHead(200, { "content-type": type, "content-length": body.length });
+    response.write(body.subarray(0, body.length >> 2));
+  },
+  // Compressed on the way, its length the compressed one's.
+  gzipped(response, body, type) {
+    const packed = gzipSync(body);
+    response.writeHead(200, { "content-type": type, "content-encoding": "gzip", "content-length": packed.length });
+    response.end(packed);
+  },
+};
+
 // Only files inside the build folder are served, and only on this machine.
-export function serve(root) {
+export function serve(root, answer = () => null) {
   const server = createServer(async (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
     const file = join(root, path.endsWith("/") ? path + "index.html" : path);
     try {
       if (path.includes("..")) throw new Error("outside");
       const body = await readFile(file);
-      response.writeHead(200, { "content-type": types[extname(file)] || "application/octet-stream" });
+      const type = types[extname(file)] || "application/octet-stream";
+      const way = answer(path);
+      if (way) return answers[way](response, body, type);
+      response.writeHead(200, { "content-type": type });
       response.end(body);
     } catch {
       response.writeHead(404);

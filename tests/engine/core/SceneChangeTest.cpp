@@ -113,6 +113,23 @@ TEST(SceneChange, AHeldLoadWaitsForItsFilesWhileTheCurrentSceneRunsOn) {
     EXPECT_EQ(h.engine->sceneNumber(), test::kEmpty);
 }
 
+TEST(SceneChange, AHeldLoadGivenUpLoadsTheSceneAskedForInsteadAndNeverTheHeldOne) {
+    EngineHarness h;
+    ASSERT_TRUE(h.Load(test::kWorld));
+    bool filesThere = false;
+    h.engine->HoldSceneLoadsUntil([&](int scene) { return filesThere || scene == test::kEmpty; });
+    h.ProbeOf("Ball").onUpdate = [](Probe& p) {
+        if (p.frameTicks == 1) p.scene().LoadScene(test::kNext);
+    };
+    h.Frames(3);
+    ASSERT_EQ(h.engine->sceneNumber(), test::kWorld);
+    h.engine->ReplaceHeldSceneLoad(test::kEmpty);
+    filesThere = true;
+    h.Frames(2);
+    EXPECT_EQ(h.engine->sceneNumber(), test::kEmpty);
+    EXPECT_EQ(h.Count("next: awake"), 0);
+}
+
 TEST(SceneChange, ASceneEndingAsksForNoFurtherLoads) {
     EngineHarness h;
     ASSERT_TRUE(h.Load(test::kWorld));

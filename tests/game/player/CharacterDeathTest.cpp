@@ -189,7 +189,7 @@ using Checkpoints = PlayerWorld;
 TEST_F(Checkpoints, StoresWhereItStandsAndSavesAndShowsRaised) {
     h.run.level = 3;
     h.store.SetInt(keys::kPlayerLevel, 3);
-    Load();
+    Load(3);
     EXPECT_EQ(h.Find("Checkpoint")->GetComponent<engine::Sprite>()->frame(), 0);
     PlaceAt({3.5f, 1.5f});
     Ticks(1);
@@ -250,8 +250,7 @@ class NextLevel : public LevelExit, public ::testing::WithParamInterface<NextLev
 
 TEST_P(NextLevel, LoadsTheSceneOfTheLevelAfter) {
     h.store.SetInt(keys::kPlayerLevel, GetParam().from);
-    h.catalog.files[scenes::LevelScene(GetParam().to)] = File();
-    Load();
+    Load(GetParam().from);
     ReachFlag();
     h.Seconds(3.2f);
     EXPECT_EQ(h.run.level, GetParam().to);

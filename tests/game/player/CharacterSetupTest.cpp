@@ -221,7 +221,7 @@ TEST_F(SharedState, TakesTheBankedTotalsAndLevelAndClearsThisAttempt) {
     h.store.SetInt(keys::kPlayerLevel, 6);
     h.run.gatheredCoins = h.run.gatheredDiamonds = h.run.gatheredHearts = 3;
     h.run.totalCoins = 99;
-    Load();
+    Load(6);
     EXPECT_EQ(h.run.totalCoins, 40);
     EXPECT_EQ(h.run.totalDiamonds, 4);
     EXPECT_EQ(h.run.totalHearts, 2);
@@ -237,7 +237,7 @@ class StoredLevel : public PlayerWorld, public ::testing::WithParamInterface<int
 TEST_P(StoredLevel, OutsideTheLevelsIsRefusedWithAWarning) {
     h.run.level = 4;
     h.store.SetInt(keys::kPlayerLevel, GetParam());
-    Load();
+    Load(4);
     EXPECT_EQ(h.run.level, 4);
     EXPECT_TRUE(h.log.Contains(engine::LogLevel::Warning,
                                "PlayerLevel holds " + std::to_string(GetParam())));
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Values, StoredLevel,
 
 TEST_F(SharedState, TheHighestLevelIsALevel) {
     h.store.SetInt(keys::kPlayerLevel, scenes::kHighestLevel);
-    Load();
+    Load(scenes::kHighestLevel);
     EXPECT_EQ(h.run.level, scenes::kHighestLevel);
 }
 

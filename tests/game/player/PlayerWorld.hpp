@@ -11,6 +11,7 @@
 #include "engine/physics/RigidBody.hpp"
 #include "engine/render/Sprite.hpp"
 #include "game/player/CharacterController.hpp"
+#include "game/state/SceneNumbers.hpp"
 #include "tests/game/support/GameHarness.hpp"
 
 namespace test {
@@ -26,10 +27,13 @@ class PlayerWorld : public ::testing::Test {
   protected:
     static std::filesystem::path File() { return GameFixtures() / "player" / "player_world.tmj"; }
 
-    // Loads the level (as scene 1, and again as scene 2 for the level exit).
-    void Load() {
-        h.catalog.files[2] = File();
-        ASSERT_TRUE(h.Load(1, File())) << h.engine->lastLoadError();
+    // Loads the level as the scene that plays `level`, and again as the next level's scene
+    // for the level exit.
+    void Load(int level = 1) {
+        if (level < game::scenes::kHighestLevel) {
+            h.catalog.files[game::scenes::LevelScene(level + 1)] = File();
+        }
+        ASSERT_TRUE(h.Load(game::scenes::LevelScene(level), File())) << h.engine->lastLoadError();
     }
     game::CharacterController& player() {
         return *h.ComponentOf<game::CharacterController>("Character");

@@ -1,22 +1,42 @@
-#include "app/web/WebSaveFolder.hpp"
+#include "app/WebSaveFolder.hpp"
 
-#include <emscripten.h>
-
+#include <algorithm>
 #include <system_error>
-
-// The page writes the folder back to IndexedDB and reports when it is done.
-EM_JS(void, WriteBackToIndexedDb, (), { Module.leaplingWriteBackSaves(); });
+#include <utility>
 
 namespace app {
 
 void WebSaveFolder::WriteBackIfChanged(double nowSeconds, bool hurry) {
-    if (writing_ || (!hurry && nowSeconds - lookedAt_ < kSecondsBetweenLooks)) return;
+    if (writing_) {
+        hurryAfterWrite_ = hurryAfterWrite_ || hurry;
+        return;
+    }
+    // A hurry looks at once, unless writes are failing: storage that refuses them is not
+    // asked again at every frame of a paused game.
+    const bool lookNow = hurry && failures_ == 0;
+    if (!lookNow && nowSeconds - lookedAt_ < SecondsBetweenLooks()) return;
     lookedAt_ = nowSeconds;
     std::string now = Fingerprint();
     if (now == written_) return;
     written_ = std::move(now);
     writing_ = true;
-    WriteBackToIndexedDb();
+    writeBack_();
+}
+
+void WebSaveFolder::WrittenBack(bool stored, double nowSeconds) {
+    writing_ = false;
+    if (stored) {
+        ++writtenBack_;
+        failures_ = 0;
+    } else {
+        written_.reset();
+        ++failures_;
+    }
+    if (std::exchange(hurryAfterWrite_, false)) WriteBackIfChanged(nowSeconds, true);
+}
+
+double WebSaveFolder::SecondsBetweenLooks() const {
+    return kSecondsBetweenLooks * static_cast<double>(1 << std::min(failures_, kMostDoublings));
 }
 
 // Each file's name, size and time of change: a save rewrites at least one of them.
