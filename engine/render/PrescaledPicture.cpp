@@ -130,7 +130,7 @@ std::vector<PrescaledPicture::Piece> PrescaledPicture::Pieces(const SDL_Surface&
 struct PrescaledPicture::Cut {
     struct Pixels {
         Part part;
-        Surface surface{nullptr, SDL_FreeSurface};  // the part's box, in its format
+        Surface surface{nullptr, SDL_FreeSurface};  // the part's pieces, in its format
     };
     Pixels even, mixed;
 };
@@ -141,23 +141,57 @@ void PrescaledPicture::CutDeleter::operator()(Cut* cut) const {
 
 namespace {
 
-// The box around the part's pieces copied out of `scaled` in `format`; false when it cannot be.
-bool CopyBox(SDL_Surface& scaled, Uint32 format, PrescaledPicture::Cut::Pixels& pixels) {
-    const auto& pieces = pixels.part.pieces;
-    if (pieces.empty()) return true;
+// Where each piece goes in its part's texture, and the texture's size: side by side in rows
+// as wide as the picture, tallest first, or where they are in the box around them when that
+// is smaller. A part's texture then holds its pieces' pixels and little else: the box around
+// a layer of clouds' bodies is most of the picture, and so is the box around their edges.
+SDL_Point Pack(const std::vector<PrescaledPicture::Piece>& pieces, int width,
+               std::vector<SDL_Point>& from) {
+    std::vector<std::size_t> order(pieces.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return pieces[a].h > pieces[b].h; });
+    from.assign(pieces.size(), {0, 0});
+    SDL_Point size{0, 0}, next{0, 0};
+    int rowHeight = 0;
+    for (const std::size_t i : order) {
+        if (next.x + pieces[i].w > width) {
+            next = {0, next.y + rowHeight};
+            rowHeight = 0;
+        }
+        from[i] = next;
+        next.x += pieces[i].w;
+        rowHeight = std::max(rowHeight, pieces[i].h);
+        size = {std::max(size.x, next.x), next.y + rowHeight};
+    }
     SDL_Rect box{pieces[0].x, pieces[0].y, pieces[0].w, pieces[0].h};
     for (const PrescaledPicture::Piece& piece : pieces) {
         const SDL_Rect rect{piece.x, piece.y, piece.w, piece.h};
         SDL_UnionRect(&box, &rect, &box);
     }
-    pixels.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, box.w, box.h, 32, format));
-    pixels.part.box = box;
-    if (!pixels.surface || SDL_BlitSurface(&scaled, &box, pixels.surface.get(), nullptr) != 0) {
-        return false;
+    if (long{size.x} * size.y < long{box.w} * box.h) return size;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        from[i] = {pieces[i].x - box.x, pieces[i].y - box.y};
+    }
+    return {box.w, box.h};
+}
+
+// The part's pieces copied out of `scaled` in `format`, packed; false when they cannot be.
+bool CopyPieces(SDL_Surface& scaled, Uint32 format, PrescaledPicture::Cut::Pixels& pixels) {
+    auto& part = pixels.part;
+    if (part.pieces.empty()) return true;
+    const SDL_Point size = Pack(part.pieces, scaled.w, part.from);
+    pixels.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, format));
+    if (!pixels.surface) return false;
+    for (std::size_t i = 0; i < part.pieces.size(); ++i) {
+        const PrescaledPicture::Piece& piece = part.pieces[i];
+        SDL_Rect in{piece.x, piece.y, piece.w, piece.h};
+        SDL_Rect to{part.from[i].x, part.from[i].y, piece.w, piece.h};
+        if (SDL_BlitSurface(&scaled, &in, pixels.surface.get(), &to) != 0) return false;
     }
     // Pieces of one alpha are given it as they are drawn; a screen's format with alpha must
     // not apply it a second time.
-    if (pieces[0].alpha != PrescaledPicture::kMixed) MakeOpaque(*pixels.surface);
+    if (part.pieces[0].alpha != PrescaledPicture::kMixed) MakeOpaque(*pixels.surface);
     return true;
 }
 
@@ -188,8 +222,8 @@ PrescaledPicture::CutPtr PrescaledPicture::CutUp(SDL_Surface* scaled, Uint32 scr
     for (const Piece& piece : Pieces(*scaled, kCellPixels)) {
         (piece.alpha == kMixed ? cut->mixed : cut->even).part.pieces.push_back(piece);
     }
-    if (!CopyBox(*scaled, screenFormat, cut->even) ||
-        !CopyBox(*scaled, SDL_PIXELFORMAT_ARGB8888, cut->mixed)) {
+    if (!CopyPieces(*scaled, screenFormat, cut->even) ||
+        !CopyPieces(*scaled, SDL_PIXELFORMAT_ARGB8888, cut->mixed)) {
         return nullptr;
     }
     return cut;
@@ -251,8 +285,9 @@ void PrescaledPicture::Draw(DrawList& list, SDL_Point at, Color tint) const {
 }
 
 void PrescaledPicture::DrawPart(const Part& part, DrawList& list, SDL_Point at, Color tint) {
-    for (const Piece& piece : part.pieces) {
-        const SDL_Rect from{piece.x - part.box.x, piece.y - part.box.y, piece.w, piece.h};
+    for (std::size_t i = 0; i < part.pieces.size(); ++i) {
+        const Piece& piece = part.pieces[i];
+        const SDL_Rect from{part.from[i].x, part.from[i].y, piece.w, piece.h};
         Color shown = tint;
         // A piece of one alpha has lost it to the screen's format: it is given as the tint's.
         if (piece.alpha != kMixed) shown.a = static_cast<Uint8>(tint.a * piece.alpha / 255);

@@ -67,11 +67,12 @@ class PrescaledPicture {
     void Draw(DrawList& list, SDL_Point at, Color tint) const;
 
   private:
-    // The pieces of one kind, and the texture that holds the box around them.
+    // The pieces of one kind, and the texture that holds them: each piece's pixels at its
+    // `from` there.
     struct Part {
         SDL_Texture* texture = nullptr;
-        SDL_Rect box{0, 0, 0, 0};
         std::vector<Piece> pieces;
+        std::vector<SDL_Point> from;
     };
     PrescaledPicture(Part even, Part mixed) : even_(std::move(even)), mixed_(std::move(mixed)) {}
     static bool MakeTexture(SDL_Renderer* renderer, const SDL_Surface* pixels, Part& part);

@@ -282,3 +282,55 @@ TEST(PrescaledPictureTints, ABakedTintDrawsLikeATintedCopy) {
         }
     }
 }
+
+namespace {
+
+// The screen a picture drawn 1:1 at (0, 0) leaves on grey: through a prescaled picture, or
+// blended straight onto it.
+std::vector<Uint32> OnGrey(SDL_Surface& picture, bool prescaled) {
+    Surface screen = MakeSurface(picture.w, picture.h, SDL_PIXELFORMAT_RGB888);
+    SDL_FillRect(screen.get(), nullptr, 0x808080u);
+    if (prescaled) {
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen.get());
+        auto drawn = PrescaledPicture::Make(renderer, picture, {0, 0, picture.w, picture.h},
+                                            picture.w, picture.h, false, SDL_PIXELFORMAT_RGB888);
+        EXPECT_TRUE(drawn);
+        engine::DrawList list;
+        list.Begin(screen->w, screen->h);
+        if (drawn) drawn->Draw(list, {0, 0}, {});
+        list.Draw(renderer);
+        SDL_RenderPresent(renderer);
+        drawn.reset();
+        SDL_DestroyRenderer(renderer);
+    } else {
+        SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(&picture, nullptr, screen.get(), nullptr);
+    }
+    std::vector<Uint32> pixels;
+    for (int y = 0; y < screen->h; ++y) {
+        for (int x = 0; x < screen->w; ++x) pixels.push_back(At(screen.get(), x, y));
+    }
+    return pixels;
+}
+
+}  // namespace
+
+// Pieces far apart, of other heights and kinds (opaque, of one alpha, of mixed alphas), are
+// packed together in their parts' textures: each must still land where it was in the picture.
+TEST(PrescaledPicturePacking, PiecesFarApartLandWhereTheyWere) {
+    Surface picture = MakeSurface(96, 64);
+    SDL_FillRect(picture.get(), nullptr, 0x00000000u);
+    const struct {
+        SDL_Rect cells;
+        Uint32 argb;
+    } pieces[] = {{{0, 0, 16, 16}, 0xffff0000u},
+                  {{80, 48, 16, 16}, 0x800000ffu},
+                  {{16, 16, 16, 48}, 0xff00ff00u},
+                  {{64, 0, 32, 16}, 0xffffff00u},
+                  {{48, 32, 16, 16}, 0x80ff00ffu}};
+    for (const auto& piece : pieces) SDL_FillRect(picture.get(), &piece.cells, piece.argb);
+    for (int x = 32; x < 48; ++x) {
+        for (int y = 0; y < 16; ++y) Put(picture.get(), x, y, Uint32(x * 12) << 24 | 0x00ffffu);
+    }
+    EXPECT_LE(LargestDifference(OnGrey(*picture, true), OnGrey(*picture, false)), 2);
+}
