@@ -145,8 +145,9 @@ namespace {
 // as wide as the picture, tallest first, or where they are in the box around them when that
 // is smaller. A part's texture then holds its pieces' pixels and little else: the box around
 // a layer of clouds' bodies is most of the picture, and so is the box around their edges.
-SDL_Point Pack(const std::vector<PrescaledPicture::Piece>& pieces, int width,
+SDL_Point Pack(const std::vector<PrescaledPicture::Piece>& pieces, SDL_Point picture,
                std::vector<SDL_Point>& from) {
+    const int width = picture.x;
     std::vector<std::size_t> order(pieces.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
@@ -169,7 +170,8 @@ SDL_Point Pack(const std::vector<PrescaledPicture::Piece>& pieces, int width,
         const SDL_Rect rect{piece.x, piece.y, piece.w, piece.h};
         SDL_UnionRect(&box, &rect, &box);
     }
-    if (long{size.x} * size.y < long{box.w} * box.h) return size;
+    // No taller than the picture, so that it fits in a texture wherever the picture does.
+    if (long{size.x} * size.y < long{box.w} * box.h && size.y <= picture.y) return size;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         from[i] = {pieces[i].x - box.x, pieces[i].y - box.y};
     }
@@ -180,7 +182,7 @@ SDL_Point Pack(const std::vector<PrescaledPicture::Piece>& pieces, int width,
 bool CopyPieces(SDL_Surface& scaled, Uint32 format, PrescaledPicture::Cut::Pixels& pixels) {
     auto& part = pixels.part;
     if (part.pieces.empty()) return true;
-    const SDL_Point size = Pack(part.pieces, scaled.w, part.from);
+    const SDL_Point size = Pack(part.pieces, {scaled.w, scaled.h}, part.from);
     pixels.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, format));
     if (!pixels.surface) return false;
     for (std::size_t i = 0; i < part.pieces.size(); ++i) {
