@@ -24,6 +24,7 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFramesBeforeSteady = 10;
 
 // A scene running headless (level 1: the player standing at the start).
 class Level1 {
@@ -117,7 +118,8 @@ void BM_LoadLevel50Scene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLevel50Scene)->Unit(benchmark::kMillisecond);
 
-// Draws frames of the scene as the game's window does in software, each frame presented.
+// Draws frames of the scene as the game's window does in software, each frame presented,
+// once the first frames have made its pictures (a tint kept is made into one after 8).
 void DrawSoftware(benchmark::State& state, int sceneNumber, int width, int height) {
     TTF_Init();
     Level1 level(sceneNumber);
@@ -129,8 +131,10 @@ void DrawSoftware(benchmark::State& state, int sceneNumber, int width, int heigh
                                 surface->format->format);
         engine::SceneRenderer scenes(painter, level.session().input());
         level.session().input().SetScreenSize(width, height);
-        scenes.Draw(level.scene(), width, height);  // loads the textures once
-        painter.Present();
+        for (int frame = 0; frame < kFramesBeforeSteady; ++frame) {
+            scenes.Draw(level.scene(), width, height);
+            painter.Present();
+        }
         for (auto _ : state) {
             scenes.Draw(level.scene(), width, height);
             painter.Redraw();  // the standing level looks the same every frame

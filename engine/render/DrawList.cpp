@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace engine {
 
@@ -12,13 +13,16 @@ static_assert(kCell == 16, "a row of a cell is 16 bits");
 
 // Which pixels of the screen something drawn later covers, kept cell by cell: a row of a
 // cell is a mask of 16 bits, and a cell is covered once all its pixels are, by one
-// rectangle or by several side by side (the tiles of the ground).
+// rectangle or by several side by side (the tiles of the ground). Which cells are covered is
+// kept apart, a bit a cell, so that looking for the uncovered ones reads little memory.
 class Coverage {
   public:
     explicit Coverage(const SDL_Rect& screen)
         : columns_((screen.w + kCell - 1) / kCell),
           rows_((screen.h + kCell - 1) / kCell),
-          cells_(static_cast<std::size_t>(columns_ * rows_)) {
+          words_((columns_ + kBits - 1) / kBits),
+          masks_(static_cast<std::size_t>(columns_ * rows_)),
+          covered_(static_cast<std::size_t>(words_ * rows_)) {
         // Pixels past the screen's edge count as covered.
         Cover({screen.w, 0, columns_ * kCell - screen.w, rows_ * kCell});
         Cover({0, screen.h, columns_ * kCell, rows_ * kCell - screen.h});
@@ -32,17 +36,19 @@ class Coverage {
             const int top = std::max(rect.y - row * kCell, 0);
             const int end = std::min(bottom - row * kCell, kCell);
             for (int column = rect.x / kCell; column <= (right - 1) / kCell; ++column) {
-                Cell& cell = cells_[static_cast<std::size_t>(row * columns_ + column)];
-                if (cell.full) continue;
+                if (Covered(row, column)) continue;
                 const int left = std::max(rect.x - column * kCell, 0);
                 const int width = std::min(right - column * kCell, kCell) - left;
-                const auto mask = static_cast<Uint16>(((1u << width) - 1u) << left);
-                bool full = true;
-                for (int y = 0; y < kCell; ++y) {
-                    if (y >= top && y < end) cell.rows[y] |= mask;
-                    full = full && cell.rows[y] == 0xffff;
+                if (top == 0 && end == kCell && width == kCell) {
+                    MarkCovered(row, column);
+                    continue;
                 }
-                cell.full = full;
+                Rows& mask = masks_[static_cast<std::size_t>(row * columns_ + column)];
+                const auto bits = static_cast<Uint16>(((1u << width) - 1u) << left);
+                for (int y = top; y < end; ++y) mask[y] |= bits;
+                if (std::all_of(mask.begin(), mask.end(), [](Uint16 r) { return r == 0xffff; })) {
+                    MarkCovered(row, column);
+                }
             }
         }
     }
@@ -54,32 +60,46 @@ class Coverage {
         const int firstRow = rect.y / kCell, endRow = (rect.y + rect.h - 1) / kCell + 1;
         std::vector<SDL_Rect> parts;
         for (int row = firstRow; row < endRow; ++row) {
-            int column = firstColumn;
+            int column = Next(row, firstColumn, endColumn, false);
             while (column < endColumn) {
-                if (Covered(row, column)) {
-                    ++column;
-                    continue;
-                }
-                int end = column + 1;
-                while (end < endColumn && !Covered(row, end)) ++end;
+                const int end = Next(row, column + 1, endColumn, true);
                 const SDL_Rect run{column * kCell, row * kCell, (end - column) * kCell, kCell};
                 SDL_Rect part;
                 SDL_IntersectRect(&run, &rect, &part);
                 Join(parts, part);
-                column = end;
+                column = Next(row, end, endColumn, false);
             }
         }
         return parts;
     }
 
   private:
-    struct Cell {
-        std::array<Uint16, kCell> rows{};
-        bool full = false;
-    };
+    using Rows = std::array<Uint16, kCell>;
+    static constexpr int kBits = 64;
 
     bool Covered(int row, int column) const {
-        return cells_[static_cast<std::size_t>(row * columns_ + column)].full;
+        return (Word(row, column) >> (column % kBits) & 1u) != 0;
+    }
+    void MarkCovered(int row, int column) {
+        covered_[static_cast<std::size_t>(row * words_ + column / kBits)] |= Uint64{1}
+                                                                             << (column % kBits);
+    }
+    Uint64 Word(int row, int column) const {
+        return covered_[static_cast<std::size_t>(row * words_ + column / kBits)];
+    }
+
+    // The first column from `from` on, before `end`, whose cell is covered (`covered`) or
+    // not; `end` when there is none.
+    int Next(int row, int from, int end, bool covered) const {
+        int column = from;
+        while (column < end) {
+            const int bit = column % kBits;
+            // The cells from `column` to the end of its word, a bit set where one is sought.
+            const Uint64 sought = (covered ? Word(row, column) : ~Word(row, column)) >> bit;
+            if (sought != 0) return std::min(end, column + std::countr_zero(sought));
+            column += kBits - bit;
+        }
+        return end;
     }
 
     static void Join(std::vector<SDL_Rect>& parts, const SDL_Rect& part) {
@@ -92,8 +112,9 @@ class Coverage {
         parts.push_back(part);
     }
 
-    int columns_, rows_;
-    std::vector<Cell> cells_;
+    int columns_, rows_, words_;
+    std::vector<Rows> masks_;
+    std::vector<Uint64> covered_;
 };
 
 // A 1:1 copy or a fill cut down to `part` of its rectangle.

@@ -46,6 +46,14 @@ constexpr bool kThreadsAvailable = true;
 constexpr std::size_t kScaledPicturesKept = 256;
 constexpr long kFramesUnusedBeforeDropped = 120;
 constexpr std::size_t kTextsKept = 256;
+// A tint asked for this many frames running is made into a picture of its own: SDL blends a
+// tinted copy of pixels with alpha several times slower than an untinted one.
+constexpr long kFramesBeforeTintMade = 8;
+constexpr Uint32 kUntinted = 0xffffffffu;
+
+Uint32 Packed(Color color) {
+    return Uint32(color.r) << 24 | Uint32(color.g) << 16 | Uint32(color.b) << 8 | color.a;
+}
 
 // Whether pictures can be scaled from a surface as it is: 32 bits a pixel with alpha, in
 // any order of the channels (the scaled pictures are made in the renderers' own formats).
@@ -67,7 +75,7 @@ SDL_Surface* Decode(const std::string& file) {
 // Whether every pixel of a 32-bit image is opaque: one cell as large as the image.
 bool WhollyOpaque(const SDL_Surface& image) {
     const auto pieces = PrescaledPicture::Pieces(image, std::max(image.w, image.h));
-    return pieces.size() == 1 && pieces[0].opaque;
+    return pieces.size() == 1 && pieces[0].alpha == 255;
 }
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
@@ -224,7 +232,6 @@ Painter::~Painter() {
     for (auto& [file, texture] : textures_) {
         if (texture) SDL_DestroyTexture(texture);
     }
-    for (auto& [key, picture] : texts_) SDL_DestroyTexture(picture.texture);
     for (auto& [size, font] : fonts_) {
         if (font) TTF_CloseFont(font);
     }
@@ -276,12 +283,14 @@ void Painter::Preload(const std::vector<std::string>& files,
             const ScaledKey key{image.file, 0, 0, 0, 0, image.drawn.x, image.drawn.y, false};
             // One scaled already (the last scene's backdrop) stays: the draw list may know
             // its textures.
-            auto found = scaled_.find(key);
-            if (found == scaled_.end()) {
-                found = scaled_
-                            .emplace(key, Scaled{PrescaledPicture::Upload(renderer_, *image.cut),
-                                                 frame_})
-                            .first;
+            const Tinted<ScaledKey> untinted{key, kUntinted};
+            auto found = scaled_.made.find(untinted);
+            if (found == scaled_.made.end()) {
+                found =
+                    scaled_.made
+                        .emplace(untinted,
+                                 Scaled{PrescaledPicture::Upload(renderer_, *image.cut), frame_})
+                        .first;
             }
             const PrescaledPicture* picture = found->second.picture.get();
             opaque_[image.file] = picture && picture->WhollyOpaque(image.drawn.x, image.drawn.y);
@@ -329,26 +338,45 @@ void Painter::LetGoOfWholePicture(const std::string& file) {
     found->second.letGo = true;
 }
 
+template <class Key, class Make>
+const PrescaledPicture* Painter::InTint(Pictures<Key>& pictures, const Key& key, Color& tint,
+                                        const Make& make) {
+    Tinted<Key> tinted{key, Packed(tint)};
+    if (tinted.second != kUntinted) {
+        TintRun& run = pictures.tints[tinted];
+        if (run.last < frame_ - 1) run.first = frame_;
+        run.last = frame_;
+        if (frame_ - run.first < kFramesBeforeTintMade && !pictures.made.count(tinted)) {
+            tinted.second = kUntinted;
+        }
+    }
+    auto found = pictures.made.find(tinted);
+    if (found == pictures.made.end()) {
+        found =
+            pictures.made.emplace(tinted, Scaled{make(tinted.second == kUntinted ? Color{} : tint)})
+                .first;
+    }
+    if (tinted.second != kUntinted) tint = Color{};
+    found->second.lastUsed = frame_;
+    return found->second.picture.get();
+}
+
 // An empty `frame` stands for the whole image.
 const PrescaledPicture* Painter::ScaledPicture(const std::string& file, const SDL_Rect& frame,
-                                               int width, int height, bool flipX) {
+                                               int width, int height, bool flipX, Color& tint) {
     const ScaledKey key{file, frame.x, frame.y, frame.w, frame.h, width, height, flipX};
-    auto found = scaled_.find(key);
-    if (found == scaled_.end()) {
-        SDL_Surface* source = Source(file);
-        Scaled made;
-        if (source) {
+    return InTint(scaled_, key, tint, [&](Color baked) {
+        std::unique_ptr<PrescaledPicture> made;
+        if (SDL_Surface* source = Source(file)) {
             SDL_Rect from = frame.w > 0 ? frame : SDL_Rect{0, 0, source->w, source->h};
             SDL_Surface* scaled = PrescaledPicture::Scale(*source, from, width, height, flipX);
             // A whole picture's decoded pixels go before it is cut and made into textures.
             if (frame.w <= 0) LetGoOfWholePicture(file);
-            const auto cut = PrescaledPicture::CutUp(scaled, screenFormat_);
-            if (cut) made.picture = PrescaledPicture::Upload(renderer_, *cut);
+            const auto cut = PrescaledPicture::CutUp(scaled, screenFormat_, baked);
+            if (cut) made = PrescaledPicture::Upload(renderer_, *cut);
         }
-        found = scaled_.emplace(key, std::move(made)).first;
-    }
-    found->second.lastUsed = frame_;
-    return found->second.picture.get();
+        return made;
+    });
 }
 
 void Painter::Picture(const std::string& file, const SDL_Rect& to, Color tint) {
@@ -374,7 +402,7 @@ void Painter::Frame(const std::string& file, const SDL_Rect& frame, const SDL_Re
         }
         return;
     }
-    if (const PrescaledPicture* picture = ScaledPicture(file, frame, to.w, to.h, flipX)) {
+    if (const PrescaledPicture* picture = ScaledPicture(file, frame, to.w, to.h, flipX, tint)) {
         picture->Draw(list_, {to.x, to.y}, tint);
     }
 }
@@ -389,7 +417,7 @@ bool Painter::ScaledAlready(const std::string& file, const DrawnSize& drawn) con
     const auto size = sizes_.find(file);
     if (size == sizes_.end()) return false;
     const SDL_Point at = drawn(size->second);
-    return scaled_.count({file, 0, 0, 0, 0, at.x, at.y, false}) != 0;
+    return scaled_.made.count({{file, 0, 0, 0, 0, at.x, at.y, false}, kUntinted}) != 0;
 }
 
 bool Painter::Fits(int width, int height) const {
@@ -440,20 +468,17 @@ void Painter::FillRoundedRect(float x, float y, float w, float h, float radius, 
     const int corner = static_cast<int>(std::lround(radius));
     const RoundedKey key{to.w, to.h, corner,
                          Uint32(color.r) << 16 | Uint32(color.g) << 8 | Uint32(color.b)};
-    auto found = rounded_.find(key);
-    if (found == rounded_.end()) {
-        Scaled made;
+    Color tint{255, 255, 255, color.a};
+    const PrescaledPicture* picture = InTint(rounded_, key, tint, [&](Color baked) {
+        std::unique_ptr<PrescaledPicture> made;
         if (SDL_Surface* drawn = RoundedRectangle(to.w, to.h, corner, color)) {
-            made.picture = PrescaledPicture::Make(renderer_, *drawn, {0, 0, to.w, to.h}, to.w, to.h,
-                                                  false, screenFormat_);
+            made = PrescaledPicture::Make(renderer_, *drawn, {0, 0, to.w, to.h}, to.w, to.h, false,
+                                          screenFormat_, baked);
             SDL_FreeSurface(drawn);
         }
-        found = rounded_.emplace(key, std::move(made)).first;
-    }
-    found->second.lastUsed = frame_;
-    if (found->second.picture) {
-        found->second.picture->Draw(list_, {to.x, to.y}, {255, 255, 255, color.a});
-    }
+        return made;
+    });
+    if (picture) picture->Draw(list_, {to.x, to.y}, tint);
 }
 
 void Painter::Quad(SDL_Texture* texture, const Vec2 corners[4], float u0, float v0, float u1,
@@ -479,8 +504,8 @@ TTF_Font* Painter::Font(int pixels, int outline) {
     return fonts_[key] = font;
 }
 
-Painter::TextPicture* Painter::TextTexture(const std::string& text, int pixels, Color color,
-                                           int outline, Color outlineColor) {
+Painter::TextPicture* Painter::TextPictureOf(const std::string& text, int pixels, Color color,
+                                             int outline, Color outlineColor) {
     const std::string key = TextKey(text, pixels, color, outline, outlineColor);
     auto found = texts_.find(key);
     if (found != texts_.end()) {
@@ -507,28 +532,27 @@ Painter::TextPicture* Painter::TextTexture(const std::string& text, int pixels, 
             surface = under;
         }
     }
-    TextPicture picture{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h,
-                        frame_};
+    TextPicture picture{PrescaledPicture::Make(renderer_, *surface, {0, 0, surface->w, surface->h},
+                                               surface->w, surface->h, false, screenFormat_),
+                        surface->w, surface->h, frame_};
     SDL_FreeSurface(surface);
-    if (!picture.texture) return nullptr;
-    return &(texts_[key] = picture);
+    if (!picture.picture) return nullptr;
+    return &(texts_[key] = std::move(picture));
 }
 
 void Painter::Text(const std::string& text, float x, float y, float w, float h, float sizePx,
                    Color color, const std::string& align, float outlinePx, Color outlineColor) {
     const bool unseen = color.a == 0 && (outlinePx < 0.5f || outlineColor.a == 0);
     if (text.empty() || sizePx < 2.0f || unseen) return;
-    TextPicture* picture = TextTexture(text, static_cast<int>(std::lround(sizePx)), color,
-                                       static_cast<int>(std::lround(outlinePx)), outlineColor);
+    TextPicture* picture = TextPictureOf(text, static_cast<int>(std::lround(sizePx)), color,
+                                         static_cast<int>(std::lround(outlinePx)), outlineColor);
     if (!picture) return;
     float left = x + (w - picture->width) * 0.5f;
     if (align == "left") left = x;
     if (align == "right") left = x + w - picture->width;
-    const SDL_Rect to{static_cast<int>(std::lround(left)),
-                      static_cast<int>(std::lround(y + (h - picture->height) * 0.5f)),
-                      picture->width, picture->height};
-    list_.Copy(picture->texture, {0, 0, picture->width, picture->height}, to, {255, 255, 255, 255},
-               false);
+    const SDL_Point at{static_cast<int>(std::lround(left)),
+                       static_cast<int>(std::lround(y + (h - picture->height) * 0.5f))};
+    picture->picture->Draw(list_, at, {});
 }
 
 void Painter::Present() {
@@ -543,13 +567,14 @@ void Painter::Present() {
         return frame_ - entry.second.lastUsed > kFramesUnusedBeforeDropped;
     };
     std::size_t dropped = 0;
-    if (scaled_.size() > kScaledPicturesKept) dropped += std::erase_if(scaled_, unused);
-    if (rounded_.size() > kScaledPicturesKept) dropped += std::erase_if(rounded_, unused);
+    if (scaled_.made.size() > kScaledPicturesKept) dropped += std::erase_if(scaled_.made, unused);
+    if (rounded_.made.size() > kScaledPicturesKept) dropped += std::erase_if(rounded_.made, unused);
+    const auto broken = [this](const auto& entry) { return entry.second.last < frame_ - 1; };
+    std::erase_if(scaled_.tints, broken);
+    std::erase_if(rounded_.tints, broken);
     if (texts_.size() >= kTextsKept) {
-        dropped += std::erase_if(texts_, [this](auto& entry) {
-            if (frame_ - entry.second.lastUsed < kFramesUnusedBeforeDropped) return false;
-            SDL_DestroyTexture(entry.second.texture);
-            return true;
+        dropped += std::erase_if(texts_, [this](const auto& entry) {
+            return frame_ - entry.second.lastUsed >= kFramesUnusedBeforeDropped;
         });
     }
     // A new texture may take a dropped one's place and look like it to the draw list.

@@ -2,7 +2,8 @@
 // Drawing primitives on one SDL renderer: textures by file (cached), pictures and frames of
 // tilesets scaled once to the size they are drawn at, rounded rectangles drawn once,
 // textured quads, coloured rectangles and text, in screen pixels. Images become textures in
-// the renderers' native pixel format (ARGB8888), their opaque parts in the screen's own;
+// the renderers' native pixel format (ARGB8888), their parts of one alpha (opaque ones) in
+// the screen's own, and a tint kept for some frames is made into a picture of its own;
 // nothing is drawn at alpha 0. Everything drawn is collected and drawn when the frame is
 // presented, leaving out what later opaque pictures hide (DrawList); a frame that would
 // look exactly as the one on the screen is neither drawn nor presented.
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -78,8 +80,10 @@ class Painter {
     void Redraw();
 
   private:
+    // A line of text, cut into cells like a scaled picture: the clear ones between and
+    // around its letters are not blended.
     struct TextPicture {
-        SDL_Texture* texture = nullptr;
+        std::unique_ptr<PrescaledPicture> picture;
         int width = 0;
         int height = 0;
         long lastUsed = 0;
@@ -101,6 +105,19 @@ class Painter {
     using ScaledKey = std::tuple<std::string, int, int, int, int, int, int, bool>;
     // The size, corner radius and colour (RGB) of a rounded rectangle.
     using RoundedKey = std::tuple<int, int, int, Uint32>;
+    // A picture's key and the tint (RGBA) made into its pixels, white for none.
+    template <class Key>
+    using Tinted = std::pair<Key, Uint32>;
+    // The frames in which a picture was asked for in a tint, without a break.
+    struct TintRun {
+        long first = 0;
+        long last = -2;
+    };
+    template <class Key>
+    struct Pictures {
+        std::map<Tinted<Key>, Scaled> made;
+        std::map<Tinted<Key>, TintRun> tints;
+    };
 
     // The decoded image (32 bits a pixel with alpha), or null (reported once) when it
     // cannot be read.
@@ -111,11 +128,18 @@ class Painter {
     bool ScaledAlready(const std::string& file, const DrawnSize& drawn) const;
     // Whether a picture of that size can be one texture of the renderer's.
     bool Fits(int width, int height) const;
+    // `tint` becomes white when the picture returned has it made into its pixels.
     const PrescaledPicture* ScaledPicture(const std::string& file, const SDL_Rect& frame, int width,
-                                          int height, bool flipX);
+                                          int height, bool flipX, Color& tint);
+    // The picture `key` names, made by `make` with a tint in its pixels once that tint has
+    // been asked for frame after frame (`tint` then becomes white); else the untinted one,
+    // tinted as it is drawn, as a fading picture is.
+    template <class Key, class Make>
+    const PrescaledPicture* InTint(Pictures<Key>& pictures, const Key& key, Color& tint,
+                                   const Make& make);
     TTF_Font* Font(int pixels, int outline);
-    TextPicture* TextTexture(const std::string& text, int pixels, Color color, int outline,
-                             Color outlineColor);
+    TextPicture* TextPictureOf(const std::string& text, int pixels, Color color, int outline,
+                               Color outlineColor);
 
     SDL_Renderer* renderer_;
     Log& log_;
@@ -125,8 +149,8 @@ class Painter {
     SDL_Rect screen_{0, 0, 0, 0};
     std::map<std::string, SDL_Texture*> textures_;
     std::map<std::string, Decoded> sources_;
-    std::map<ScaledKey, Scaled> scaled_;
-    std::map<RoundedKey, Scaled> rounded_;
+    Pictures<ScaledKey> scaled_;
+    Pictures<RoundedKey> rounded_;
     Uint32 screenFormat_ = SDL_PIXELFORMAT_ARGB8888;
     DrawList list_;
     std::map<std::string, bool> opaque_;

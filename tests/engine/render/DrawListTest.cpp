@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/DrawList.hpp"
@@ -124,6 +125,36 @@ TEST_F(Occlusion, ARectangleReachingTheScreensEdgeCoversTheCutShortCells) {
     list.Copy(Named(1), whole, whole, kWhite, true);
     list.Copy(Named(2), {0, 0, 40, 40}, {-3, -3, 8 * kCell + 20, kCell + 20}, kWhite, true);
     EXPECT_TRUE(Drawn(list.Visible(), Named(1)).empty());
+}
+
+// A phone's screen is more than a hundred cells wide: runs of hidden cells that start,
+// end or lie across the 64th and 128th cells leave the right parts behind them.
+TEST_F(Occlusion, RunsOfHiddenCellsAnywhereAlongAWideScreen) {
+    constexpr int kColumns = 160;
+    const SDL_Rect whole{0, 0, kColumns * kCell, 2 * kCell};
+    const struct {
+        int first, end;  // the hidden columns
+    } cases[] = {{0, 64}, {60, 70}, {64, 128}, {63, 129}, {100, kColumns}, {1, kColumns - 1}};
+    for (const auto& hidden : cases) {
+        list.Begin(whole.w, whole.h);
+        list.Copy(Named(1), whole, whole, kWhite, true);
+        const SDL_Rect front{hidden.first * kCell, 0, (hidden.end - hidden.first) * kCell, kCell};
+        list.Copy(Named(2), front, front, kWhite, true);
+        std::vector<SDL_Rect> expected;
+        if (hidden.first > 0) expected.push_back({0, 0, hidden.first * kCell, kCell});
+        if (hidden.end < kColumns) {
+            expected.push_back({hidden.end * kCell, 0, (kColumns - hidden.end) * kCell, kCell});
+        }
+        expected.push_back({0, kCell, kColumns * kCell, kCell});
+        std::vector<SDL_Rect> behind = Drawn(list.Visible(), Named(1));
+        const auto order = [](const SDL_Rect& a, const SDL_Rect& b) {
+            return a.y != b.y ? a.y < b.y : a.x < b.x;
+        };
+        std::sort(behind.begin(), behind.end(), order);
+        EXPECT_TRUE(std::equal(behind.begin(), behind.end(), expected.begin(), expected.end(),
+                               [](const SDL_Rect& a, const SDL_Rect& b) { return a == b; }))
+            << "hidden " << hidden.first << " to " << hidden.end;
+    }
 }
 
 TEST_F(Occlusion, DrawingEmptiesTheList) {

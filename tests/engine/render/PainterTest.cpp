@@ -1,5 +1,7 @@
 // A picture drawn whole lets go of its decoded pixels once it is scaled: it must go on
 // drawing at the size it was scaled to, at any other size asked later, and as a texture.
+// A tint kept for some frames is made into a picture of its own: the screen must look the
+// same before and after, and a fading tint must show at every step.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -37,11 +39,11 @@ class PainterPictures : public ::testing::Test {
     }
 
     // Draws the picture filling `to` on a black screen, `frames` times.
-    void DrawPicture(const SDL_Rect& to, int frames = 1) {
+    void DrawPicture(const SDL_Rect& to, int frames = 1, engine::Color tint = {}) {
         for (int i = 0; i < frames; ++i) {
             painter->BeginFrame(kScreen, kScreen);
             painter->Clear({0, 0, 0, 255});
-            painter->Picture(file.string(), to, {255, 255, 255, 255});
+            painter->Picture(file.string(), to, tint);
             painter->Present();
         }
     }
@@ -137,6 +139,38 @@ TEST_F(PainterPictures, AWholePictureScaledAlreadyIsNotReadAgain) {
     DrawPicture({0, 0, 16, 16});
     EXPECT_GT(RedAt(8, 8), 150);
     EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(PainterPictures, ATintLooksTheSameBeforeAndAfterItIsMadeIntoThePicture) {
+    const engine::Color tints[] = {{255, 255, 255, 128}, {128, 128, 128, 255}, {90, 255, 0, 200}};
+    for (const engine::Color tint : tints) {
+        const int red = 200 * tint.r / 255 * tint.a / 255;
+        for (int frame = 0; frame < 20; ++frame) {
+            DrawPicture({0, 0, 16, 16}, 1, tint);
+            EXPECT_NEAR(RedAt(8, 8), red, 2) << "frame " << frame << ", red tint " << int(tint.r);
+            EXPECT_LT(RedAt(24, 24), 20);
+        }
+    }
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(PainterPictures, AFadingTintShowsAtEveryStep) {
+    for (int alpha = 255; alpha >= 0; alpha -= 5) {
+        DrawPicture({0, 0, 16, 16}, 1, {255, 255, 255, static_cast<Uint8>(alpha)});
+        EXPECT_NEAR(RedAt(8, 8), 200 * alpha / 255, 2) << "alpha " << alpha;
+    }
+}
+
+TEST_F(PainterPictures, ATranslucentRoundedPanelLooksTheSameInEveryFrame) {
+    for (int frame = 0; frame < 20; ++frame) {
+        painter->BeginFrame(kScreen, kScreen);
+        painter->Clear({0, 0, 0, 255});
+        painter->FillRoundedRect(0, 0, 48, 32, 12, {200, 30, 40, 128});
+        painter->Present();
+        EXPECT_NEAR(RedAt(24, 16), 100, 2) << "the middle, frame " << frame;
+        EXPECT_LT(RedAt(0, 0), 20) << "the rounded corner, frame " << frame;
+        EXPECT_NEAR(RedAt(24, 1), 100, 2) << "the top edge, frame " << frame;
+    }
 }
 
 }  // namespace

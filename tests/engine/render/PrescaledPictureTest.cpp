@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -32,7 +33,8 @@ Uint32 At(SDL_Surface* surface, int x, int y) {
     return pixel & 0x00ffffffu;
 }
 
-// A picture 4 pixels wide described row by row: 'c' clear, 'o' opaque, 'h' half-clear.
+// A picture 4 pixels wide described row by row: 'c' clear, 'o' opaque, 'h' half-clear,
+// 'q' a quarter opaque.
 Surface FromRows(const std::vector<std::string>& rows) {
     Surface surface = MakeSurface(4, static_cast<int>(rows.size()));
     for (int y = 0; y < surface->h; ++y) {
@@ -41,6 +43,7 @@ Surface FromRows(const std::vector<std::string>& rows) {
             Put(surface.get(), x, y,
                 kind == 'o'   ? 0xff102030u
                 : kind == 'h' ? 0x80102030u
+                : kind == 'q' ? 0x40102030u
                               : 0x00000000u);
         }
     }
@@ -48,6 +51,8 @@ Surface FromRows(const std::vector<std::string>& rows) {
 }
 
 using Piece = PrescaledPicture::Piece;
+constexpr int kOpaque = 255;
+constexpr int kMixed = PrescaledPicture::kMixed;
 
 struct PieceCase {
     std::string name;
@@ -57,26 +62,35 @@ struct PieceCase {
 };
 
 const PieceCase kPieceCases[] = {
-    {"AllOpaqueIsOneCopiedPiece", 1, {"oooo", "oooo", "oooo"}, {{0, 0, 4, 3, true}}},
-    {"ClearCellsAreLeftOut", 1, {"cccc", "coco", "cccc"}, {{1, 1, 1, 1, true}, {3, 1, 1, 1, true}}},
+    {"AllOpaqueIsOneCopiedPiece", 1, {"oooo", "oooo", "oooo"}, {{0, 0, 4, 3, kOpaque}}},
+    {"ClearCellsAreLeftOut",
+     1,
+     {"cccc", "coco", "cccc"},
+     {{1, 1, 1, 1, kOpaque}, {3, 1, 1, 1, kOpaque}}},
     {"AllClearHasNoPiece", 2, {"cccc", "cccc"}, {}},
-    {"HalfClearPixelsAreBlended",
+    {"HalfClearCellsAreBlendedAtTheirAlpha",
      1,
      {"oooo", "ohho", "oooo"},
-     {{0, 1, 1, 1, true},
-      {1, 1, 2, 1, false},
-      {0, 0, 4, 1, true},
-      {3, 1, 1, 1, true},
-      {0, 2, 4, 1, true}}},
-    {"LikeRunsJoinDownward", 1, {"ccoo", "ccoo", "ccoo"}, {{2, 0, 2, 3, true}}},
+     {{0, 1, 1, 1, kOpaque},
+      {1, 1, 2, 1, 128},
+      {0, 0, 4, 1, kOpaque},
+      {3, 1, 1, 1, kOpaque},
+      {0, 2, 4, 1, kOpaque}}},
+    {"LikeRunsJoinDownward", 1, {"ccoo", "ccoo", "ccoo"}, {{2, 0, 2, 3, kOpaque}}},
     {"ACellWithSomeClearPixelsIsBlended",
      2,
      {"cccc", "cooc", "oooo", "oooo"},
-     {{0, 0, 4, 2, false}, {0, 2, 4, 2, true}}},
+     {{0, 0, 4, 2, kMixed}, {0, 2, 4, 2, kOpaque}}},
+    {"CellsOfOneTranslucentAlphaJoin", 2, {"hhhh", "hhhh"}, {{0, 0, 4, 2, 128}}},
+    {"CellsOfTwoAlphasAreTwoPieces", 2, {"hhqq", "hhqq"}, {{0, 0, 2, 2, 128}, {2, 0, 2, 2, 64}}},
+    {"ACellOfTwoTranslucentAlphasIsBlendedPixelByPixel",
+     2,
+     {"hqoo", "hhoo"},
+     {{0, 0, 2, 2, kMixed}, {2, 0, 2, 2, kOpaque}}},
     {"CellsAtTheEdgesAreCutToThePicture",
      3,
      {"oooo", "oooo", "oooo", "oooo"},
-     {{0, 0, 4, 4, true}}},
+     {{0, 0, 4, 4, kOpaque}}},
 };
 
 class Pieces : public ::testing::TestWithParam<PieceCase> {};
@@ -98,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, Pieces, ::testing::ValuesIn(kPieceCases), test::
 
 TEST(PiecesOfAnImageWithoutAlpha, IsOneOpaquePiece) {
     const Surface surface = MakeSurface(3, 5, SDL_PIXELFORMAT_RGB888);
-    EXPECT_EQ(PrescaledPicture::Pieces(*surface, 2), (std::vector<Piece>{{0, 0, 3, 5, true}}));
+    EXPECT_EQ(PrescaledPicture::Pieces(*surface, 2), (std::vector<Piece>{{0, 0, 3, 5, kOpaque}}));
 }
 
 // A 2×2 picture, red left and blue right, drawn on an 8×4 green screen.
@@ -175,40 +189,148 @@ TEST_F(PrescaledDraw, ATranslucentTintBlendsEvenOpaqueRows) {
 
 }  // namespace
 
-// Decoded images are scaled in the channel order they were read in: every order of a
-// picture with opaque and half-clear pixels must draw the same screen.
-TEST(PrescaledPictureFormats, EveryChannelOrderDrawsTheSameScreen) {
+namespace {
+
+// A 2×2 picture scaled to 6×4 and drawn at (1, 0) on an 8×4 green screen, made with
+// `baked` and drawn with `drawn` as tints, its cells of one alpha kept in `cellsFormat`:
+// the screen's pixels.
+std::vector<Uint32> DrawnScreen(SDL_Surface& source, engine::Color baked = {},
+                                engine::Color drawn = {},
+                                Uint32 cellsFormat = SDL_PIXELFORMAT_RGB888) {
+    Surface screen = MakeSurface(8, 4, SDL_PIXELFORMAT_RGB888);
+    SDL_FillRect(screen.get(), nullptr, 0xff00ff00u);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen.get());
+    {
+        auto picture =
+            PrescaledPicture::Make(renderer, source, {0, 0, 2, 2}, 6, 4, false, cellsFormat, baked);
+        EXPECT_TRUE(picture);
+        engine::DrawList list;
+        list.Begin(screen->w, screen->h);
+        if (picture) picture->Draw(list, {1, 0}, drawn);
+        list.Draw(renderer);
+        SDL_RenderPresent(renderer);
+    }
+    SDL_DestroyRenderer(renderer);
+    std::vector<Uint32> pixels;
+    for (int y = 0; y < screen->h; ++y) {
+        for (int x = 0; x < screen->w; ++x) pixels.push_back(At(screen.get(), x, y));
+    }
+    return pixels;
+}
+
+// Opaque red and blue above, half-clear yellow and clear below.
+Surface MixedPicture() {
     Surface argb = MakeSurface(2, 2);
     Put(argb.get(), 0, 0, 0xffff0000u);
     Put(argb.get(), 1, 0, 0xff0000ffu);
     Put(argb.get(), 0, 1, 0x80ffff00u);
     Put(argb.get(), 1, 1, 0x00000000u);
-    const auto drawn = [](SDL_Surface& source) {
-        Surface screen = MakeSurface(8, 4, SDL_PIXELFORMAT_RGB888);
-        SDL_FillRect(screen.get(), nullptr, 0xff00ff00u);
-        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen.get());
-        {
-            auto picture = PrescaledPicture::Make(renderer, source, {0, 0, 2, 2}, 6, 4, false,
-                                                  SDL_PIXELFORMAT_RGB888);
-            EXPECT_TRUE(picture);
-            engine::DrawList list;
-            list.Begin(screen->w, screen->h);
-            if (picture) picture->Draw(list, {1, 0}, {});
-            list.Draw(renderer);
-            SDL_RenderPresent(renderer);
+    return argb;
+}
+
+// The largest difference in a channel between two screens.
+int LargestDifference(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        for (const int shift : {0, 8, 16}) {
+            const int one = static_cast<int>((a[i] >> shift) & 0xffu);
+            const int other = static_cast<int>((b[i] >> shift) & 0xffu);
+            largest = std::max(largest, std::abs(one - other));
         }
-        SDL_DestroyRenderer(renderer);
-        std::vector<Uint32> pixels;
-        for (int y = 0; y < screen->h; ++y) {
-            for (int x = 0; x < screen->w; ++x) pixels.push_back(At(screen.get(), x, y));
-        }
-        return pixels;
-    };
-    const std::vector<Uint32> expected = drawn(*argb);
+    }
+    return largest;
+}
+
+}  // namespace
+
+// Decoded images are scaled in the channel order they were read in: every order of a
+// picture with opaque and half-clear pixels must draw the same screen.
+TEST(PrescaledPictureFormats, EveryChannelOrderDrawsTheSameScreen) {
+    Surface argb = MixedPicture();
+    const std::vector<Uint32> expected = DrawnScreen(*argb);
     for (const Uint32 format :
          {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_BGRA8888}) {
         Surface source(SDL_ConvertSurfaceFormat(argb.get(), format, 0), SDL_FreeSurface);
         ASSERT_TRUE(source);
-        EXPECT_EQ(drawn(*source), expected) << SDL_GetPixelFormatName(format);
+        EXPECT_EQ(DrawnScreen(*source), expected) << SDL_GetPixelFormatName(format);
     }
+}
+
+// A tint made into the picture draws what the same tint given to the copy draws, up to
+// SDL's rounding, whether the picture's pixels mix alphas or share one, in every order of
+// the channels, and whether the cells of one alpha are kept with an alpha channel or not.
+TEST(PrescaledPictureTints, ABakedTintDrawsLikeATintedCopy) {
+    Surface opaque = MakeSurface(2, 2);
+    SDL_FillRect(opaque.get(), nullptr, 0xffc08040u);
+    Surface mixed = MixedPicture();
+    const engine::Color tints[] = {
+        {128, 128, 128, 255}, {255, 255, 255, 128}, {255, 128, 64, 200}, {255, 255, 255, 0}};
+    for (SDL_Surface* argb : {opaque.get(), mixed.get()}) {
+        for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}) {
+            Surface source(SDL_ConvertSurfaceFormat(argb, format, 0), SDL_FreeSurface);
+            ASSERT_TRUE(source);
+            for (const engine::Color tint : tints) {
+                for (const Uint32 cells : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+                    EXPECT_LE(LargestDifference(DrawnScreen(*source, tint, {}, cells),
+                                                DrawnScreen(*source, {}, tint, cells)),
+                              2)
+                        << SDL_GetPixelFormatName(format) << " cells "
+                        << SDL_GetPixelFormatName(cells) << " tint " << int(tint.r) << ","
+                        << int(tint.g) << "," << int(tint.b) << "," << int(tint.a);
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
+// The screen a picture drawn 1:1 at (0, 0) leaves on grey: through a prescaled picture, or
+// blended straight onto it.
+std::vector<Uint32> OnGrey(SDL_Surface& picture, bool prescaled) {
+    Surface screen = MakeSurface(picture.w, picture.h, SDL_PIXELFORMAT_RGB888);
+    SDL_FillRect(screen.get(), nullptr, 0x808080u);
+    if (prescaled) {
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen.get());
+        auto drawn = PrescaledPicture::Make(renderer, picture, {0, 0, picture.w, picture.h},
+                                            picture.w, picture.h, false, SDL_PIXELFORMAT_RGB888);
+        EXPECT_TRUE(drawn);
+        engine::DrawList list;
+        list.Begin(screen->w, screen->h);
+        if (drawn) drawn->Draw(list, {0, 0}, {});
+        list.Draw(renderer);
+        SDL_RenderPresent(renderer);
+        drawn.reset();
+        SDL_DestroyRenderer(renderer);
+    } else {
+        SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(&picture, nullptr, screen.get(), nullptr);
+    }
+    std::vector<Uint32> pixels;
+    for (int y = 0; y < screen->h; ++y) {
+        for (int x = 0; x < screen->w; ++x) pixels.push_back(At(screen.get(), x, y));
+    }
+    return pixels;
+}
+
+}  // namespace
+
+// Pieces far apart, of other heights and kinds (opaque, of one alpha, of mixed alphas), are
+// packed together in their parts' textures: each must still land where it was in the picture.
+TEST(PrescaledPicturePacking, PiecesFarApartLandWhereTheyWere) {
+    Surface picture = MakeSurface(96, 64);
+    SDL_FillRect(picture.get(), nullptr, 0x00000000u);
+    const struct {
+        SDL_Rect cells;
+        Uint32 argb;
+    } pieces[] = {{{0, 0, 16, 16}, 0xffff0000u},
+                  {{80, 48, 16, 16}, 0x800000ffu},
+                  {{16, 16, 16, 48}, 0xff00ff00u},
+                  {{64, 0, 32, 16}, 0xffffff00u},
+                  {{48, 32, 16, 16}, 0x80ff00ffu}};
+    for (const auto& piece : pieces) SDL_FillRect(picture.get(), &piece.cells, piece.argb);
+    for (int x = 32; x < 48; ++x) {
+        for (int y = 0; y < 16; ++y) Put(picture.get(), x, y, Uint32(x * 12) << 24 | 0x00ffffu);
+    }
+    EXPECT_LE(LargestDifference(OnGrey(*picture, true), OnGrey(*picture, false)), 2);
 }
