@@ -121,9 +121,10 @@ void Animator::Show(int layer) {
     if (name != shownClip_ || !shownClipData_) {
         shownClip_ = name;
         shownClipData_ = &set_->clips.at(*name);
+        shownLength_ = shownClipData_->Length();
     }
     const AnimationClip& clip = *shownClipData_;
-    const float length = clip.Length();
+    const float length = shownLength_;
     const float time = clip.loop && length > 0 ? LoopTime(current.time + phase_, length)
                                                : std::min(current.time, length);
     if (sprite_ && !clip.frames.empty()) {

@@ -65,6 +65,7 @@ class Animator : public Component {
     std::vector<LayerState> layers_;
     const std::string* shownClip_ = &kNone;         // a clip name in set_ once one shows
     const AnimationClip* shownClipData_ = nullptr;  // that clip, in set_
+    float shownLength_ = 0.0f;                      // and its length, which never changes
     Sprite* sprite_ = nullptr;
     UiImage* image_ = nullptr;
     Vec3 restPosition_;
