@@ -171,9 +171,10 @@ void Animator::Show(int layer) {
 
 void Animator::Update() {
     if (layers_.empty()) return;
+    const float deltaSeconds = DeltaTime();
     int shown = 0;
     for (int layer = 0; layer < layerCount(); ++layer) {
-        Advance(layer, DeltaTime());
+        Advance(layer, deltaSeconds);
         if (layer > 0 && layers_[layer].weight >= 0.5f) shown = layer;
     }
     Show(shown);
