@@ -280,10 +280,9 @@ void Painter::Preload(const std::vector<std::string>& files,
     const auto keep = [this](Preloaded image) {
         if (image.size.x > 0) sizes_[image.file] = image.size;
         if (image.cut) {
-            const ScaledKey key{image.file, 0, 0, 0, 0, image.drawn.x, image.drawn.y, false};
             // One scaled already (the last scene's backdrop) stays: the draw list may know
             // its textures.
-            const Tinted<ScaledKey> untinted{key, kUntinted};
+            const Tinted<ScaledKey> untinted = WholePictureKey(image.file, image.drawn);
             auto found = scaled_.made.find(untinted);
             if (found == scaled_.made.end()) {
                 found =
@@ -417,7 +416,13 @@ bool Painter::ScaledAlready(const std::string& file, const DrawnSize& drawn) con
     const auto size = sizes_.find(file);
     if (size == sizes_.end()) return false;
     const SDL_Point at = drawn(size->second);
-    return scaled_.made.count({{file, 0, 0, 0, 0, at.x, at.y, false}, kUntinted}) != 0;
+    return scaled_.made.count(WholePictureKey(file, at)) != 0;
+}
+
+// The key ScaledPicture files a whole picture under, untinted, at that size.
+Painter::Tinted<Painter::ScaledKey> Painter::WholePictureKey(const std::string& file,
+                                                             SDL_Point size) {
+    return {{file, 0, 0, 0, 0, size.x, size.y, false}, kUntinted};
 }
 
 bool Painter::Fits(int width, int height) const {

@@ -126,6 +126,7 @@ class Painter {
     // Whether the whole picture is scaled already to the size it will be drawn at (the last
     // scene had the same backdrop).
     bool ScaledAlready(const std::string& file, const DrawnSize& drawn) const;
+    static Tinted<ScaledKey> WholePictureKey(const std::string& file, SDL_Point size);
     // Whether a picture of that size can be one texture of the renderer's.
     bool Fits(int width, int height) const;
     // `tint` becomes white when the picture returned has it made into its pixels.

@@ -54,6 +54,16 @@ void AddRun(std::vector<PrescaledPicture::Piece>& pieces, std::size_t rowAbove,
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+// Calls `each(begin, end)` with the pixels of every row of a 32-bit surface.
+template <typename Each>
+void ForEachRow(SDL_Surface& surface, const Each& each) {
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+        each(row, row + surface.w);
+    }
+}
+
 // Multiplies every pixel of a 32-bit surface with alpha by `tint`, rounding down as SDL does
 // when it tints a copy.
 void Tint(SDL_Surface& surface, Color tint) {
@@ -62,37 +72,29 @@ void Tint(SDL_Surface& surface, Color tint) {
                                                 {format.Gshift, tint.g},
                                                 {format.Bshift, tint.b},
                                                 {format.Ashift, tint.a}};
-    for (int y = 0; y < surface.h; ++y) {
-        auto* row =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
-        for (Uint32* pixel = row; pixel != row + surface.w; ++pixel) {
+    ForEachRow(surface, [&channels](Uint32* begin, Uint32* end) {
+        for (Uint32* pixel = begin; pixel != end; ++pixel) {
             Uint32 tinted = 0;
             for (const auto& [shift, factor] : channels) {
                 tinted |= (((*pixel >> shift) & 0xffu) * factor / 255u) << shift;
             }
             *pixel = tinted;
         }
-    }
+    });
 }
 
 // Sets the alpha of every pixel of a 32-bit surface to opaque.
 void MakeOpaque(SDL_Surface& surface) {
     const Uint32 alpha = surface.format->Amask;
     if (alpha == 0) return;
-    for (int y = 0; y < surface.h; ++y) {
-        auto* row =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
-        for (Uint32* pixel = row; pixel != row + surface.w; ++pixel) *pixel |= alpha;
-    }
+    ForEachRow(surface, [alpha](Uint32* begin, Uint32* end) {
+        for (Uint32* pixel = begin; pixel != end; ++pixel) *pixel |= alpha;
+    });
 }
 
 // Mirrors a 32-bit surface left to right.
 void Mirror(SDL_Surface& surface) {
-    for (int y = 0; y < surface.h; ++y) {
-        auto* row =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
-        std::reverse(row, row + surface.w);
-    }
+    ForEachRow(surface, [](Uint32* begin, Uint32* end) { std::reverse(begin, end); });
 }
 
 }  // namespace
