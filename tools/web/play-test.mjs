@@ -61,9 +61,10 @@ async function setHidden(page, hidden) {
 
 // A phone's context without the service worker (which would fetch the files past the
 // server's faults), its console and its page errors kept.
-async function phonePage() {
+// A phone's page; its service worker is blocked unless `serviceWorkers` is "allow".
+async function phonePage(serviceWorkers = "block") {
   const context = await browser.newContext({ viewport: phone, hasTouch: true, isMobile: true,
-                                             deviceScaleFactor: 1, serviceWorkers: "block" });
+                                             deviceScaleFactor: 1, serviceWorkers });
   const page = await context.newPage();
   const seen = { console: [], errors: [] };
   page.on("console", (message) => seen.console.push(message.text()));
@@ -114,11 +115,7 @@ async function deadNetwork() {
     const element = document.getElementById(name);
     return !element.hidden && !element.closest("[hidden]");
   }, id);
-  const told = async (what) => {
-    const end = Date.now() + 30000;
-    while (Date.now() < end && !(await shown("offline"))) await page.waitForTimeout(100);
-    check(what, await shown("offline"));
-  };
+  const told = async (what) => check(what, await waitUntil(page, () => shown("offline"), 30));
   try {
     await page.goto(`http://127.0.0.1:${dead.address().port}/`);
     await intoLevel1(page, "on a dead network");
@@ -162,22 +159,18 @@ async function deadNetwork() {
 async function keptCopy() {
   let failing = false;
   const failed = await serve(root, (path) => (failing && path === laterData ? "unavailable" : null));
-  const context = await browser.newContext({ viewport: phone, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
-  const page = await context.newPage();
-  const warnings = [];
-  page.on("console", (message) => { if (message.text().includes("leapling-later")) warnings.push(message.text()); });
+  const { context, page, seen } = await phonePage("allow");
   try {
     await page.goto(`http://127.0.0.1:${failed.address().port}/`);
     await waitFor(page, "with a service worker, the main menu runs", (s) => s.scene === 0);
-    const end = Date.now() + 30000;
     const keptThere = () => page.evaluate(async () => !!(await caches.match("leapling-later.data")));
-    while (Date.now() < end && !(await keptThere())) await page.waitForTimeout(200);
-    check("the service worker keeps the levels' pictures", await keptThere());
+    check("the service worker keeps the levels' pictures", await waitUntil(page, keptThere, 30));
     failing = true;
     await page.reload();
     await intoLevel1(page, "with the server failing after a first load");
     await waitFor(page, "with the server failing after a first load, level 1 starts from the kept copy",
                   (s) => s.scene === 1 && s.time > 1, 20);
+    const warnings = seen.console.filter((line) => line.includes("leapling-later"));
     check("no try failed", warnings.length === 0, warnings.join(" / "));
   } finally {
     await context.close();
