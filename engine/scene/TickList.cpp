@@ -17,12 +17,16 @@ void TickList::List(const Objects& objects, std::size_t end) {
     for (; listedObjects_ < end; ++listedObjects_) {
         SceneObject& object = *objects[listedObjects_];
         lastListedId_ = object.id();
-        if (!object.activeInHierarchy()) continue;
-        const auto& components = object.components();
-        for (std::size_t slot = 0; slot < components.size(); ++slot) {
-            if (components[slot]->QuietIn(tick_)) continue;
-            entries_.push_back({&object, components[slot].get(), object.id(), slot});
-        }
+        if (object.activeInHierarchy()) ListComponents(object, 0, entries_);
+    }
+}
+
+void TickList::ListComponents(SceneObject& object, std::size_t firstSlot,
+                              std::vector<Entry>& into) const {
+    const auto& components = object.components();
+    for (std::size_t slot = firstSlot; slot < components.size(); ++slot) {
+        if (components[slot]->QuietIn(tick_)) continue;
+        into.push_back({&object, components[slot].get(), object.id(), slot});
     }
 }
 
@@ -35,11 +39,7 @@ std::size_t TickList::Relist(const Objects& objects, std::size_t end, const Entr
     if (!current.object->activeInHierarchy()) {
         // Hidden by its own tick: its other components were reached with it, and tick.
         std::vector<Entry> rest;
-        const auto& components = current.object->components();
-        for (std::size_t slot = current.slot + 1; slot < components.size(); ++slot) {
-            if (components[slot]->QuietIn(tick_)) continue;
-            rest.push_back({current.object, components[slot].get(), current.id, slot});
-        }
+        ListComponents(*current.object, current.slot + 1, rest);
         next = entries_.insert(next, rest.begin(), rest.end());
     }
     return static_cast<std::size_t>(next - entries_.begin());

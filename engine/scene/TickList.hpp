@@ -66,6 +66,8 @@ class TickList {
 
     void CatchUp(const Objects& objects, std::size_t end);
     void List(const Objects& objects, std::size_t end);
+    // The object's components from `firstSlot` on that have a tick of this phase.
+    void ListComponents(SceneObject& object, std::size_t firstSlot, std::vector<Entry>& into) const;
     // Lists anew during a walk: where the walk goes on.
     std::size_t Relist(const Objects& objects, std::size_t end, const Entry& current);
 
