@@ -47,7 +47,7 @@ void SceneBuilder::AddComponents(SceneObject* object, const ObjectBlueprint& blu
             throw LoadError(blueprint.Where() + ": unknown component '" + componentBlueprint.type +
                             "'");
         FieldBinder binder(componentBlueprint, blueprint, object, assets_, layers_, references,
-                           [this](const std::filesystem::path& file, const ObjectBlueprint& inner) {
+                           [this](const std::string& file, const ObjectBlueprint& inner) {
                                CheckTemplate(file, inner);
                            });
         component->Describe(binder);
@@ -64,8 +64,7 @@ void SceneBuilder::AddComponents(SceneObject* object, const ObjectBlueprint& blu
     }
 }
 
-void SceneBuilder::CheckTemplate(const std::filesystem::path& file,
-                                 const ObjectBlueprint& blueprint) {
+void SceneBuilder::CheckTemplate(const std::string& file, const ObjectBlueprint& blueprint) {
     // Marked before the walk, so a template that names itself is walked once; unmarked when
     // it fails, so that every scene naming it fails to load, not just the first.
     if (!checkedTemplates_.insert(file).second) return;

@@ -29,7 +29,7 @@ class SceneBuilder {
     // Checks the components and fields of the template read from `file` without building
     // it, once per file: the file names the template, where an address could be reused by
     // another blueprint once the first is freed.
-    void CheckTemplate(const std::filesystem::path& file, const ObjectBlueprint& blueprint);
+    void CheckTemplate(const std::string& file, const ObjectBlueprint& blueprint);
 
   private:
     struct Build {
@@ -53,7 +53,7 @@ class SceneBuilder {
     const ComponentFactory& factory_;
     AssetLibrary& assets_;
     const LayerTable& layers_;
-    std::set<std::filesystem::path> checkedTemplates_;
+    std::set<std::string> checkedTemplates_;  // by their files' normal texts
 };
 
 }  // namespace engine

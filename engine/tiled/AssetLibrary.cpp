@@ -1,5 +1,7 @@
 #include "engine/tiled/AssetLibrary.hpp"
 
+#include <string_view>
+
 #include "engine/core/JsonFile.hpp"
 #include "engine/tiled/AnimationSet.hpp"
 #include "engine/tiled/JsonFields.hpp"
@@ -31,6 +33,46 @@ bool IsLexicallyNormal(const std::string& text) {
     return true;
 }
 
+// The standard library's lexical normalisation, worked on the text: building a
+// std::filesystem::path splits it into a list of parts, one allocation each.
+std::string LexicallyNormal(const std::string& text) {
+    if (text.find_first_not_of('/') == std::string::npos) return text;  // as the library keeps it
+    const bool rooted = text[0] == '/';
+    std::vector<std::string_view> parts;
+    bool trailing = false;  // ends with a separator
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('/', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view part(text.data() + start, end - start);
+        start = end + 1;
+        if (part.empty()) continue;
+        trailing = end < text.size();
+        if (part == ".") {
+            trailing = true;
+            continue;
+        }
+        if (part == "..") {
+            if (!parts.empty() && parts.back() != "..") {
+                parts.pop_back();
+                trailing = true;
+                continue;
+            }
+            if (rooted) {  // nothing is above the root
+                trailing = trailing && !parts.empty();
+                continue;
+            }
+        }
+        parts.push_back(part);
+    }
+    std::string normal = rooted ? "/" : "";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) normal += '/';
+        normal += parts[i];
+    }
+    if (trailing && !parts.empty() && parts.back() != "..") normal += '/';
+    return normal.empty() ? "." : normal;
+}
+
 }  // namespace
 
 AssetLibrary::AssetLibrary(std::filesystem::path root)
@@ -39,33 +81,34 @@ AssetLibrary::AssetLibrary(std::filesystem::path root)
         rootPrefix_ = root_.string() + "/";
 }
 
-std::string AssetLibrary::Key(const std::filesystem::path& path) {
-    const std::string& text = path.native();
-    return IsLexicallyNormal(text) ? text : path.lexically_normal().string();
+std::string AssetLibrary::Key(const std::string& path) {
+    return IsLexicallyNormal(path) ? path : LexicallyNormal(path);
 }
 
-std::filesystem::path AssetLibrary::Resolve(const std::filesystem::path& file,
-                                            const std::string& reference) {
+std::string AssetLibrary::Resolve(const std::string& file, const std::string& reference) {
     if (!reference.empty() && reference[0] == '/') return Key(reference);
-    const std::string& text = file.native();
-    const std::size_t slash = text.rfind('/');
+    const std::size_t slash = file.rfind('/');
     if (slash == std::string::npos) return Key(reference);
     // The folder keeps its slash: "/" stays the root, "a/" joins as "a/reference".
-    return Key(text.substr(0, slash + 1) + reference);
+    std::string joined;
+    joined.reserve(slash + 1 + reference.size());
+    joined.append(file, 0, slash + 1).append(reference);
+    return Key(joined);
 }
 
-std::string AssetLibrary::Display(const std::filesystem::path& path) const {
+std::string AssetLibrary::Display(const std::string& path) const {
     const std::string key = Key(path);
     if (!rootPrefix_.empty() && key.size() > rootPrefix_.size() &&
         key.compare(0, rootPrefix_.size(), rootPrefix_) == 0) {
         return key.substr(rootPrefix_.size());
     }
-    const auto relative = path.lexically_normal().lexically_relative(root_);
+    const std::filesystem::path file(path);
+    const auto relative = file.lexically_normal().lexically_relative(root_);
     if (!relative.empty() && *relative.begin() != "..") return relative.generic_string();
-    return path.generic_string();
+    return file.generic_string();
 }
 
-const json& AssetLibrary::Json(const std::filesystem::path& file) {
+const json& AssetLibrary::Json(const std::string& file) {
     const std::string key = Key(file);
     auto cached = json_.find(key);
     if (cached != json_.end()) return cached->second;
@@ -75,7 +118,7 @@ const json& AssetLibrary::Json(const std::filesystem::path& file) {
     return json_.emplace(key, std::move(*parsed)).first->second;
 }
 
-std::shared_ptr<const Tileset> AssetLibrary::TilesetFile(const std::filesystem::path& file) {
+std::shared_ptr<const Tileset> AssetLibrary::TilesetFile(const std::string& file) {
     const std::string key = Key(file);
     if (auto cached = tilesets_.find(key); cached != tilesets_.end()) return cached->second;
     const json& data = Json(key);
@@ -83,7 +126,7 @@ std::shared_ptr<const Tileset> AssetLibrary::TilesetFile(const std::filesystem::
     tileset->source = key;
     try {
         const std::string where = Display(key);
-        tileset->image = Resolve(key, data.at("image").get<std::string>()).string();
+        tileset->image = Resolve(key, data.at("image").get<std::string>());
         tileset->tileWidth = json_fields::IntOf(data, "tilewidth", 0, where);
         tileset->tileHeight = json_fields::IntOf(data, "tileheight", 0, where);
         tileset->columns = json_fields::IntOf(data, "columns", 0, where);
@@ -98,20 +141,19 @@ std::shared_ptr<const Tileset> AssetLibrary::TilesetFile(const std::filesystem::
     return tilesets_.emplace(key, tileset).first->second;
 }
 
-std::shared_ptr<const SceneDescription> AssetLibrary::Scene(const std::filesystem::path& file) {
+std::shared_ptr<const SceneDescription> AssetLibrary::Scene(const std::string& file) {
     const std::string key = Key(file);
     if (auto cached = scenes_.find(key); cached != scenes_.end()) return cached->second;
     auto scene = std::make_shared<SceneDescription>(TiledMapReader(*this, key).Read());
     return scenes_.emplace(key, scene).first->second;
 }
 
-std::shared_ptr<const SceneDescription> AssetLibrary::SceneFromMap(
-    const std::filesystem::path& file, const nlohmann::json& map) {
+std::shared_ptr<const SceneDescription> AssetLibrary::SceneFromMap(const std::string& file,
+                                                                   const nlohmann::json& map) {
     return std::make_shared<SceneDescription>(TiledMapReader(*this, Key(file)).Read(map));
 }
 
-std::shared_ptr<const ObjectBlueprint> AssetLibrary::Template(const std::filesystem::path& file,
-                                                              bool ui) {
+std::shared_ptr<const ObjectBlueprint> AssetLibrary::Template(const std::string& file, bool ui) {
     const auto key = std::make_pair(Key(file), ui);
     if (auto cached = templates_.find(key); cached != templates_.end()) return cached->second;
     // A template is read as an object placed at the origin of an empty world or canvas.
@@ -125,8 +167,8 @@ std::shared_ptr<const ObjectBlueprint> AssetLibrary::Template(const std::filesys
         .first->second;
 }
 
-std::shared_ptr<const std::vector<ObjectBlueprint>> AssetLibrary::Children(
-    const std::filesystem::path& file, bool ui, int depth) {
+std::shared_ptr<const std::vector<ObjectBlueprint>> AssetLibrary::Children(const std::string& file,
+                                                                           bool ui, int depth) {
     const auto key = std::make_pair(Key(file), ui);
     if (auto cached = children_.find(key); cached != children_.end()) return cached->second;
     const json& map = Json(key.first);
@@ -150,7 +192,7 @@ std::shared_ptr<const std::vector<ObjectBlueprint>> AssetLibrary::Children(
     return children_.emplace(key, children).first->second;
 }
 
-std::shared_ptr<const AnimationSet> AssetLibrary::Animation(const std::filesystem::path& file) {
+std::shared_ptr<const AnimationSet> AssetLibrary::Animation(const std::string& file) {
     const std::string key = Key(file);
     if (auto cached = animations_.find(key); cached != animations_.end()) return cached->second;
     auto set = std::make_shared<AnimationSet>(ReadAnimationSet(*this, key));

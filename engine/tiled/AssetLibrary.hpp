@@ -33,31 +33,31 @@ class AssetLibrary {
 
     const std::filesystem::path& root() const { return root_; }
     // `reference` relative to the folder of `file`; absolute references stay as they are.
-    static std::filesystem::path Resolve(const std::filesystem::path& file,
-                                         const std::string& reference);
+    static std::string Resolve(const std::string& file, const std::string& reference);
     // A path for messages: relative to the assets folder where it lies inside it.
-    std::string Display(const std::filesystem::path& path) const;
+    std::string Display(const std::string& path) const;
     // The path as the caches know it: lexically normal, worked out only when it is not.
-    static std::string Key(const std::filesystem::path& path);
+    static std::string Key(const std::string& path);
 
-    std::shared_ptr<const SceneDescription> Scene(const std::filesystem::path& file);
+    // Files are named by their text (a std::filesystem::path would be split into parts for
+    // each look-up).
+    std::shared_ptr<const SceneDescription> Scene(const std::string& file);
     // A scene from a map made in memory, read as if it were `file` (not kept).
-    std::shared_ptr<const SceneDescription> SceneFromMap(const std::filesystem::path& file,
+    std::shared_ptr<const SceneDescription> SceneFromMap(const std::string& file,
                                                          const nlohmann::json& map);
     // A template's object tree, centred on the origin, in world units — or, for `ui`, in
     // canvas pixels, to be created in a scene's user interface.
-    std::shared_ptr<const ObjectBlueprint> Template(const std::filesystem::path& file,
-                                                    bool ui = false);
-    std::shared_ptr<const Tileset> TilesetFile(const std::filesystem::path& file);
-    std::shared_ptr<const AnimationSet> Animation(const std::filesystem::path& file);
+    std::shared_ptr<const ObjectBlueprint> Template(const std::string& file, bool ui = false);
+    std::shared_ptr<const Tileset> TilesetFile(const std::string& file);
+    std::shared_ptr<const AnimationSet> Animation(const std::string& file);
 
     // Raw JSON of a file, parsed once.
-    const nlohmann::json& Json(const std::filesystem::path& file);
+    const nlohmann::json& Json(const std::string& file);
 
   private:
     friend class TiledObjectReader;
-    std::shared_ptr<const std::vector<ObjectBlueprint>> Children(const std::filesystem::path& file,
-                                                                 bool ui, int depth);
+    std::shared_ptr<const std::vector<ObjectBlueprint>> Children(const std::string& file, bool ui,
+                                                                 int depth);
 
     std::filesystem::path root_;
     std::string rootPrefix_;  // the root's text and a separator, to show paths below it

@@ -183,7 +183,7 @@ void FieldBinder::Field(const char* name, TemplateRef& value, Need need) {
     const auto file = FileMember(name, need, "a template file");
     if (file.empty()) return;
     try {
-        value = {file.string(), assets_.Template(file)};
+        value = {file, assets_.Template(file)};
         if (checkTemplate_) checkTemplate_(file, *value.blueprint);
     } catch (const LoadError& error) {
         Fail(name, std::string("its template cannot be used: ") + error.what());
@@ -198,10 +198,10 @@ void FieldBinder::Field(const char* name, FilePath& value, Need need) {
     if (!std::filesystem::exists(file, refused)) {
         Fail(name, "the file " + assets_.Display(file) + " does not exist");
     }
-    value.path = file.string();
+    value.path = file;
 }
 
-std::filesystem::path FieldBinder::FileMember(const char* name, Need need, const char* what) {
+std::string FieldBinder::FileMember(const char* name, Need need, const char* what) {
     const json* member = Member(name);
     if (!member || (member->is_string() && member->get<std::string>().empty())) {
         if (need == Need::Required) Fail(name, std::string("needs ") + what + ", and has none");

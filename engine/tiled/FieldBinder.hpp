@@ -30,8 +30,7 @@ class FieldBinder : public Schema {
   public:
     // `target` may be null when the fields are only checked, not used. A template a field
     // names is checked by its file, which stands for it as long as the assets do.
-    using TemplateCheck =
-        std::function<void(const std::filesystem::path& file, const ObjectBlueprint&)>;
+    using TemplateCheck = std::function<void(const std::string& file, const ObjectBlueprint&)>;
     FieldBinder(const ComponentBlueprint& component, const ObjectBlueprint& object,
                 SceneObject* target, AssetLibrary& assets, const LayerTable& layers,
                 std::vector<PendingReference>& references, TemplateCheck checkTemplate);
@@ -62,7 +61,7 @@ class FieldBinder : public Schema {
     std::string Where(const char* field) const;
     std::string SourceOf(const char* field) const;
     // The member as a file (`what` names it in messages), resolved; empty when absent.
-    std::filesystem::path FileMember(const char* name, Need need, const char* what);
+    std::string FileMember(const char* name, Need need, const char* what);
     void AddReference(const char* name, Need need, const std::string& wantedType,
                       std::function<bool(const ObjectRef&)> bind);
 

@@ -164,7 +164,7 @@ void TiledMapReader::ReadImageLayer(const json& layer, SceneDescription& scene) 
     if (image.empty()) throw LoadError(where + ": the image layer has no image");
     const float ppu = AssetLibrary::kPixelsPerUnit;
     json members = {
-        {"image", AssetLibrary::Resolve(file_, image).string()},
+        {"image", AssetLibrary::Resolve(file_, image)},
         {"parallaxX", FloatOf(layer, "parallaxx", 1.0f, where)},
         {"parallaxY", FloatOf(layer, "parallaxy", 1.0f, where)},
         {"repeatX", layer.value("repeatx", false)},

@@ -90,7 +90,7 @@ std::vector<TileLayerData::TilesetUse> TiledObjectReader::ReadTilesets(
         const int firstGid = IntOf(entry, "firstgid", 1, assets.Display(file));
         if (firstGid < 1) throw LoadError(assets.Display(file) + ": firstgid must be 1 or more");
         uses.push_back({static_cast<std::uint32_t>(firstGid),
-                        assets.TilesetFile(AssetLibrary::Resolve(file, source))});
+                        assets.TilesetFile(AssetLibrary::Resolve(file.native(), source))});
     }
     return uses;
 }
@@ -138,7 +138,7 @@ TiledObjectReader::Merged TiledObjectReader::ReadTemplateOf(const json& object) 
 
 const ParsedTemplate& TiledObjectReader::TemplateNamed(const json& object,
                                                        const std::string& reference) const {
-    const std::string templateFile = AssetLibrary::Resolve(file_, reference).string();
+    const std::string templateFile = AssetLibrary::Resolve(fileText_, reference);
     auto& cache = assets_.parsedTemplates_;
     if (auto cached = cache.find(templateFile); cached != cache.end()) return *cached->second;
     const json& stored = OpenNamedFile(Where(object), templateFile);
@@ -240,7 +240,7 @@ void TiledObjectReader::ReadProperties(const Merged& merged, ObjectBlueprint& bl
             }
             blueprint.parentName = TextOf(p, "value");
         } else if (name == "children" && (type == "file" || type == "string")) {
-            const auto file = AssetLibrary::Resolve(*property.source, p.value("value", ""));
+            const std::string file = AssetLibrary::Resolve(*property.source, p.value("value", ""));
             OpenNamedFile(blueprint.Where(), file);
             blueprint.children = *assets_.Children(file, frame_.ui, depth_ + 1);
         } else if (name == "runsWhilePaused" && type == "bool") {

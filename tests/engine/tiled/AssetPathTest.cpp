@@ -3,6 +3,9 @@
 // would have them.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/tiled/AssetLibrary.hpp"
 
 namespace {
@@ -14,6 +17,18 @@ TEST(AssetPath, KeyIsTheLexicallyNormalText) {
                              "a//b", "a/b/", "/a/..", "...", "a/.b", "a/..b", ".hidden", "//a"}) {
         EXPECT_EQ(AssetLibrary::Key(path), std::filesystem::path(path).lexically_normal().string())
             << "for '" << path << "'";
+    }
+}
+
+// Every text of up to seven of 'a', '.' and '/': every way parts, dots and separators meet.
+TEST(AssetPath, KeyAgreesWithTheLibraryOnEveryShortText) {
+    std::vector<std::string> texts{""};
+    for (std::size_t from = 0; from < texts.size() && texts[from].size() < 7; ++from) {
+        for (const char letter : {'a', '.', '/'}) texts.push_back(texts[from] + letter);
+    }
+    for (const std::string& text : texts) {
+        ASSERT_EQ(AssetLibrary::Key(text), std::filesystem::path(text).lexically_normal().string())
+            << "for '" << text << "'";
     }
 }
 
