@@ -20,9 +20,11 @@ struct ComponentData {
 struct ComponentBlueprint {
     std::string type;        // the registered component name
     nlohmann::json members;  // field values by field name, as the file has them
-    // The file each member was written in (paths in members are relative to it).
-    std::map<std::string, std::string> memberSources;
+    // The file a member was written in where it is not `source` (paths in members are
+    // relative to it): a placed object's members over its template's.
+    std::map<std::string, std::string, std::less<>> memberSources;
     std::shared_ptr<const ComponentData> data;  // the tile grid of a tile layer
+    std::string source;  // the file of the other members; empty: the object's own file
 };
 
 struct ObjectBlueprint {

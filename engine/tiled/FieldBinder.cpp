@@ -1,5 +1,6 @@
 #include "engine/tiled/FieldBinder.hpp"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -57,18 +58,22 @@ void FieldBinder::Fail(const char* field, const std::string& problem) const {
 
 std::string FieldBinder::SourceOf(const char* field) const {
     auto found = component_.memberSources.find(field);
-    return found != component_.memberSources.end() ? found->second : object_.file;
+    if (found != component_.memberSources.end()) return found->second;
+    return component_.source.empty() ? object_.file : component_.source;
 }
 
 const json* FieldBinder::Member(const char* name) {
-    used_.insert(name);
     auto found = component_.members.find(name);
-    return found == component_.members.end() ? nullptr : &*found;
+    if (found == component_.members.end()) return nullptr;
+    const json* member = &*found;
+    if (std::find(used_.begin(), used_.end(), member) == used_.end()) used_.push_back(member);
+    return member;
 }
 
 void FieldBinder::CheckAllMembersUsed() const {
+    if (used_.size() == component_.members.size()) return;
     for (const auto& [name, value] : component_.members.items()) {
-        if (!used_.count(name)) {
+        if (std::find(used_.begin(), used_.end(), &value) == used_.end()) {
             throw LoadError(object_.Where() + ", " + component_.type + ": unknown field '" + name +
                             "'");
         }

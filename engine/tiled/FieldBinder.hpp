@@ -4,7 +4,6 @@
 // object tree exists. Every problem is a LoadError naming file, object and field.
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -72,7 +71,7 @@ class FieldBinder : public Schema {
     const LayerTable& layers_;
     std::vector<PendingReference>& references_;
     TemplateCheck checkTemplate_;
-    std::set<std::string> used_;
+    std::vector<const nlohmann::json*> used_;  // the members a field took, each once
 };
 
 }  // namespace engine

@@ -153,7 +153,7 @@ void TiledMapReader::ReadTileLayer(const json& layer, SceneDescription& scene) {
     blueprint.position = {FloatOf(layer, "offsetx", 0.0f, where) / ppu,
                           -FloatOf(layer, "offsety", 0.0f, where) / ppu, 0.0f};
     blueprint.size = scene.sizeUnits;
-    blueprint.components.push_back({"TileLayer", json::object(), {}, data});
+    blueprint.components.push_back({"TileLayer", json::object(), {}, data, {}});
     scene.objects.push_back(std::move(blueprint));
 }
 
@@ -179,7 +179,7 @@ void TiledMapReader::ReadImageLayer(const json& layer, SceneDescription& scene) 
     // The image's top-left corner, in world units.
     blueprint.position = {FloatOf(layer, "offsetx", 0.0f, where) / ppu,
                           (heightPx_ - FloatOf(layer, "offsety", 0.0f, where)) / ppu, 0.0f};
-    blueprint.components.push_back({"Backdrop", members, {}, nullptr});
+    blueprint.components.push_back({"Backdrop", members, {}, nullptr, {}});
     scene.objects.push_back(std::move(blueprint));
 }
 

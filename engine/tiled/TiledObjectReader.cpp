@@ -1,7 +1,9 @@
 #include "engine/tiled/TiledObjectReader.hpp"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/tiled/AssetLibrary.hpp"
 #include "engine/tiled/JsonFields.hpp"
@@ -20,9 +22,13 @@ namespace {
 constexpr int kMaxTemplateDepth = 12;
 
 // A number of the object's placement; one of another kind counts as absent.
-float Number(const json& object, const char* key, const std::string& where) {
+float Number(const json& object, const char* key, const ObjectBlueprint& blueprint) {
     auto found = object.find(key);
-    return found != object.end() && found->is_number() ? FloatOf(object, key, 0.0f, where) : 0.0f;
+    if (found == object.end() || !found->is_number()) return 0.0f;
+    const double number = found->get<double>();
+    // The object is named only in the message for a number out of range.
+    return std::abs(number) <= FLT_MAX ? static_cast<float>(number)
+                                       : FloatOf(object, key, 0.0f, blueprint.Where());
 }
 
 // Everything on a user-interface layer is laid out on the canvas, first of its components.
@@ -31,7 +37,7 @@ void LayOutOnCanvas(ObjectBlueprint& blueprint) {
     const bool hasElement =
         std::any_of(components.begin(), components.end(),
                     [](const ComponentBlueprint& c) { return c.type == "UiElement"; });
-    if (!hasElement) components.insert(components.begin(), {"UiElement", {}, {}, nullptr});
+    if (!hasElement) components.insert(components.begin(), {"UiElement", {}, {}, nullptr, {}});
 }
 
 }  // namespace
@@ -75,6 +81,18 @@ std::string TiledObjectReader::Where(const json& object) const {
     auto id = object.find("id");
     if (id != object.end() && id->is_number_integer()) where += " (id " + id->dump() + ")";
     return where;
+}
+
+int TiledObjectReader::IdOf(const json& object) const {
+    auto id = object.find("id");
+    if (id != object.end() && id->is_number_integer()) {
+        const auto value = id->get<std::int64_t>();
+        if (id->is_number_unsigned() ? id->get<std::uint64_t>() <= INT32_MAX
+                                     : value >= INT32_MIN && value <= INT32_MAX)
+            return static_cast<int>(value);
+    }
+    // Absent, or the message naming the object for one that is not an int.
+    return IntOf(object, "id", 0, Where(object));
 }
 
 std::vector<TileLayerData::TilesetUse> TiledObjectReader::ReadTilesets(
@@ -184,12 +202,8 @@ void TiledObjectReader::AddComponent(ObjectBlueprint& blueprint, const Property&
         throw LoadError(blueprint.Where() + ", " + component.type +
                         ": its value must be a set of fields");
     }
-    for (const auto& [member, value] : component.members.items()) {
-        component.memberSources[member] = *property.source;
-    }
-    for (const auto& [member, source] : property.memberSources) {
-        component.memberSources[member] = source;
-    }
+    component.source = *property.source;
+    component.memberSources = property.memberSources;
     auto existing =
         std::find_if(blueprint.components.begin(), blueprint.components.end(),
                      [&](const ComponentBlueprint& c) { return c.type == component.type; });
@@ -218,11 +232,13 @@ void TiledObjectReader::AddSprite(const Merged& merged, ObjectBlueprint& bluepri
     for (ComponentBlueprint& component : blueprint.components) {
         if (component.type != "Sprite") continue;
         for (const auto& [key, value] : sprite.items()) {
-            if (!component.members.contains(key)) component.members[key] = value;
+            if (component.members.contains(key)) continue;
+            component.members[key] = value;
+            component.memberSources[key] = fileText_;
         }
         return;
     }
-    blueprint.components.push_back({"Sprite", sprite, {}, nullptr});
+    blueprint.components.push_back({"Sprite", sprite, {}, nullptr, {}});
 }
 
 void TiledObjectReader::ReadProperties(const Merged& merged, ObjectBlueprint& blueprint) const {
@@ -247,7 +263,7 @@ void TiledObjectReader::ReadProperties(const Merged& merged, ObjectBlueprint& bl
             blueprint.runsWhilePaused = p.value("value", false);
         } else if (name == "anchor" && type == "string") {
             blueprint.components.push_back(
-                {"UiElement", {{"anchor", p.value("value", "")}}, {}, nullptr});
+                {"UiElement", {{"anchor", p.value("value", "")}}, {}, nullptr, {}});
         } else {
             throw LoadError(blueprint.Where() + ": unknown property '" + name + "' of type " +
                             type + " (components are class properties)");
@@ -256,8 +272,7 @@ void TiledObjectReader::ReadProperties(const Merged& merged, ObjectBlueprint& bl
 }
 
 void TiledObjectReader::PlaceObject(const Merged& merged, ObjectBlueprint& blueprint) const {
-    const std::string where = blueprint.Where();
-    const auto number = [&](const char* key) { return Number(merged.Holder(key), key, where); };
+    const auto number = [&](const char* key) { return Number(merged.Holder(key), key, blueprint); };
     const Vec2 sizePx{number("width"), number("height")};
     blueprint.size = frame_.ToSize(sizePx);
     Vec2 centerPx{number("x"), number("y")};
@@ -296,7 +311,7 @@ ObjectBlueprint TiledObjectReader::ReadObject(const json& object) const {
     ObjectBlueprint blueprint;
     blueprint.source = display_;
     blueprint.file = fileText_;
-    blueprint.fileId = IntOf(object, "id", 0, Where(object));
+    blueprint.fileId = IdOf(object);
     blueprint.name = TextOf(merged.Holder("name"), "name");
     std::string tag = TextOf(merged.Holder("class"), "class");
     if (tag.empty()) tag = TextOf(merged.Holder("type"), "type");

@@ -59,7 +59,7 @@ class TiledObjectReader {
         // A component whose members a placed object overrides: the template's members with
         // the placed object's over them, and the file of each overridden one.
         std::optional<nlohmann::json> members;
-        std::map<std::string, std::string> memberSources;
+        std::map<std::string, std::string, std::less<>> memberSources;
 
         const nlohmann::json& Value() const;
         bool HasValue() const;
@@ -90,6 +90,7 @@ class TiledObjectReader {
     void AddSprite(const Merged& merged, ObjectBlueprint& blueprint) const;
     void PlaceObject(const Merged& merged, ObjectBlueprint& blueprint) const;
     std::string Where(const nlohmann::json& object) const;
+    int IdOf(const nlohmann::json& object) const;
     // A file an object names (its template, its children): a file that cannot be read is
     // reported at the object that names it.
     const nlohmann::json& OpenNamedFile(const std::string& where,

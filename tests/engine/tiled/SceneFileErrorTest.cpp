@@ -385,7 +385,7 @@ TEST(SceneFileTemplate, IsKnownByItsFileNotByWhereItsBlueprintLies) {
     builder.CheckTemplate("fine.tx", *slot);
     slot.reset();
     slot.emplace().name = "Broken";
-    slot->components.push_back({"NoSuchComponent", nlohmann::json::object(), {}, nullptr});
+    slot->components.push_back({"NoSuchComponent", nlohmann::json::object(), {}, nullptr, {}});
     ASSERT_EQ(&*slot, first) << "the second blueprint must lie where the first did";
     for (int attempt = 1; attempt <= 2; ++attempt) {
         EXPECT_THROW(builder.CheckTemplate("broken.tx", *slot), engine::LoadError)
