@@ -29,10 +29,9 @@ class BoundedDocument final : public nlohmann::json_sax<json> {
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
 
+    // The name waits for its value; the lexer gets this one's buffer back to read into.
     bool key(string_t& name) override {
-        if (skipped_ > 0) return true;
-        path_.resize(open_.back().pathLength);
-        path_.push_back(std::move(name));
+        if (skipped_ == 0) key_.swap(name);
         return true;
     }
 
@@ -48,24 +47,38 @@ class BoundedDocument final : public nlohmann::json_sax<json> {
   private:
     struct OpenContainer {
         json* value;
-        std::size_t pathLength;  // the keys that lead to it
+        const std::string* key;  // its name in the object that holds it; null in an array
     };
 
     // Where a new value goes: the document, the end of the open array, or the open
     // object's member named by the last key (a repeated name keeps the last value).
-    json* Place(json&& value) {
+    json* Place(json&& value, const std::string** key = nullptr) {
         if (open_.empty()) {
             document_ = std::move(value);
             return &document_;
         }
         json& parent = *open_.back().value;
         if (parent.is_array()) {
-            parent.push_back(std::move(value));
-            return &parent.back();
+            auto& elements = parent.get_ref<json::array_t&>();
+            elements.push_back(std::move(value));
+            return &elements.back();
         }
-        json& member = parent[path_.back()];
-        member = std::move(value);
-        return &member;
+        auto& members = parent.get_ref<json::object_t&>();
+        // try_emplace leaves the value as it is when the name is there already.
+        auto [member, added] = members.try_emplace(std::move(key_), std::move(value));
+        if (!added) member->second = std::move(value);
+        if (key) *key = &member->first;
+        return &member->second;
+    }
+
+    // The names that lead to the value about to be placed, outermost first.
+    JsonPath Path() const {
+        JsonPath path;
+        for (const OpenContainer& open : open_) {
+            if (open.key) path.push_back(*open.key);
+        }
+        if (!open_.empty() && open_.back().value->is_object()) path.push_back(key_);
+        return path;
     }
 
     bool Add(json&& value) {
@@ -75,11 +88,12 @@ class BoundedDocument final : public nlohmann::json_sax<json> {
 
     bool Open(json&& container) {
         if (skipped_ > 0 || open_.size() >= limit_) {
-            if (skipped_++ == 0) cut_(path_);
+            if (skipped_++ == 0) cut_(Path());
             return true;
         }
-        const std::size_t pathLength = path_.size();
-        open_.push_back({Place(std::move(container)), pathLength});
+        const std::string* key = nullptr;
+        json* placed = Place(std::move(container), &key);
+        open_.push_back({placed, key});
         return true;
     }
 
@@ -88,7 +102,6 @@ class BoundedDocument final : public nlohmann::json_sax<json> {
             --skipped_;
             return true;
         }
-        path_.resize(open_.back().pathLength);
         open_.pop_back();
         return true;
     }
@@ -97,7 +110,7 @@ class BoundedDocument final : public nlohmann::json_sax<json> {
     const std::function<void(const JsonPath&)>& cut_;
     json document_;
     std::vector<OpenContainer> open_;
-    JsonPath path_;
+    std::string key_;  // the last member name read
     // Containers open inside the one being left out (0: none is).
     std::size_t skipped_ = 0;
     std::string error_;

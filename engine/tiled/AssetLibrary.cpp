@@ -1,6 +1,7 @@
 #include "engine/tiled/AssetLibrary.hpp"
 
 #include <string_view>
+#include <utility>
 
 #include "engine/core/JsonFile.hpp"
 #include "engine/tiled/AnimationSet.hpp"
@@ -73,6 +74,14 @@ std::string LexicallyNormal(const std::string& text) {
     return normal.empty() ? "." : normal;
 }
 
+// The path as the caches know it: itself when it is normal already (as most are, being
+// resolved), else its normal form, kept in `normal`.
+const std::string& KeyOf(const std::string& path, std::string& normal) {
+    if (IsLexicallyNormal(path)) return path;
+    normal = LexicallyNormal(path);
+    return normal;
+}
+
 }  // namespace
 
 AssetLibrary::AssetLibrary(std::filesystem::path root)
@@ -81,7 +90,7 @@ AssetLibrary::AssetLibrary(std::filesystem::path root)
         rootPrefix_ = root_.string() + "/";
 }
 
-std::string AssetLibrary::Key(const std::string& path) {
+std::string AssetLibrary::Key(std::string path) {
     return IsLexicallyNormal(path) ? path : LexicallyNormal(path);
 }
 
@@ -93,11 +102,12 @@ std::string AssetLibrary::Resolve(const std::string& file, const std::string& re
     std::string joined;
     joined.reserve(slash + 1 + reference.size());
     joined.append(file, 0, slash + 1).append(reference);
-    return Key(joined);
+    return Key(std::move(joined));
 }
 
 std::string AssetLibrary::Display(const std::string& path) const {
-    const std::string key = Key(path);
+    std::string normal;
+    const std::string& key = KeyOf(path, normal);
     if (!rootPrefix_.empty() && key.size() > rootPrefix_.size() &&
         key.compare(0, rootPrefix_.size(), rootPrefix_) == 0) {
         return key.substr(rootPrefix_.size());
@@ -109,7 +119,8 @@ std::string AssetLibrary::Display(const std::string& path) const {
 }
 
 const json& AssetLibrary::Json(const std::string& file) {
-    const std::string key = Key(file);
+    std::string normal;
+    const std::string& key = KeyOf(file, normal);
     auto cached = json_.find(key);
     if (cached != json_.end()) return cached->second;
     std::string problem;
@@ -119,7 +130,8 @@ const json& AssetLibrary::Json(const std::string& file) {
 }
 
 std::shared_ptr<const Tileset> AssetLibrary::TilesetFile(const std::string& file) {
-    const std::string key = Key(file);
+    std::string normal;
+    const std::string& key = KeyOf(file, normal);
     if (auto cached = tilesets_.find(key); cached != tilesets_.end()) return cached->second;
     const json& data = Json(key);
     auto tileset = std::make_shared<Tileset>();
@@ -193,7 +205,8 @@ std::shared_ptr<const std::vector<ObjectBlueprint>> AssetLibrary::Children(const
 }
 
 std::shared_ptr<const AnimationSet> AssetLibrary::Animation(const std::string& file) {
-    const std::string key = Key(file);
+    std::string normal;
+    const std::string& key = KeyOf(file, normal);
     if (auto cached = animations_.find(key); cached != animations_.end()) return cached->second;
     auto set = std::make_shared<AnimationSet>(ReadAnimationSet(*this, key));
     return animations_.emplace(key, set).first->second;

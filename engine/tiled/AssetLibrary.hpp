@@ -37,7 +37,7 @@ class AssetLibrary {
     // A path for messages: relative to the assets folder where it lies inside it.
     std::string Display(const std::string& path) const;
     // The path as the caches know it: lexically normal, worked out only when it is not.
-    static std::string Key(const std::string& path);
+    static std::string Key(std::string path);
 
     // Files are named by their text (a std::filesystem::path would be split into parts for
     // each look-up).
