@@ -98,10 +98,22 @@ std::string AssetLibrary::Resolve(const std::string& file, const std::string& re
     if (!reference.empty() && reference[0] == '/') return Key(reference);
     const std::size_t slash = file.rfind('/');
     if (slash == std::string::npos) return Key(reference);
-    // The folder keeps its slash: "/" stays the root, "a/" joins as "a/reference".
+    // The folder keeps its slash: "/" stays the root, "a/" joins as "a/reference". Each
+    // leading "../" takes off the folder's last part while that is a plain name, so that a
+    // normal folder and reference join into a normal path with nothing left to work out.
+    std::size_t folder = slash + 1;
+    std::size_t rest = 0;
+    while (reference.compare(rest, 3, "../") == 0 && folder > 1) {
+        const std::size_t parentSlash = file.rfind('/', folder - 2);
+        const std::size_t start = parentSlash == std::string::npos ? 0 : parentSlash + 1;
+        const std::string_view part(file.data() + start, folder - 1 - start);
+        if (part.empty() || part == "." || part == "..") break;
+        folder = start;
+        rest += 3;
+    }
     std::string joined;
-    joined.reserve(slash + 1 + reference.size());
-    joined.append(file, 0, slash + 1).append(reference);
+    joined.reserve(folder + reference.size() - rest);
+    joined.append(file, 0, folder).append(reference, rest);
     return Key(std::move(joined));
 }
 

@@ -38,7 +38,11 @@ TEST(AssetPath, ResolveJoinsTheReferenceToTheFilesFolder) {
         {"b.tmj", "c.tx"},        {"/b.tmj", "c.tx"},        {"a/", "c.tx"},
         {"a//b.tmj", "c.tx"},     {"a/b.tmj", ""},           {"b.tmj", ""},
         {"a/b.tmj", "/x/c.tx"},   {"a/b.tmj", "/x/../c.tx"}, {"a/..", "c.tx"},
-        {"a/b.tmj", "../../c.tx"}};
+        {"a/b.tmj", "../../c.tx"}, {"a/b/c.tmj", "../../d.tx"}, {"a/b/c.tmj", "../../../d.tx"},
+        {"a/./c.tmj", "../d.tx"},   {"a/../c.tmj", "../d.tx"}, {"/c.tmj", "../d.tx"},
+        {"/a/c.tmj", "../../d.tx"}, {"a//b/c.tmj", "../d.tx"}, {"../a/c.tmj", "../../d.tx"},
+        {"a/b/c.tmj", "../"},       {"a/b/c.tmj", ".."},       {"a/b/c.tmj", "../x/../d.tx"},
+        {"a/b/c.tmj", "..//d.tx"}};
     for (const auto& [file, reference] : cases) {
         const std::filesystem::path from(file);
         const std::filesystem::path ref(reference);
