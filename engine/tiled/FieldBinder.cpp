@@ -63,7 +63,7 @@ std::string FieldBinder::SourceOf(const char* field) const {
 }
 
 const json* FieldBinder::Member(const char* name) {
-    auto found = component_.members.find(name);
+    auto found = component_.members.find(std::string_view(name));
     if (found == component_.members.end()) return nullptr;
     const json* member = &*found;
     if (std::find(used_.begin(), used_.end(), member) == used_.end()) used_.push_back(member);

@@ -1,12 +1,14 @@
 #pragma once
 // Small readers for optional JSON members, returning references so that no temporary
-// JSON values are made (GCC 12 also warns falsely about those).
+// JSON values are made (GCC 12 also warns falsely about those). Names are looked up as
+// string views: as a char pointer, a name would be measured again at every comparison.
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "engine/tiled/LoadError.hpp"
 
@@ -16,7 +18,7 @@ namespace engine::json_fields {
 // past the end for a missing member.
 inline const nlohmann::json& MemberOf(const nlohmann::json& object, const char* key) {
     static const nlohmann::json null;
-    auto found = object.find(key);
+    auto found = object.find(std::string_view(key));
     return found != object.end() ? *found : null;
 }
 
@@ -29,7 +31,7 @@ inline std::string ShownValue(const nlohmann::json& value) {
 // is refused: nlohmann converts 1e30 or 3000000000 to int as if they fitted.
 inline int IntOf(const nlohmann::json& object, const char* key, int fallback,
                  const std::string& where) {
-    auto found = object.find(key);
+    auto found = object.find(std::string_view(key));
     if (found == object.end()) return fallback;
     constexpr double kMin = std::numeric_limits<int>::min();
     constexpr double kMax = std::numeric_limits<int>::max();
@@ -48,7 +50,7 @@ inline int IntOf(const nlohmann::json& object, const char* key, int fallback,
 // A number that fits a float, or `fallback` when the member is absent.
 inline float FloatOf(const nlohmann::json& object, const char* key, float fallback,
                      const std::string& where) {
-    auto found = object.find(key);
+    auto found = object.find(std::string_view(key));
     if (found == object.end()) return fallback;
     if (!found->is_number() || !(std::abs(found->get<double>()) <= FLT_MAX)) {
         throw LoadError(where + ": " + key + " must be a number of float range, got " +
@@ -60,20 +62,20 @@ inline float FloatOf(const nlohmann::json& object, const char* key, float fallba
 // The member if it is an array, else an empty array.
 inline const nlohmann::json& ArrayOf(const nlohmann::json& object, const char* key) {
     static const nlohmann::json empty = nlohmann::json::array();
-    auto found = object.find(key);
+    auto found = object.find(std::string_view(key));
     return found != object.end() && found->is_array() ? *found : empty;
 }
 
 // The member if it is an object, else an empty object.
 inline const nlohmann::json& ObjectOf(const nlohmann::json& object, const char* key) {
     static const nlohmann::json empty = nlohmann::json::object();
-    auto found = object.find(key);
+    auto found = object.find(std::string_view(key));
     return found != object.end() && found->is_object() ? *found : empty;
 }
 
 // The member if it is a string, else "".
 inline std::string TextOf(const nlohmann::json& object, const char* key) {
-    auto found = object.find(key);
+    auto found = object.find(std::string_view(key));
     return found != object.end() && found->is_string() ? found->get<std::string>() : "";
 }
 

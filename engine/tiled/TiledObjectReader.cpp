@@ -23,7 +23,7 @@ constexpr int kMaxTemplateDepth = 12;
 
 // A number of the object's placement; one of another kind counts as absent.
 float Number(const json& object, const char* key, const ObjectBlueprint& blueprint) {
-    auto found = object.find(key);
+    auto found = object.find(std::string_view(key));
     if (found == object.end() || !found->is_number()) return 0.0f;
     const double number = found->get<double>();
     // The object is named only in the message for a number out of range.
@@ -122,7 +122,7 @@ bool TiledObjectReader::Property::HasValue() const {
 }
 
 const json& TiledObjectReader::Merged::Holder(const char* key) const {
-    return own->contains(key) ? *own : *base;
+    return own->contains(std::string_view(key)) ? *own : *base;
 }
 
 TiledObjectReader::Merged TiledObjectReader::MergeWithTemplate(const json& object) const {

@@ -33,16 +33,31 @@ TEST(AssetPath, KeyAgreesWithTheLibraryOnEveryShortText) {
 }
 
 TEST(AssetPath, ResolveJoinsTheReferenceToTheFilesFolder) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"a/b.tmj", "c.tx"},      {"a/b.tmj", "../c.tx"},    {"a/b.tmj", "./d/c.tx"},
-        {"b.tmj", "c.tx"},        {"/b.tmj", "c.tx"},        {"a/", "c.tx"},
-        {"a//b.tmj", "c.tx"},     {"a/b.tmj", ""},           {"b.tmj", ""},
-        {"a/b.tmj", "/x/c.tx"},   {"a/b.tmj", "/x/../c.tx"}, {"a/..", "c.tx"},
-        {"a/b.tmj", "../../c.tx"}, {"a/b/c.tmj", "../../d.tx"}, {"a/b/c.tmj", "../../../d.tx"},
-        {"a/./c.tmj", "../d.tx"},   {"a/../c.tmj", "../d.tx"}, {"/c.tmj", "../d.tx"},
-        {"/a/c.tmj", "../../d.tx"}, {"a//b/c.tmj", "../d.tx"}, {"../a/c.tmj", "../../d.tx"},
-        {"a/b/c.tmj", "../"},       {"a/b/c.tmj", ".."},       {"a/b/c.tmj", "../x/../d.tx"},
-        {"a/b/c.tmj", "..//d.tx"}};
+    const std::pair<const char*, const char*> cases[] = {{"a/b.tmj", "c.tx"},
+                                                         {"a/b.tmj", "../c.tx"},
+                                                         {"a/b.tmj", "./d/c.tx"},
+                                                         {"b.tmj", "c.tx"},
+                                                         {"/b.tmj", "c.tx"},
+                                                         {"a/", "c.tx"},
+                                                         {"a//b.tmj", "c.tx"},
+                                                         {"a/b.tmj", ""},
+                                                         {"b.tmj", ""},
+                                                         {"a/b.tmj", "/x/c.tx"},
+                                                         {"a/b.tmj", "/x/../c.tx"},
+                                                         {"a/..", "c.tx"},
+                                                         {"a/b.tmj", "../../c.tx"},
+                                                         {"a/b/c.tmj", "../../d.tx"},
+                                                         {"a/b/c.tmj", "../../../d.tx"},
+                                                         {"a/./c.tmj", "../d.tx"},
+                                                         {"a/../c.tmj", "../d.tx"},
+                                                         {"/c.tmj", "../d.tx"},
+                                                         {"/a/c.tmj", "../../d.tx"},
+                                                         {"a//b/c.tmj", "../d.tx"},
+                                                         {"../a/c.tmj", "../../d.tx"},
+                                                         {"a/b/c.tmj", "../"},
+                                                         {"a/b/c.tmj", ".."},
+                                                         {"a/b/c.tmj", "../x/../d.tx"},
+                                                         {"a/b/c.tmj", "..//d.tx"}};
     for (const auto& [file, reference] : cases) {
         const std::filesystem::path from(file);
         const std::filesystem::path ref(reference);
