@@ -29,9 +29,9 @@ class BoundedDocument final : public nlohmann::json_sax<json> {
     bool end_object() override { return Close(); }
     bool end_array() override { return Close(); }
 
-    // The name waits for its value; the lexer gets this one's buffer back to read into.
+    // The name waits for its value, in a string that keeps its buffer from name to name.
     bool key(string_t& name) override {
-        if (skipped_ == 0) key_.swap(name);
+        if (skipped_ == 0) key_.assign(name);
         return true;
     }
 
@@ -65,7 +65,7 @@ class BoundedDocument final : public nlohmann::json_sax<json> {
         }
         auto& members = parent.get_ref<json::object_t&>();
         // try_emplace leaves the value as it is when the name is there already.
-        auto [member, added] = members.try_emplace(std::move(key_), std::move(value));
+        auto [member, added] = members.try_emplace(key_, std::move(value));
         if (!added) member->second = std::move(value);
         if (key) *key = &member->first;
         return &member->second;

@@ -47,16 +47,20 @@ inline int IntOf(const nlohmann::json& object, const char* key, int fallback,
     return static_cast<int>(found->get<double>());
 }
 
+// A member's value as a float, when it is a number of float range.
+inline float FloatValue(const nlohmann::json& value, const char* key, const std::string& where) {
+    if (!value.is_number() || !(std::abs(value.get<double>()) <= FLT_MAX)) {
+        throw LoadError(where + ": " + key + " must be a number of float range, got " +
+                        ShownValue(value));
+    }
+    return static_cast<float>(value.get<double>());
+}
+
 // A number that fits a float, or `fallback` when the member is absent.
 inline float FloatOf(const nlohmann::json& object, const char* key, float fallback,
                      const std::string& where) {
     auto found = object.find(std::string_view(key));
-    if (found == object.end()) return fallback;
-    if (!found->is_number() || !(std::abs(found->get<double>()) <= FLT_MAX)) {
-        throw LoadError(where + ": " + key + " must be a number of float range, got " +
-                        ShownValue(*found));
-    }
-    return static_cast<float>(found->get<double>());
+    return found == object.end() ? fallback : FloatValue(*found, key, where);
 }
 
 // The member if it is an array, else an empty array.
@@ -73,10 +77,12 @@ inline const nlohmann::json& ObjectOf(const nlohmann::json& object, const char* 
     return found != object.end() && found->is_object() ? *found : empty;
 }
 
-// The member if it is a string, else "".
-inline std::string TextOf(const nlohmann::json& object, const char* key) {
+// The member if it is a string, else "" (the text inside the document: no copy).
+inline const std::string& TextOf(const nlohmann::json& object, const char* key) {
+    static const std::string none;
     auto found = object.find(std::string_view(key));
-    return found != object.end() && found->is_string() ? found->get<std::string>() : "";
+    return found != object.end() && found->is_string() ? found->get_ref<const std::string&>()
+                                                       : none;
 }
 
 // A layer's or object's class; Tiled 1.9 renamed the "type" of earlier files to "class".

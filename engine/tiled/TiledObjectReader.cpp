@@ -22,13 +22,12 @@ namespace {
 constexpr int kMaxTemplateDepth = 12;
 
 // A number of the object's placement; one of another kind counts as absent.
-float Number(const json& object, const char* key, const ObjectBlueprint& blueprint) {
-    auto found = object.find(std::string_view(key));
-    if (found == object.end() || !found->is_number()) return 0.0f;
-    const double number = found->get<double>();
+float Number(const json* value, const char* key, const ObjectBlueprint& blueprint) {
+    if (!value || !value->is_number()) return 0.0f;
+    const double number = value->get<double>();
     // The object is named only in the message for a number out of range.
     return std::abs(number) <= FLT_MAX ? static_cast<float>(number)
-                                       : FloatOf(object, key, 0.0f, blueprint.Where());
+                                       : json_fields::FloatValue(*value, key, blueprint.Where());
 }
 
 // Everything on a user-interface layer is laid out on the canvas, first of its components.
@@ -121,8 +120,22 @@ bool TiledObjectReader::Property::HasValue() const {
     return members || json->contains("value");
 }
 
-const json& TiledObjectReader::Merged::Holder(const char* key) const {
-    return own->contains(std::string_view(key)) ? *own : *base;
+const std::string& TiledObjectReader::Merged::Text(const char* key) const {
+    static const std::string none;
+    const json* value = Field(key);
+    return value && value->is_string() ? value->get_ref<const std::string&>() : none;
+}
+
+bool TiledObjectReader::Merged::Flag(const char* key, bool fallback) const {
+    const json* value = Field(key);
+    return value ? value->get<bool>() : fallback;
+}
+
+const json* TiledObjectReader::Merged::Field(const char* key) const {
+    const std::string_view name(key);
+    if (auto found = own->find(name); found != own->end()) return &*found;
+    if (auto found = base->find(name); found != base->end()) return &*found;
+    return nullptr;
 }
 
 TiledObjectReader::Merged TiledObjectReader::MergeWithTemplate(const json& object) const {
@@ -140,7 +153,7 @@ TiledObjectReader::Merged TiledObjectReader::MergeWithTemplate(const json& objec
 TiledObjectReader::Merged TiledObjectReader::ReadTemplateOf(const json& object) const {
     static const json empty = json::object();
     Merged merged{&object, &empty, {}, &tilesets_, &fileText_};
-    const std::string templateRef = TextOf(object, "template");
+    const std::string& templateRef = TextOf(object, "template");
     if (templateRef.empty()) return merged;
     const ParsedTemplate& parsed = TemplateNamed(object, templateRef);
     merged.base = parsed.object;
@@ -174,7 +187,7 @@ const ParsedTemplate& TiledObjectReader::TemplateNamed(const json& object,
 }
 
 void TiledObjectReader::OverrideProperty(Merged& merged, const json& property) const {
-    const std::string name = TextOf(property, "name");
+    const std::string& name = TextOf(property, "name");
     auto same = std::find_if(merged.properties.begin(), merged.properties.end(),
                              [&](const Property& p) { return TextOf(*p.json, "name") == name; });
     if (same == merged.properties.end()) {
@@ -214,7 +227,7 @@ void TiledObjectReader::AddComponent(ObjectBlueprint& blueprint, const Property&
 }
 
 void TiledObjectReader::AddSprite(const Merged& merged, ObjectBlueprint& blueprint) const {
-    const json& tile = MemberOf(merged.Holder("gid"), "gid");
+    const json& tile = *merged.Field("gid");
     if (!tile.is_number_unsigned() || tile.get<std::uint64_t>() > UINT32_MAX) {
         throw LoadError(blueprint.Where() + ": gid must be a tile number of 32 bits, got " +
                         json_fields::ShownValue(tile));
@@ -244,7 +257,7 @@ void TiledObjectReader::AddSprite(const Merged& merged, ObjectBlueprint& bluepri
 void TiledObjectReader::ReadProperties(const Merged& merged, ObjectBlueprint& blueprint) const {
     for (const Property& property : merged.properties) {
         const json& p = *property.json;
-        const std::string name = TextOf(p, "name");
+        const std::string& name = TextOf(p, "name");
         const std::string type = p.value("type", "string");
         if (type == "class") {
             AddComponent(blueprint, property);
@@ -272,16 +285,15 @@ void TiledObjectReader::ReadProperties(const Merged& merged, ObjectBlueprint& bl
 }
 
 void TiledObjectReader::PlaceObject(const Merged& merged, ObjectBlueprint& blueprint) const {
-    const auto number = [&](const char* key) { return Number(merged.Holder(key), key, blueprint); };
+    const auto number = [&](const char* key) { return Number(merged.Field(key), key, blueprint); };
     const Vec2 sizePx{number("width"), number("height")};
     blueprint.size = frame_.ToSize(sizePx);
     Vec2 centerPx{number("x"), number("y")};
     const float rotation = number("rotation");
-    if (!merged.Holder("point").value("point", false)) {
+    if (!merged.Flag("point", false)) {
         // Tile objects hang from their bottom-left corner, others from their top-left, and
         // Tiled turns them about that corner (clockwise on its y-down screen).
-        const Vec2 half{sizePx.x * 0.5f,
-                        merged.Holder("gid").contains("gid") ? -sizePx.y * 0.5f : sizePx.y * 0.5f};
+        const Vec2 half{sizePx.x * 0.5f, merged.Field("gid") ? -sizePx.y * 0.5f : sizePx.y * 0.5f};
         const float radians = rotation * 3.14159265f / 180.0f;
         const float c = std::cos(radians), s = std::sin(radians);
         centerPx = centerPx + Vec2{half.x * c - half.y * s, half.x * s + half.y * c};
@@ -312,13 +324,13 @@ ObjectBlueprint TiledObjectReader::ReadObject(const json& object) const {
     blueprint.source = display_;
     blueprint.file = fileText_;
     blueprint.fileId = IdOf(object);
-    blueprint.name = TextOf(merged.Holder("name"), "name");
-    std::string tag = TextOf(merged.Holder("class"), "class");
-    if (tag.empty()) tag = TextOf(merged.Holder("type"), "type");
+    blueprint.name = merged.Text("name");
+    std::string tag = merged.Text("class");
+    if (tag.empty()) tag = merged.Text("type");
     if (!tag.empty()) blueprint.tag = tag;
-    blueprint.active = merged.Holder("visible").value("visible", true);
+    blueprint.active = merged.Flag("visible", true);
     ReadProperties(merged, blueprint);
-    if (merged.Holder("gid").contains("gid")) AddSprite(merged, blueprint);
+    if (merged.Field("gid")) AddSprite(merged, blueprint);
     if (frame_.ui) LayOutOnCanvas(blueprint);
     PlaceObject(merged, blueprint);
     return blueprint;

@@ -71,8 +71,12 @@ class TiledObjectReader {
         const std::vector<TileLayerData::TilesetUse>* gidTilesets;
         const std::string* gidSource;
 
-        // The object that gives a field: the placed object where it has it, else the template.
-        const nlohmann::json& Holder(const char* key) const;
+        // A field as the placed object gives it, else as its template does; null: neither.
+        const nlohmann::json* Field(const char* key) const;
+        // The field if it is a text, else "".
+        const std::string& Text(const char* key) const;
+        // A true-or-false field (another kind of value is a type error).
+        bool Flag(const char* key, bool fallback) const;
     };
 
     ObjectBlueprint ReadObject(const nlohmann::json& object) const;
