@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -17,9 +18,34 @@ struct ComponentData {
     virtual ~ComponentData() = default;
 };
 
+// A component's field values by field name, as the file has them: its own, or shared with
+// the document they were read from, which the asset library keeps (a template's values
+// are then not copied into every copy of it).
+class ComponentMembers {
+  public:
+    ComponentMembers() = default;
+    ComponentMembers(nlohmann::json own) : own_(std::move(own)) {}  // NOLINT: implicit on purpose
+    explicit ComponentMembers(std::shared_ptr<const nlohmann::json> shared)
+        : shared_(std::move(shared)) {}
+
+    const nlohmann::json& get() const { return shared_ ? *shared_ : own_; }
+    // The values to change: shared ones are copied first.
+    nlohmann::json& Own() {
+        if (shared_) {
+            own_ = *shared_;
+            shared_.reset();
+        }
+        return own_;
+    }
+
+  private:
+    nlohmann::json own_;
+    std::shared_ptr<const nlohmann::json> shared_;
+};
+
 struct ComponentBlueprint {
-    std::string type;        // the registered component name
-    nlohmann::json members;  // field values by field name, as the file has them
+    std::string type;          // the registered component name
+    ComponentMembers members;  // field values by field name
     // The file a member was written in where it is not `source` (paths in members are
     // relative to it): a placed object's members over its template's.
     std::map<std::string, std::string, std::less<>> memberSources;

@@ -131,6 +131,10 @@ std::string AssetLibrary::Display(const std::string& path) const {
 }
 
 const json& AssetLibrary::Json(const std::string& file) {
+    return *Document(file);
+}
+
+std::shared_ptr<const json> AssetLibrary::Document(const std::string& file) {
     std::string normal;
     const std::string& key = KeyOf(file, normal);
     auto cached = json_.find(key);
@@ -138,7 +142,16 @@ const json& AssetLibrary::Json(const std::string& file) {
     std::string problem;
     auto parsed = ReadJsonFile(key, kMaxFileNesting, problem);
     if (!parsed) throw LoadError(Display(key) + ": " + problem);
-    return json_.emplace(key, std::move(*parsed)).first->second;
+    return json_.emplace(key, std::make_shared<const json>(std::move(*parsed))).first->second;
+}
+
+bool AssetLibrary::Exists(const std::string& file) {
+    if (existing_.count(file)) return true;
+    // Without an error code, a name the system refuses (too long) would throw past the loader.
+    std::error_code refused;
+    if (!std::filesystem::exists(file, refused)) return false;
+    existing_.insert(file);
+    return true;
 }
 
 std::shared_ptr<const Tileset> AssetLibrary::TilesetFile(const std::string& file) {
@@ -195,7 +208,8 @@ std::shared_ptr<const std::vector<ObjectBlueprint>> AssetLibrary::Children(const
                                                                            bool ui, int depth) {
     const auto key = std::make_pair(Key(file), ui);
     if (auto cached = children_.find(key); cached != children_.end()) return cached->second;
-    const json& map = Json(key.first);
+    const std::shared_ptr<const json> document = Document(key.first);
+    const json& map = *document;
     // The map's point (originX, originY), by default its centre, is the parent's pivot.
     // (In floats: tiles times pixels may pass the largest int.)
     const std::string where = Display(key.first);
@@ -211,7 +225,7 @@ std::shared_ptr<const std::vector<ObjectBlueprint>> AssetLibrary::Children(const
     CoordinateFrame frame{ui, origin, kPixelsPerUnit};
     auto tilesets =
         TiledObjectReader::ReadTilesets(*this, key.first, json_fields::ArrayOf(map, "tilesets"));
-    TiledObjectReader reader(*this, key.first, tilesets, frame, depth);
+    TiledObjectReader reader(*this, key.first, tilesets, frame, depth, document);
     auto children = std::make_shared<std::vector<ObjectBlueprint>>(reader.ReadAllObjects(map));
     return children_.emplace(key, children).first->second;
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/scene/ObjectBlueprint.hpp"
@@ -53,6 +54,10 @@ class AssetLibrary {
 
     // Raw JSON of a file, parsed once.
     const nlohmann::json& Json(const std::string& file);
+    // The same, shared: what points into it keeps it.
+    std::shared_ptr<const nlohmann::json> Document(const std::string& file);
+    // Whether a file is there; one that is, is not asked about again.
+    bool Exists(const std::string& file);
 
   private:
     friend class TiledObjectReader;
@@ -61,7 +66,7 @@ class AssetLibrary {
 
     std::filesystem::path root_;
     std::string rootPrefix_;  // the root's text and a separator, to show paths below it
-    std::unordered_map<std::string, nlohmann::json> json_;
+    std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> json_;
     std::unordered_map<std::string, std::shared_ptr<const SceneDescription>> scenes_;
     std::map<std::pair<std::string, bool>, std::shared_ptr<const ObjectBlueprint>> templates_;
     std::map<std::pair<std::string, bool>, std::shared_ptr<const std::vector<ObjectBlueprint>>>
@@ -69,6 +74,7 @@ class AssetLibrary {
     std::unordered_map<std::string, std::shared_ptr<const ParsedTemplate>> parsedTemplates_;
     std::unordered_map<std::string, std::shared_ptr<const Tileset>> tilesets_;
     std::unordered_map<std::string, std::shared_ptr<const AnimationSet>> animations_;
+    std::unordered_set<std::string> existing_;
 };
 
 }  // namespace engine

@@ -63,16 +63,16 @@ std::string FieldBinder::SourceOf(const char* field) const {
 }
 
 const json* FieldBinder::Member(const char* name) {
-    auto found = component_.members.find(std::string_view(name));
-    if (found == component_.members.end()) return nullptr;
+    auto found = component_.members.get().find(std::string_view(name));
+    if (found == component_.members.get().end()) return nullptr;
     const json* member = &*found;
     if (std::find(used_.begin(), used_.end(), member) == used_.end()) used_.push_back(member);
     return member;
 }
 
 void FieldBinder::CheckAllMembersUsed() const {
-    if (used_.size() == component_.members.size()) return;
-    for (const auto& [name, value] : component_.members.items()) {
+    if (used_.size() == component_.members.get().size()) return;
+    for (const auto& [name, value] : component_.members.get().items()) {
         if (std::find(used_.begin(), used_.end(), &value) == used_.end()) {
             throw LoadError(object_.Where() + ", " + component_.type + ": unknown field '" + name +
                             "'");
@@ -198,9 +198,7 @@ void FieldBinder::Field(const char* name, TemplateRef& value, Need need) {
 void FieldBinder::Field(const char* name, FilePath& value, Need need) {
     const auto file = FileMember(name, need, "a file");
     if (file.empty()) return;
-    // Without an error code, a name the system refuses (too long) would throw past the loader.
-    std::error_code refused;
-    if (!std::filesystem::exists(file, refused)) {
+    if (!assets_.Exists(file)) {
         Fail(name, "the file " + assets_.Display(file) + " does not exist");
     }
     value.path = file;

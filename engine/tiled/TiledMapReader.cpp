@@ -55,7 +55,8 @@ void TiledMapReader::CheckMap(const json& map) const {
 }
 
 SceneDescription TiledMapReader::Read() {
-    return Read(assets_.Json(file_));
+    document_ = assets_.Document(file_);
+    return Read(*document_);
 }
 
 SceneDescription TiledMapReader::Read(const json& map) {
@@ -190,7 +191,8 @@ void TiledMapReader::ReadObjectLayer(const json& layer, SceneDescription& scene)
     CoordinateFrame frame;
     frame.ui = ui;
     frame.originPx = ui ? Vec2{0, 0} : Vec2{0, heightPx_};
-    TiledObjectReader(assets_, file_, tilesets_, frame, 0).ReadLayerObjects(layer, scene.objects);
+    TiledObjectReader(assets_, file_, tilesets_, frame, 0, document_)
+        .ReadLayerObjects(layer, scene.objects);
 }
 
 }  // namespace engine

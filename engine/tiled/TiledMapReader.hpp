@@ -2,6 +2,7 @@
 // Reads a Tiled map (.tmj) into a scene description: tile layers (with the layer their
 // colliders go on), image layers as backdrops, and object layers, in drawing order.
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -32,6 +33,7 @@ class TiledMapReader {
     std::filesystem::path file_;
     std::vector<struct TileLayerData::TilesetUse> tilesets_;
     float heightPx_ = 0.0f;
+    std::shared_ptr<const nlohmann::json> document_;  // the file's, when it is read from it
 };
 
 }  // namespace engine

@@ -52,14 +52,16 @@ Vec2 CoordinateFrame::ToSize(Vec2 px) const {
 
 TiledObjectReader::TiledObjectReader(AssetLibrary& assets, std::filesystem::path file,
                                      std::vector<TileLayerData::TilesetUse> tilesets,
-                                     CoordinateFrame frame, int depth)
+                                     CoordinateFrame frame, int depth,
+                                     std::shared_ptr<const json> document)
     : assets_(assets),
       file_(std::move(file)),
       fileText_(file_.string()),
       display_(assets_.Display(file_)),
       tilesets_(std::move(tilesets)),
       frame_(frame),
-      depth_(depth) {
+      depth_(depth),
+      document_(std::move(document)) {
     if (depth_ > kMaxTemplateDepth) {
         throw LoadError(assets_.Display(file_) +
                         ": templates nest too deeply (does a template contain itself?)");
@@ -162,7 +164,7 @@ TiledObjectReader::Merged TiledObjectReader::ReadTemplateOf(const json& object) 
         merged.gidSource = &parsed.file;
     }
     for (const json& property : json_fields::ArrayOf(*parsed.object, "properties")) {
-        merged.properties.push_back({&property, &parsed.file, std::nullopt, {}});
+        merged.properties.push_back({&property, &parsed.file, &parsed.document, std::nullopt, {}});
     }
     return merged;
 }
@@ -179,6 +181,7 @@ const ParsedTemplate& TiledObjectReader::TemplateNamed(const json& object,
     auto parsed = std::make_shared<ParsedTemplate>();
     parsed->file = templateFile;
     parsed->object = &MemberOf(stored, "object");
+    parsed->document = assets_.Document(templateFile);
     if (parsed->object->contains("gid")) {
         parsed->gidTilesets = ReadTilesets(assets_, templateFile,
                                            json::array({json_fields::ObjectOf(stored, "tileset")}));
@@ -191,7 +194,7 @@ void TiledObjectReader::OverrideProperty(Merged& merged, const json& property) c
     auto same = std::find_if(merged.properties.begin(), merged.properties.end(),
                              [&](const Property& p) { return TextOf(*p.json, "name") == name; });
     if (same == merged.properties.end()) {
-        merged.properties.push_back({&property, &fileText_, std::nullopt, {}});
+        merged.properties.push_back({&property, &fileText_, &document_, std::nullopt, {}});
     } else if (TextOf(property, "type") == "class" && TextOf(*same->json, "type") == "class") {
         // Keep the template's members and their file; the placed object overrides some.
         json members = same->members ? *same->members : json_fields::ObjectOf(*same->json, "value");
@@ -201,8 +204,16 @@ void TiledObjectReader::OverrideProperty(Merged& merged, const json& property) c
         }
         same->members = std::move(members);
     } else {
-        *same = {&property, &fileText_, std::nullopt, {}};
+        *same = {&property, &fileText_, &document_, std::nullopt, {}};
     }
+}
+
+ComponentMembers TiledObjectReader::Members(const Property& property) {
+    if (!property.HasValue()) return json::object();
+    // Values as a kept file has them are shared with it; merged ones are the component's own.
+    if (!property.members && *property.document)
+        return ComponentMembers(std::shared_ptr<const json>(*property.document, &property.Value()));
+    return property.Value();
 }
 
 void TiledObjectReader::AddComponent(ObjectBlueprint& blueprint, const Property& property) const {
@@ -210,8 +221,8 @@ void TiledObjectReader::AddComponent(ObjectBlueprint& blueprint, const Property&
     ComponentBlueprint component;
     component.type = TextOf(p, "propertytype");
     if (component.type.empty()) component.type = TextOf(p, "name");
-    component.members = property.HasValue() ? property.Value() : json::object();
-    if (!component.members.is_object()) {
+    component.members = Members(property);
+    if (!component.members.get().is_object()) {
         throw LoadError(blueprint.Where() + ", " + component.type +
                         ": its value must be a set of fields");
     }
@@ -245,8 +256,8 @@ void TiledObjectReader::AddSprite(const Merged& merged, ObjectBlueprint& bluepri
     for (ComponentBlueprint& component : blueprint.components) {
         if (component.type != "Sprite") continue;
         for (const auto& [key, value] : sprite.items()) {
-            if (component.members.contains(key)) continue;
-            component.members[key] = value;
+            if (component.members.get().contains(key)) continue;
+            component.members.Own()[key] = value;
             component.memberSources[key] = fileText_;
         }
         return;
@@ -276,7 +287,7 @@ void TiledObjectReader::ReadProperties(const Merged& merged, ObjectBlueprint& bl
             blueprint.runsWhilePaused = p.value("value", false);
         } else if (name == "anchor" && type == "string") {
             blueprint.components.push_back(
-                {"UiElement", {{"anchor", p.value("value", "")}}, {}, nullptr, {}});
+                {"UiElement", json{{"anchor", p.value("value", "")}}, {}, nullptr, {}});
         } else {
             throw LoadError(blueprint.Where() + ": unknown property '" + name + "' of type " +
                             type + " (components are class properties)");

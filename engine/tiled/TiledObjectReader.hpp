@@ -4,6 +4,7 @@
 // pixels on user-interface layers), and reads a template's children map.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -28,17 +29,20 @@ struct CoordinateFrame {
 
 // A template file read once, for every copy placed of it.
 struct ParsedTemplate {
-    std::string file;              // where its properties were written
-    const nlohmann::json* object;  // its object, as the asset library parsed it
+    std::string file;                                // where its properties were written
+    const nlohmann::json* object;                    // its object, as the asset library parsed it
+    std::shared_ptr<const nlohmann::json> document;  // the file's, which holds the object
     // A tile object's tileset, from the template's own file.
     std::vector<TileLayerData::TilesetUse> gidTilesets;
 };
 
 class TiledObjectReader {
   public:
+    // `document` is the parsed file the objects lie in, when the asset library keeps it:
+    // their components' values are then shared with it, not copied.
     TiledObjectReader(AssetLibrary& assets, std::filesystem::path file,
                       std::vector<TileLayerData::TilesetUse> tilesets, CoordinateFrame frame,
-                      int depth);
+                      int depth, std::shared_ptr<const nlohmann::json> document = nullptr);
 
     ObjectBlueprint Read(const nlohmann::json& object) const;
     // Every object of every object layer of a small map, e.g. a template's children, in
@@ -54,8 +58,9 @@ class TiledObjectReader {
 
   private:
     struct Property {
-        const nlohmann::json* json;  // as written in its file
-        const std::string* source;   // that file
+        const nlohmann::json* json;                             // as written in its file
+        const std::string* source;                              // that file
+        const std::shared_ptr<const nlohmann::json>* document;  // its parsed file, if kept
         // A component whose members a placed object overrides: the template's members with
         // the placed object's over them, and the file of each overridden one.
         std::optional<nlohmann::json> members;
@@ -91,6 +96,7 @@ class TiledObjectReader {
     void OverrideProperty(Merged& merged, const nlohmann::json& property) const;
     void ReadProperties(const Merged& merged, ObjectBlueprint& blueprint) const;
     void AddComponent(ObjectBlueprint& blueprint, const Property& property) const;
+    static ComponentMembers Members(const Property& property);
     void AddSprite(const Merged& merged, ObjectBlueprint& blueprint) const;
     void PlaceObject(const Merged& merged, ObjectBlueprint& blueprint) const;
     std::string Where(const nlohmann::json& object) const;
@@ -107,6 +113,7 @@ class TiledObjectReader {
     std::vector<TileLayerData::TilesetUse> tilesets_;
     CoordinateFrame frame_;
     int depth_;
+    std::shared_ptr<const nlohmann::json> document_;
 };
 
 }  // namespace engine
