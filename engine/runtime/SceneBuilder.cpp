@@ -137,7 +137,7 @@ SceneObject* SceneBuilder::FindReferenced(Scene& scene, const Build& build,
         SceneObject* best = nullptr;
         for (SceneObject* scope = ref.from; scope && !best; scope = scope->parent()) {
             for (const auto& [object, blueprint] : build.built) {
-                if (blueprint->file == ref.source && blueprint->fileId == ref.id &&
+                if (blueprint->file == *ref.source && blueprint->fileId == ref.id &&
                     IsWithin(object, scope)) {
                     best = object;
                     break;
@@ -145,7 +145,7 @@ SceneObject* SceneBuilder::FindReferenced(Scene& scene, const Build& build,
             }
         }
         for (const auto& [object, blueprint] : build.built) {
-            if (!best && blueprint->file == ref.source && blueprint->fileId == ref.id)
+            if (!best && blueprint->file == *ref.source && blueprint->fileId == ref.id)
                 best = object;
         }
         return best;
@@ -158,9 +158,9 @@ void SceneBuilder::ResolveReferences(Scene& scene, Build& build) {
         SceneObject* target = FindReferenced(scene, build, ref);
         const std::string shown =
             ref.id != 0 ? "id " + std::to_string(ref.id) : "'" + ref.name + "'";
-        if (!target) throw LoadError(ref.where + ": no object " + shown + " to refer to");
+        if (!target) throw LoadError(ref.Where() + ": no object " + shown + " to refer to");
         if (!ref.bind(scene.RefTo(*target))) {
-            throw LoadError(ref.where + ": object " + shown + " has no " + ref.wantedType);
+            throw LoadError(ref.Where() + ": object " + shown + " has no " + ref.wantedType);
         }
     }
 }

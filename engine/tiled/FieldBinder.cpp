@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/LayerTable.hpp"
 #include "engine/tiled/AnimationSet.hpp"
@@ -35,6 +36,12 @@ std::optional<int> IntOf(const json& number) {
     return static_cast<int>(value);
 }
 
+// "file, object 'X', Component.field"
+std::string FieldWhere(const ObjectBlueprint& object, const ComponentBlueprint& component,
+                       std::string_view field) {
+    return object.Where() + ", " + component.type + "." + std::string(field);
+}
+
 }  // namespace
 
 FieldBinder::FieldBinder(const ComponentBlueprint& component, const ObjectBlueprint& object,
@@ -49,15 +56,19 @@ FieldBinder::FieldBinder(const ComponentBlueprint& component, const ObjectBluepr
       checkTemplate_(std::move(checkTemplate)) {}
 
 std::string FieldBinder::Where(const char* field) const {
-    return object_.Where() + ", " + component_.type + "." + field;
+    return FieldWhere(object_, component_, field);
+}
+
+std::string PendingReference::Where() const {
+    return FieldWhere(*object, *component, field);
 }
 
 void FieldBinder::Fail(const char* field, const std::string& problem) const {
     throw LoadError(Where(field) + ": " + problem);
 }
 
-std::string FieldBinder::SourceOf(const char* field) const {
-    auto found = component_.memberSources.find(field);
+const std::string& FieldBinder::SourceOf(const char* field) const {
+    auto found = component_.memberSources.find(std::string_view(field));
     if (found != component_.memberSources.end()) return found->second;
     return component_.source.empty() ? object_.file : component_.source;
 }
@@ -158,8 +169,8 @@ void FieldBinder::AddReference(const char* name, Need need, const std::string& w
         if (need == Need::Required) Fail(name, "needs a reference to an object, and has none");
         return;
     }
-    PendingReference reference{Where(name), target_,    SourceOf(name), "",
-                               0,           wantedType, std::move(bind)};
+    PendingReference reference{&object_, &component_, name,       target_,        &SourceOf(name),
+                               "",       0,           wantedType, std::move(bind)};
     if (member->is_string()) {
         reference.name = member->get<std::string>();
     } else if (!member->is_number_integer()) {
@@ -206,14 +217,14 @@ void FieldBinder::Field(const char* name, FilePath& value, Need need) {
 
 std::string FieldBinder::FileMember(const char* name, Need need, const char* what) {
     const json* member = Member(name);
-    if (!member || (member->is_string() && member->get<std::string>().empty())) {
+    if (!member || (member->is_string() && member->get_ref<const std::string&>().empty())) {
         if (need == Need::Required) Fail(name, std::string("needs ") + what + ", and has none");
         return {};
     }
     if (!member->is_string()) {
         Fail(name, std::string("expected ") + what + ", got " + Describe(*member));
     }
-    return AssetLibrary::Resolve(SourceOf(name), member->get<std::string>());
+    return AssetLibrary::Resolve(SourceOf(name), member->get_ref<const std::string&>());
 }
 
 void FieldBinder::AssetField(const char* name, const std::type_info& type, AssetBinder bind) {

@@ -15,14 +15,20 @@ namespace engine {
 class AssetLibrary;
 class LayerTable;
 
+// The blueprints it points into outlive it: references are bound while their tree is built.
 struct PendingReference {
-    std::string where;       // "file, object 'X', Component.field"
-    SceneObject* from;       // the object whose component asked
-    std::string source;      // the file the reference was written in (for object ids)
-    std::string name;        // by name, or
-    int id = 0;              // by Tiled object id
-    std::string wantedType;  // for component references; empty for plain objects
+    const ObjectBlueprint* object;        // where it is written: the object,
+    const ComponentBlueprint* component;  // its component
+    std::string field;                    // and the field
+    SceneObject* from;                    // the object whose component asked
+    const std::string* source;            // the file the reference was written in (for object ids)
+    std::string name;                     // by name, or
+    int id = 0;                           // by Tiled object id
+    std::string wantedType;               // for component references; empty for plain objects
     std::function<bool(const ObjectRef&)> bind;
+
+    // "file, object 'X', Component.field", made only for a message.
+    std::string Where() const;
 };
 
 class FieldBinder : public Schema {
@@ -58,7 +64,7 @@ class FieldBinder : public Schema {
     const nlohmann::json* Member(const char* name);
     [[noreturn]] void Fail(const char* field, const std::string& problem) const;
     std::string Where(const char* field) const;
-    std::string SourceOf(const char* field) const;
+    const std::string& SourceOf(const char* field) const;
     // The member as a file (`what` names it in messages), resolved; empty when absent.
     std::string FileMember(const char* name, Need need, const char* what);
     void AddReference(const char* name, Need need, const std::string& wantedType,

@@ -142,6 +142,7 @@ const json* TiledObjectReader::Merged::Field(const char* key) const {
 
 TiledObjectReader::Merged TiledObjectReader::MergeWithTemplate(const json& object) const {
     Merged merged = ReadTemplateOf(object);
+    merged.gid = merged.Field("gid");
     if (object.contains("gid")) {
         merged.gidTilesets = &tilesets_;
         merged.gidSource = &fileText_;
@@ -154,7 +155,7 @@ TiledObjectReader::Merged TiledObjectReader::MergeWithTemplate(const json& objec
 
 TiledObjectReader::Merged TiledObjectReader::ReadTemplateOf(const json& object) const {
     static const json empty = json::object();
-    Merged merged{&object, &empty, {}, &tilesets_, &fileText_};
+    Merged merged{&object, &empty, {}, &tilesets_, &fileText_, nullptr};
     const std::string& templateRef = TextOf(object, "template");
     if (templateRef.empty()) return merged;
     const ParsedTemplate& parsed = TemplateNamed(object, templateRef);
@@ -238,7 +239,7 @@ void TiledObjectReader::AddComponent(ObjectBlueprint& blueprint, const Property&
 }
 
 void TiledObjectReader::AddSprite(const Merged& merged, ObjectBlueprint& blueprint) const {
-    const json& tile = *merged.Field("gid");
+    const json& tile = *merged.gid;
     if (!tile.is_number_unsigned() || tile.get<std::uint64_t>() > UINT32_MAX) {
         throw LoadError(blueprint.Where() + ": gid must be a tile number of 32 bits, got " +
                         json_fields::ShownValue(tile));
@@ -304,7 +305,7 @@ void TiledObjectReader::PlaceObject(const Merged& merged, ObjectBlueprint& bluep
     if (!merged.Flag("point", false)) {
         // Tile objects hang from their bottom-left corner, others from their top-left, and
         // Tiled turns them about that corner (clockwise on its y-down screen).
-        const Vec2 half{sizePx.x * 0.5f, merged.Field("gid") ? -sizePx.y * 0.5f : sizePx.y * 0.5f};
+        const Vec2 half{sizePx.x * 0.5f, merged.gid ? -sizePx.y * 0.5f : sizePx.y * 0.5f};
         const float radians = rotation * 3.14159265f / 180.0f;
         const float c = std::cos(radians), s = std::sin(radians);
         centerPx = centerPx + Vec2{half.x * c - half.y * s, half.x * s + half.y * c};
@@ -341,7 +342,7 @@ ObjectBlueprint TiledObjectReader::ReadObject(const json& object) const {
     if (!tag.empty()) blueprint.tag = tag;
     blueprint.active = merged.Flag("visible", true);
     ReadProperties(merged, blueprint);
-    if (merged.Field("gid")) AddSprite(merged, blueprint);
+    if (merged.gid) AddSprite(merged, blueprint);
     if (frame_.ui) LayOutOnCanvas(blueprint);
     PlaceObject(merged, blueprint);
     return blueprint;

@@ -75,6 +75,7 @@ class TiledObjectReader {
         std::vector<Property> properties;
         const std::vector<TileLayerData::TilesetUse>* gidTilesets;
         const std::string* gidSource;
+        const nlohmann::json* gid;  // a tile object's tile number; null for other objects
 
         // A field as the placed object gives it, else as its template does; null: neither.
         const nlohmann::json* Field(const char* key) const;
