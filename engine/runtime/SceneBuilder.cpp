@@ -52,9 +52,12 @@ void SceneBuilder::AddComponents(SceneObject* object, const ObjectBlueprint& blu
                            });
         component->Describe(binder);
         binder.CheckAllMembersUsed();
-        if (auto* tiles = dynamic_cast<TileLayer*>(component.get()))
-            tiles->SetTiles(
-                std::dynamic_pointer_cast<const TileLayerData>(componentBlueprint.data));
+        // Only a tile layer's blueprint carries data (its grid).
+        if (componentBlueprint.data) {
+            if (auto* tiles = dynamic_cast<TileLayer*>(component.get()))
+                tiles->SetTiles(
+                    std::dynamic_pointer_cast<const TileLayerData>(componentBlueprint.data));
+        }
         if (object) {
             object->AddComponent(std::move(component),
                                  factory_.CurrentName(componentBlueprint.type));

@@ -53,7 +53,9 @@ FieldBinder::FieldBinder(const ComponentBlueprint& component, const ObjectBluepr
       assets_(assets),
       layers_(layers),
       references_(references),
-      checkTemplate_(std::move(checkTemplate)) {}
+      checkTemplate_(std::move(checkTemplate)) {
+    used_.reserve(component_.members.get().size());
+}
 
 std::string FieldBinder::Where(const char* field) const {
     return FieldWhere(object_, component_, field);
@@ -74,8 +76,10 @@ const std::string& FieldBinder::SourceOf(const char* field) const {
 }
 
 const json* FieldBinder::Member(const char* name) {
-    auto found = component_.members.get().find(std::string_view(name));
-    if (found == component_.members.get().end()) return nullptr;
+    const json& members = component_.members.get();
+    if (members.empty()) return nullptr;
+    auto found = members.find(std::string_view(name));
+    if (found == members.end()) return nullptr;
     const json* member = &*found;
     if (std::find(used_.begin(), used_.end(), member) == used_.end()) used_.push_back(member);
     return member;

@@ -50,30 +50,28 @@ Vec2 CoordinateFrame::ToSize(Vec2 px) const {
     return ui ? px : Vec2{px.x / pixelsPerUnit, px.y / pixelsPerUnit};
 }
 
-TiledObjectReader::TiledObjectReader(AssetLibrary& assets, std::filesystem::path file,
+TiledObjectReader::TiledObjectReader(AssetLibrary& assets, std::string file,
                                      std::vector<TileLayerData::TilesetUse> tilesets,
                                      CoordinateFrame frame, int depth,
                                      std::shared_ptr<const json> document)
     : assets_(assets),
-      file_(std::move(file)),
-      fileText_(file_.string()),
-      display_(assets_.Display(file_)),
+      fileText_(std::move(file)),
+      display_(assets_.Display(fileText_)),
       tilesets_(std::move(tilesets)),
       frame_(frame),
       depth_(depth),
       document_(std::move(document)) {
     if (depth_ > kMaxTemplateDepth) {
-        throw LoadError(assets_.Display(file_) +
-                        ": templates nest too deeply (does a template contain itself?)");
+        throw LoadError(display_ + ": templates nest too deeply (does a template contain itself?)");
     }
 }
 
-const json& TiledObjectReader::OpenNamedFile(const std::string& where,
-                                             const std::filesystem::path& file) const {
+const json& TiledObjectReader::OpenNamedFile(const std::function<std::string()>& where,
+                                             const std::string& file) const {
     try {
         return assets_.Json(file);
     } catch (const LoadError& error) {
-        throw LoadError(where + ": " + error.what());
+        throw LoadError(where() + ": " + error.what());
     }
 }
 
@@ -96,12 +94,13 @@ int TiledObjectReader::IdOf(const json& object) const {
     return IntOf(object, "id", 0, Where(object));
 }
 
-std::vector<TileLayerData::TilesetUse> TiledObjectReader::ReadTilesets(
-    AssetLibrary& assets, const std::filesystem::path& file, const json& list) {
+std::vector<TileLayerData::TilesetUse> TiledObjectReader::ReadTilesets(AssetLibrary& assets,
+                                                                       const std::string& file,
+                                                                       const json& list) {
     std::vector<TileLayerData::TilesetUse> uses;
     if (!list.is_array()) return uses;
     for (const json& entry : list) {
-        const std::string source = TextOf(entry, "source");
+        const std::string& source = TextOf(entry, "source");
         if (source.empty()) {
             throw LoadError(assets.Display(file) +
                             ": tilesets must be external .tsj files (embed none in the map)");
@@ -109,7 +108,7 @@ std::vector<TileLayerData::TilesetUse> TiledObjectReader::ReadTilesets(
         const int firstGid = IntOf(entry, "firstgid", 1, assets.Display(file));
         if (firstGid < 1) throw LoadError(assets.Display(file) + ": firstgid must be 1 or more");
         uses.push_back({static_cast<std::uint32_t>(firstGid),
-                        assets.TilesetFile(AssetLibrary::Resolve(file.native(), source))});
+                        assets.TilesetFile(AssetLibrary::Resolve(file, source))});
     }
     return uses;
 }
@@ -175,7 +174,7 @@ const ParsedTemplate& TiledObjectReader::TemplateNamed(const json& object,
     const std::string templateFile = AssetLibrary::Resolve(fileText_, reference);
     auto& cache = assets_.parsedTemplates_;
     if (auto cached = cache.find(templateFile); cached != cache.end()) return *cached->second;
-    const json& stored = OpenNamedFile(Where(object), templateFile);
+    const json& stored = OpenNamedFile([&] { return Where(object); }, templateFile);
     if (TextOf(stored, "type") != "template" || !MemberOf(stored, "object").is_object()) {
         throw LoadError(Where(object) + ": '" + reference + "' is not a Tiled template");
     }
@@ -282,7 +281,7 @@ void TiledObjectReader::ReadProperties(const Merged& merged, ObjectBlueprint& bl
             blueprint.parentName = TextOf(p, "value");
         } else if (name == "children" && (type == "file" || type == "string")) {
             const std::string file = AssetLibrary::Resolve(*property.source, p.value("value", ""));
-            OpenNamedFile(blueprint.Where(), file);
+            OpenNamedFile([&] { return blueprint.Where(); }, file);
             blueprint.children = *assets_.Children(file, frame_.ui, depth_ + 1);
         } else if (name == "runsWhilePaused" && type == "bool") {
             blueprint.runsWhilePaused = p.value("value", false);
@@ -316,8 +315,7 @@ void TiledObjectReader::PlaceObject(const Merged& merged, ObjectBlueprint& bluep
 }
 
 ObjectBlueprint TiledObjectReader::Read(const json& object) const {
-    if (!object.is_object())
-        throw LoadError(assets_.Display(file_) + ": an object is not a JSON object");
+    if (!object.is_object()) throw LoadError(display_ + ": an object is not a JSON object");
     try {
         return ReadObject(object);
     } catch (const json::exception& error) {

@@ -2,7 +2,7 @@
 // Turns Tiled objects into object blueprints: merges a placed object over its template,
 // reads class properties as components, sizes and positions into world units (or canvas
 // pixels on user-interface layers), and reads a template's children map.
-#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -40,7 +40,7 @@ class TiledObjectReader {
   public:
     // `document` is the parsed file the objects lie in, when the asset library keeps it:
     // their components' values are then shared with it, not copied.
-    TiledObjectReader(AssetLibrary& assets, std::filesystem::path file,
+    TiledObjectReader(AssetLibrary& assets, std::string file,
                       std::vector<TileLayerData::TilesetUse> tilesets, CoordinateFrame frame,
                       int depth, std::shared_ptr<const nlohmann::json> document = nullptr);
 
@@ -53,7 +53,7 @@ class TiledObjectReader {
 
     // The tilesets a map or template file lists, with their first tile numbers.
     static std::vector<TileLayerData::TilesetUse> ReadTilesets(AssetLibrary& assets,
-                                                               const std::filesystem::path& file,
+                                                               const std::string& file,
                                                                const nlohmann::json& list);
 
   private:
@@ -103,12 +103,11 @@ class TiledObjectReader {
     std::string Where(const nlohmann::json& object) const;
     int IdOf(const nlohmann::json& object) const;
     // A file an object names (its template, its children): a file that cannot be read is
-    // reported at the object that names it.
-    const nlohmann::json& OpenNamedFile(const std::string& where,
-                                        const std::filesystem::path& file) const;
+    // reported at the object that names it (`where` names it).
+    const nlohmann::json& OpenNamedFile(const std::function<std::string()>& where,
+                                        const std::string& file) const;
 
     AssetLibrary& assets_;
-    std::filesystem::path file_;
     std::string fileText_;
     std::string display_;  // the file as messages show it
     std::vector<TileLayerData::TilesetUse> tilesets_;
