@@ -24,7 +24,8 @@ struct ComponentData {
 class ComponentMembers {
   public:
     ComponentMembers() = default;
-    ComponentMembers(nlohmann::json own) : own_(std::move(own)) {}  // NOLINT: implicit on purpose
+    // Implicit, so that a blueprint is written as {type, members, ...}.
+    ComponentMembers(nlohmann::json own) : own_(std::move(own)) {}
     explicit ComponentMembers(std::shared_ptr<const nlohmann::json> shared)
         : shared_(std::move(shared)) {}
 
