@@ -54,6 +54,41 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"an empty mask", {10, 0.5f}, 0.1f, "", false}),
     test::CaseName<&OverlapCase::what>{});
 
+struct LayersCase {
+    const char* what;
+    engine::Vec2 center;
+    float radius;
+    const char* mask;
+    const char* found;
+};
+
+class OverlapCircleLayers : public ::testing::TestWithParam<LayersCase> {};
+
+// One query tells a probe apart every kind of ground under it, as one query a kind would.
+TEST_P(OverlapCircleLayers, NamesEveryLayerOfTheMaskUnderTheCircle) {
+    const LayersCase c = GetParam();
+    EngineHarness h;
+    ASSERT_TRUE(h.Load(test::kWorld));
+    std::string unknown;
+    const auto mask = h.layers.ParseMask(c.mask, unknown);
+    const auto found = h.layers.ParseMask(c.found, unknown);
+    ASSERT_TRUE(mask && found) << unknown;
+    const engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(h.scene());
+    EXPECT_EQ(physics.OverlapCircleLayers(c.center, c.radius, *mask).bits, found->bits) << c.what;
+    EXPECT_EQ(physics.OverlapCircle(c.center, c.radius, *mask), found->bits != 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    World, OverlapCircleLayers,
+    ::testing::Values(
+        LayersCase{"grass and the ledge", {14, 2}, 1.2f, "Ground, Dirt", "Ground, Dirt"},
+        LayersCase{"the grass alone", {10, 0.5f}, 0.1f, "Ground, Dirt", "Ground"},
+        LayersCase{"the ledge alone", {14, 3.5f}, 0.1f, "Ground, Dirt", "Dirt"},
+        LayersCase{"a layer left out of the mask", {14, 2}, 1.2f, "Dirt", "Dirt"},
+        LayersCase{"the hidden collider", {1.25f, 5.75f}, 0.3f, "Player, Ground", ""},
+        LayersCase{"empty sky", {9, 6}, 1.0f, "Ground, Dirt, Player, Trigger", ""}),
+    test::CaseName<&LayersCase::what>{});
+
 TEST(OverlapCircleShown, FindsAColliderOnceItsObjectIsShownAndNotOnceHidden) {
     EngineHarness h;
     ASSERT_TRUE(h.Load(test::kWorld));
