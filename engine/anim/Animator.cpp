@@ -104,6 +104,14 @@ int Animator::ChooseState(int layer) {
 
 void Animator::Advance(int layer, float deltaSeconds) {
     LayerState& current = layers_[layer];
+    // A layer of one state, entered on no condition (a coin's spin), has nothing to choose
+    // once in it: most animators of a level are such.
+    const auto& states = set_->layers[layer].states;
+    if (current.state == 0 && states.size() == 1 && states[0].when.empty() &&
+        states[0].trigger.empty()) {
+        current.time += deltaSeconds * speed_;
+        return;
+    }
     const int chosen = ChooseState(layer);
     if (chosen != current.state) {
         current.state = chosen;

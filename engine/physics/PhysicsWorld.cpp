@@ -181,32 +181,48 @@ void PhysicsWorld::Tell(Collider& self, Collider& other, bool enter) {
 }
 
 bool PhysicsWorld::OverlapCircle(Vec2 center, float radius, LayerMask mask) const {
+    return CircleLayers(center, radius, mask, true).bits != 0;
+}
+
+LayerMask PhysicsWorld::OverlapCircleLayers(Vec2 center, float radius, LayerMask mask) const {
+    return CircleLayers(center, radius, mask, false);
+}
+
+LayerMask PhysicsWorld::CircleLayers(Vec2 center, float radius, LayerMask mask,
+                                     bool firstOnly) const {
     struct Query : b2QueryCallback {
         b2CircleShape circle;
         b2Transform circleTransform;
         unsigned mask = 0;
-        bool found = false;
+        unsigned found = 0;
+        bool firstOnly = false;
         bool ReportFixture(b2Fixture* fixture) override {
-            if ((fixture->GetFilterData().categoryBits & mask) == 0) return true;
-            if (!fixture->GetBody()->IsEnabled()) return true;
-            for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-                if (b2TestOverlap(fixture->GetShape(), child, &circle, 0,
-                                  fixture->GetBody()->GetTransform(), circleTransform)) {
-                    found = true;
-                    return false;
+            const unsigned layers = fixture->GetFilterData().categoryBits & mask;
+            // Nothing new to learn from a collider whose layers are all found already.
+            if ((layers & ~found) == 0) return true;
+            if (!fixture->GetBody()->IsEnabled() || !Overlaps(*fixture)) return true;
+            found |= layers;
+            return !firstOnly && found != mask;
+        }
+        bool Overlaps(b2Fixture& fixture) const {
+            for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) {
+                if (b2TestOverlap(fixture.GetShape(), child, &circle, 0,
+                                  fixture.GetBody()->GetTransform(), circleTransform)) {
+                    return true;
                 }
             }
-            return true;
+            return false;
         }
     } query;
     query.circle.m_radius = radius;
     query.circleTransform.Set(b2Vec2(center.x, center.y), 0.0f);
     query.mask = mask.bits;
+    query.firstOnly = firstOnly;
     b2AABB box;
     box.lowerBound = b2Vec2(center.x - radius, center.y - radius);
     box.upperBound = b2Vec2(center.x + radius, center.y + radius);
     world_->QueryAABB(&query, box);
-    return query.found;
+    return {query.found};
 }
 
 }  // namespace engine

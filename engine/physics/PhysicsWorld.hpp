@@ -50,6 +50,9 @@ class PhysicsWorld : public SceneWorld {
 
     // True when any enabled collider on `mask` overlaps the circle.
     bool OverlapCircle(Vec2 center, float radius, LayerMask mask) const;
+    // The layers of `mask` that enabled colliders overlapping the circle are on: one
+    // query for a probe that asks after several kinds of ground.
+    LayerMask OverlapCircleLayers(Vec2 center, float radius, LayerMask mask) const;
 
     // Registration by the physics components.
     void Add(Collider* collider);
@@ -64,6 +67,9 @@ class PhysicsWorld : public SceneWorld {
     static void GateOneWay(b2Contact* contact);
 
   private:
+    // What both overlap questions ask: with `firstOnly`, the query stops at the first
+    // collider found, otherwise once every layer of `mask` is.
+    LayerMask CircleLayers(Vec2 center, float radius, LayerMask mask, bool firstOnly) const;
     struct TriggerEvent {
         Collider* a;
         Collider* b;

@@ -3,89 +3,141 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <iterator>
 
 namespace engine {
 
 namespace {
 
 constexpr int kCell = DrawList::kCellPixels;
-static_assert(kCell == 16, "a row of a cell is 16 bits");
+static_assert(kCell == 16, "a row of a cell is 16 bits, four rows a word");
 
 // Which pixels of the screen something drawn later covers, kept cell by cell: a row of a
 // cell is a mask of 16 bits, and a cell is covered once all its pixels are, by one
 // rectangle or by several side by side (the tiles of the ground). Which cells are covered is
-// kept apart, a bit a cell, so that looking for the uncovered ones reads little memory.
+// kept apart, a bit a cell, so that looking for the uncovered ones reads little memory, and
+// so is which cells are partly covered: a cell's mask is cleared when first touched in a
+// frame, not every frame (a phone's screen has 12,000 cells).
 class Coverage {
   public:
-    explicit Coverage(const SDL_Rect& screen)
+    Coverage(const SDL_Rect& screen, DrawList::CoverageCells& cells)
         : columns_((screen.w + kCell - 1) / kCell),
           rows_((screen.h + kCell - 1) / kCell),
           words_((columns_ + kBits - 1) / kBits),
-          masks_(static_cast<std::size_t>(columns_ * rows_)),
-          covered_(static_cast<std::size_t>(words_ * rows_)) {
+          cells_(cells) {
+        cells_.masks.resize(static_cast<std::size_t>(columns_ * rows_));
+        cells_.covered.assign(static_cast<std::size_t>(words_ * rows_), 0);
+        cells_.partial.assign(static_cast<std::size_t>(words_ * rows_), 0);
         // Pixels past the screen's edge count as covered.
         Cover({screen.w, 0, columns_ * kCell - screen.w, rows_ * kCell});
         Cover({0, screen.h, columns_ * kCell, rows_ * kCell - screen.h});
     }
 
-    // Marks the pixels of `rect` (on the screen) covered.
+    // Marks the pixels of `rect` (on the screen) covered: the cells it spans wholly a word
+    // at a time, the cells at its edges through their masks.
     void Cover(const SDL_Rect& rect) {
         if (rect.w <= 0 || rect.h <= 0) return;
         const int right = rect.x + rect.w, bottom = rect.y + rect.h;
+        const int firstColumn = rect.x / kCell, lastColumn = (right - 1) / kCell;
+        const int wholeFirst = (rect.x + kCell - 1) / kCell, wholeEnd = right / kCell;
         for (int row = rect.y / kCell; row <= (bottom - 1) / kCell; ++row) {
             const int top = std::max(rect.y - row * kCell, 0);
             const int end = std::min(bottom - row * kCell, kCell);
-            for (int column = rect.x / kCell; column <= (right - 1) / kCell; ++column) {
-                if (Covered(row, column)) continue;
-                const int left = std::max(rect.x - column * kCell, 0);
-                const int width = std::min(right - column * kCell, kCell) - left;
-                if (top == 0 && end == kCell && width == kCell) {
-                    MarkCovered(row, column);
+            const bool wholeRows = top == 0 && end == kCell;
+            Lanes lanes;
+            for (int word = 0; word < kRowsAWord; ++word) {
+                lanes[static_cast<std::size_t>(word)] =
+                    RowsOfWord(top - word * kRowsAWord, end - word * kRowsAWord);
+            }
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                if (wholeRows && column == wholeFirst && wholeFirst < wholeEnd) {
+                    MarkCovered(row, wholeFirst, wholeEnd);
+                    column = wholeEnd - 1;
                     continue;
                 }
-                Rows& mask = masks_[static_cast<std::size_t>(row * columns_ + column)];
-                const auto bits = static_cast<Uint16>(((1u << width) - 1u) << left);
-                for (int y = top; y < end; ++y) mask[y] |= bits;
-                if (std::all_of(mask.begin(), mask.end(), [](Uint16 r) { return r == 0xffff; })) {
-                    MarkCovered(row, column);
-                }
+                const int left = std::max(rect.x - column * kCell, 0);
+                const int width = std::min(right - column * kCell, kCell) - left;
+                CoverPart(row, column, ((Uint64{1} << width) - 1u) << left, lanes);
             }
         }
     }
 
-    // The parts of `rect` (on the screen) in cells not covered: runs along each row of
-    // cells, joined with the same run of the row above.
-    std::vector<SDL_Rect> Uncovered(const SDL_Rect& rect) const {
+    // Sets `parts` to the parts of `rect` (on the screen) in cells not covered: runs along
+    // each row of cells, joined with the same run of the row above.
+    void Uncovered(const SDL_Rect& rect, std::vector<SDL_Rect>& parts) const {
+        parts.clear();
         const int firstColumn = rect.x / kCell, endColumn = (rect.x + rect.w - 1) / kCell + 1;
         const int firstRow = rect.y / kCell, endRow = (rect.y + rect.h - 1) / kCell + 1;
-        std::vector<SDL_Rect> parts;
+        const int right = rect.x + rect.w, bottom = rect.y + rect.h;
+        std::size_t open = 0;  // parts from here on reach down to this row of cells
         for (int row = firstRow; row < endRow; ++row) {
+            const std::size_t thisRow = parts.size();
+            const int top = std::max(row * kCell, rect.y);
+            const int height = std::min((row + 1) * kCell, bottom) - top;
             int column = Next(row, firstColumn, endColumn, false);
             while (column < endColumn) {
                 const int end = Next(row, column + 1, endColumn, true);
-                const SDL_Rect run{column * kCell, row * kCell, (end - column) * kCell, kCell};
-                SDL_Rect part;
-                SDL_IntersectRect(&run, &rect, &part);
-                Join(parts, part);
+                const int left = std::max(column * kCell, rect.x);
+                const SDL_Rect part{left, top, std::min(end * kCell, right) - left, height};
+                Join(parts, open, thisRow, part);
                 column = Next(row, end, endColumn, false);
             }
+            open = KeepOpenLast(parts, open, top + height);
         }
-        return parts;
     }
 
   private:
-    using Rows = std::array<Uint16, kCell>;
     static constexpr int kBits = 64;
+    static constexpr int kRowsAWord = 4;  // rows of a cell's mask in one of its words
 
-    bool Covered(int row, int column) const {
-        return (Word(row, column) >> (column % kBits) & 1u) != 0;
+    // Rows and columns are never below 0 here.
+    std::size_t WordIndex(int row, int column) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(words_) +
+               static_cast<unsigned>(column) / kBits;
     }
-    void MarkCovered(int row, int column) {
-        covered_[static_cast<std::size_t>(row * words_ + column / kBits)] |= Uint64{1}
-                                                                             << (column % kBits);
+    static Uint64 Bit(int column) { return Uint64{1} << (static_cast<unsigned>(column) % kBits); }
+    Uint64 Word(int row, int column) const { return cells_.covered[WordIndex(row, column)]; }
+
+    // Marks the cells of columns [first, end) of a row covered.
+    void MarkCovered(int row, int first, int end) {
+        while (first < end) {
+            const int bit = first % kBits, count = std::min(end - first, kBits - bit);
+            const Uint64 run = count == kBits ? ~Uint64{0} : ((Uint64{1} << count) - 1u) << bit;
+            cells_.covered[WordIndex(row, first)] |= run;
+            first += count;
+        }
     }
-    Uint64 Word(int row, int column) const {
-        return covered_[static_cast<std::size_t>(row * words_ + column / kBits)];
+
+    // Which rows of a cell's mask, in each of its words, something covers.
+    using Lanes = std::array<Uint64, kCell / kRowsAWord>;
+
+    // The bits of a word of a cell's mask, four rows of 16 bits, in rows [first, end) of it
+    // (either may lie outside the word).
+    static Uint64 RowsOfWord(int first, int end) {
+        first = std::clamp(first, 0, kRowsAWord);
+        end = std::clamp(end, 0, kRowsAWord);
+        if (end <= first) return 0;
+        const int bits = (end - first) * kCell;
+        return (bits == kBits ? ~Uint64{0} : (Uint64{1} << bits) - 1u) << (first * kCell);
+    }
+
+    // Covers the pixels `columns` (16 bits) of one cell in the rows `lanes`.
+    void CoverPart(int row, int column, Uint64 columns, const Lanes& lanes) {
+        const std::size_t word = WordIndex(row, column);
+        const Uint64 bit = Bit(column);
+        if ((cells_.covered[word] & bit) != 0) return;
+        DrawList::CellMask& mask = cells_.masks[static_cast<std::size_t>(row * columns_ + column)];
+        if ((cells_.partial[word] & bit) == 0) {
+            mask.fill(0);
+            cells_.partial[word] |= bit;
+        }
+        const Uint64 everyRow = columns * 0x0001000100010001u;
+        Uint64 all = ~Uint64{0};
+        for (std::size_t i = 0; i < mask.size(); ++i) {
+            mask[i] |= everyRow & lanes[i];
+            all &= mask[i];
+        }
+        if (all == ~Uint64{0}) cells_.covered[word] |= bit;
     }
 
     // The first column from `from` on, before `end`, whose cell is covered (`covered`) or
@@ -102,8 +154,12 @@ class Coverage {
         return end;
     }
 
-    static void Join(std::vector<SDL_Rect>& parts, const SDL_Rect& part) {
-        for (SDL_Rect& above : parts) {
+    // Adds a part of a row of cells, or grows the part reaching down to it, among
+    // [open, thisRow), that has its columns.
+    static void Join(std::vector<SDL_Rect>& parts, std::size_t open, std::size_t thisRow,
+                     const SDL_Rect& part) {
+        for (std::size_t i = open; i < thisRow; ++i) {
+            SDL_Rect& above = parts[i];
             if (above.x == part.x && above.w == part.w && above.y + above.h == part.y) {
                 above.h += part.h;
                 return;
@@ -112,9 +168,20 @@ class Coverage {
         parts.push_back(part);
     }
 
+    // Moves the parts from `open` on that do not reach `bottom` before those that do, in
+    // order, and returns where those that do begin: only they can grow into the next row.
+    static std::size_t KeepOpenLast(std::vector<SDL_Rect>& parts, std::size_t open, int bottom) {
+        for (std::size_t i = open; i < parts.size(); ++i) {
+            if (parts[i].y + parts[i].h == bottom) continue;
+            const auto at = parts.begin() + static_cast<std::ptrdiff_t>(i);
+            std::rotate(parts.begin() + static_cast<std::ptrdiff_t>(open), at, at + 1);
+            ++open;
+        }
+        return open;
+    }
+
     int columns_, rows_, words_;
-    std::vector<Rows> masks_;
-    std::vector<Uint64> covered_;
+    DrawList::CoverageCells& cells_;
 };
 
 // A 1:1 copy or a fill cut down to `part` of its rectangle.
@@ -196,8 +263,9 @@ void DrawList::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int ve
 }
 
 std::vector<DrawList::Op> DrawList::Visible() const {
-    Coverage coverage(screen_);
+    Coverage coverage(screen_, cells_);
     std::vector<Op> shown;
+    shown.reserve(ops_.size());
     for (auto op = ops_.rbegin(); op != ops_.rend(); ++op) {
         if (op->kind == Op::Kind::Geometry) {
             shown.push_back(*op);
@@ -205,17 +273,20 @@ std::vector<DrawList::Op> DrawList::Visible() const {
         }
         SDL_Rect onScreen;
         if (!SDL_IntersectRect(&op->to, &screen_, &onScreen)) continue;
-        const std::vector<SDL_Rect> parts = coverage.Uncovered(onScreen);
+        coverage.Uncovered(onScreen, parts_);
         const bool stretched = op->from.w != op->to.w || op->from.h != op->to.h;
         if (stretched) {
             // Drawn whole unless wholly hidden: its pixels do not map one to one.
-            if (!parts.empty()) shown.push_back(*op);
+            if (!parts_.empty()) shown.push_back(*op);
         } else {
-            for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+            for (auto part = parts_.rbegin(); part != parts_.rend(); ++part) {
                 shown.push_back(Cut(*op, *part));
             }
         }
-        if (op->covers) coverage.Cover(onScreen);
+        // Nothing is drawn before the first op, so what it covers hides nothing; the cells
+        // hidden already need no covering again.
+        if (!op->covers || std::next(op) == ops_.rend()) continue;
+        for (const SDL_Rect& part : parts_) coverage.Cover(part);
     }
     std::reverse(shown.begin(), shown.end());
     return shown;

@@ -6,6 +6,7 @@
 // under its picture.
 #include <SDL.h>
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Math.hpp"
@@ -48,6 +49,16 @@ class DrawList {
     void Forget() { shownKnown_ = false; }
     bool empty() const { return ops_.empty(); }
 
+    // Which cells of the screen later ops cover while the visible ops are sought (the
+    // coverage in DrawList.cpp), kept from frame to frame so that seeking them allocates
+    // nothing.
+    using CellMask = std::array<Uint64, kCellPixels / 4>;  // a cell's pixels, 16 bits a row
+    struct CoverageCells {
+        std::vector<CellMask> masks;  // a cell's covered pixels
+        std::vector<Uint64> covered;  // a bit a cell: every pixel covered
+        std::vector<Uint64> partial;  // a bit a cell: its mask holds this frame's pixels
+    };
+
   private:
     bool SameAsShown() const;
 
@@ -55,6 +66,8 @@ class DrawList {
     std::vector<Op> ops_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    mutable CoverageCells cells_;
+    mutable std::vector<SDL_Rect> parts_;  // the parts of one op that are not hidden
     // What the last Draw drew.
     bool shownKnown_ = false;
     SDL_Rect shownScreen_{0, 0, 0, 0};

@@ -54,6 +54,27 @@ void AddRun(std::vector<PrescaledPicture::Piece>& pieces, std::size_t rowAbove,
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+// Shrinks a piece of a 32-bit surface with alpha to the box around its pixels that are not
+// wholly clear: the cells along an edge of a mountain range or a cloud are blended pixel by
+// pixel, and their clear rows and columns cost as much as the others.
+void TrimClear(const SDL_Surface& surface, PrescaledPicture::Piece& piece) {
+    const Uint32 alpha = surface.format->Amask;
+    int left = piece.x + piece.w, right = piece.x, top = piece.y + piece.h, bottom = piece.y;
+    for (int y = piece.y; y < piece.y + piece.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = piece.x; x < piece.x + piece.w; ++x) {
+            if ((row[x] & alpha) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    // A piece of mixed cells has pixels that are not clear.
+    piece = {left, top, right - left, bottom - top, piece.alpha};
+}
+
 // Calls `each(begin, end)` with the pixels of every row of a 32-bit surface.
 template <typename Each>
 void ForEachRow(SDL_Surface& surface, const Each& each) {
@@ -223,7 +244,11 @@ PrescaledPicture::CutPtr PrescaledPicture::CutUp(SDL_Surface* scaled, Uint32 scr
     if (tint != Color{}) Tint(*scaled, tint);
     SDL_SetSurfaceBlendMode(scaled, SDL_BLENDMODE_NONE);
     CutPtr cut(new Cut);
-    for (const Piece& piece : Pieces(*scaled, kCellPixels)) {
+    for (Piece piece : Pieces(*scaled, kCellPixels)) {
+        if (piece.alpha == kMixed && scaled->format->BytesPerPixel == 4 &&
+            scaled->format->Amask != 0) {
+            TrimClear(*scaled, piece);
+        }
         (piece.alpha == kMixed ? cut->mixed : cut->even).part.pieces.push_back(piece);
     }
     if (!CopyPieces(*scaled, screenFormat, cut->even) ||

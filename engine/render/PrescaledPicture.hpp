@@ -5,7 +5,8 @@
 // whose pixels share one alpha (opaque ones, the body of a cloud drawn a little translucent)
 // are kept in the screen's pixel format and copied by rows, or blended at that alpha as a
 // whole, which spares most of the pixels of a layer of clouds or of a mountain range's sky.
-// Only cells whose pixels differ in alpha are blended pixel by pixel.
+// Only cells whose pixels differ in alpha are blended pixel by pixel, each run of them cut to
+// the box around its pixels that are not clear.
 #include <SDL.h>
 
 #include <memory>

@@ -100,9 +100,9 @@ void Scene::InvalidateTickLists() {
     for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) list->Invalidate();
 }
 
-void Scene::Relist(const SceneObject& object) {
+void Scene::Relist(SceneObject& object) {
     for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
-        if (list->Lists(object)) list->Invalidate();
+        if (list->Lists(object)) list->ListAnew(object);
     }
 }
 
@@ -195,7 +195,8 @@ void Scene::FlushRemovals() {
                       [&gone](const SceneObject* object) { return gone.count(object); });
         std::erase_if(objects_,
                       [&gone](const auto& object) { return gone.count(object.get()) != 0; });
-        InvalidateTickLists();
+        for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_})
+            list->Forget(gone, objects_);
     }
 }
 

@@ -115,8 +115,8 @@ class Scene {
     std::uint64_t NextPoseStamp() { return ++poseStamps_; }
     void FlushRemovals();
     // An object got a component, or was shown (the ticks list it).
-    void ComponentAdded(const SceneObject& object) { Relist(object); }
-    void ObjectShown(const SceneObject& object) { Relist(object); }
+    void ComponentAdded(SceneObject& object) { Relist(object); }
+    void ObjectShown(SceneObject& object) { Relist(object); }
     // Ends every component: destruction callbacks, then their sequences and calls die.
     void End();
 
@@ -124,7 +124,7 @@ class Scene {
     template <class Step>
     void Tick(TickList& list, Step step);
     void InvalidateTickLists();
-    void Relist(const SceneObject& object);
+    void Relist(SceneObject& object);
     // Whether the object gets this frame's ticks and due calls.
     bool Runs(const SceneObject& object) const;
     // The objects asked to go, each with its children, each once.

@@ -14,6 +14,12 @@ namespace {
 // cos and sin of an angle in degrees, exact at multiples of 90° so that a mirror
 // turn (−180° about y) gives exactly −1.
 void CosSinDegrees(float degrees, float& c, float& s) {
+    // Nearly every object is unturned, and a world transform walks every parent's.
+    if (degrees == 0.0f) {
+        c = 1.0f;
+        s = 0.0f;
+        return;
+    }
     // Within one turn first: a huge angle's count of quarters would not fit in an int.
     const float withinTurn = std::fmod(degrees, 360.0f);
     const float turns = withinTurn / 90.0f;
@@ -106,7 +112,11 @@ Transform2D SceneObject::WorldTransform() const {
 Vec3 SceneObject::position() const {
     if (!parent_) return localPosition_;
     const Vec2 xy = parent_->WorldTransform().Apply(localPosition_.xy());
-    return {xy.x, xy.y, parent_->position().z + localPosition_.z};
+    return {xy.x, xy.y, WorldZ()};
+}
+
+float SceneObject::WorldZ() const {
+    return parent_ ? parent_->WorldZ() + localPosition_.z : localPosition_.z;
 }
 
 void SceneObject::SetPosition(Vec3 position) {

@@ -101,6 +101,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     void SetPositionFromBody(Vec2 position);
 
   private:
+    // The z of position(): each ancestor's own z added from the root down.
+    float WorldZ() const;
     void RefreshActiveInHierarchy(bool parentActive);
     void Moved();
 

@@ -3,11 +3,13 @@
 // objects that have a tick of that phase. Most components have none (or sit on hidden
 // panels), so the scene walks this list instead of every component of every object.
 // Objects added since the last walk are listed as it begins. An object shown again, or a
-// listed object given a component, lists them all anew; if that happens during a walk,
-// the walk goes on after the component it was at, as a walk over every object would.
+// listed object given a component, has its own components listed anew, in their place;
+// if that happens during a walk, the walk goes on after the component it was at, as a walk
+// over every object would.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/scene/SceneObject.hpp"
@@ -21,6 +23,11 @@ class TickList {
     explicit TickList(unsigned tick) : tick_(tick) {}
 
     void Invalidate() { stale_ = true; }
+    // The object's components are listed anew before the next one ticks.
+    void ListAnew(SceneObject& object) { changed_.push_back(&object); }
+    // Drops the components of objects that are gone; `objects` are those left, between
+    // walks.
+    void Forget(const std::set<const SceneObject*>& gone, const Objects& objects);
     // Whether the object was looked at already (shown or not).
     bool Lists(const SceneObject& object) const {
         return listedObjects_ > 0 && object.id() <= lastListedId_;
@@ -48,6 +55,13 @@ class TickList {
                 i = kept = Relist(objects, end, entry);
                 continue;
             }
+            if (!changed_.empty()) {
+                entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept),
+                               entries_.begin() + static_cast<std::ptrdiff_t>(i));
+                ListChanged();
+                i = kept = After(entry);
+                continue;
+            }
             if (entry.object->activeInHierarchy() && !entry.component->QuietIn(tick_)) {
                 entries_[kept++] = entry;
             }
@@ -63,6 +77,11 @@ class TickList {
         std::uint64_t id;  // the object's
         std::size_t slot;  // the component's among its object's
     };
+    // Finds an object's entries by its id.
+    struct ById {
+        bool operator()(const Entry& entry, std::uint64_t id) const { return entry.id < id; }
+        bool operator()(std::uint64_t id, const Entry& entry) const { return id < entry.id; }
+    };
 
     void CatchUp(const Objects& objects, std::size_t end);
     void List(const Objects& objects, std::size_t end);
@@ -70,8 +89,14 @@ class TickList {
     void ListComponents(SceneObject& object, std::size_t firstSlot, std::vector<Entry>& into) const;
     // Lists anew during a walk: where the walk goes on.
     std::size_t Relist(const Objects& objects, std::size_t end, const Entry& current);
+    // Puts the changed objects' components in their place, in creation order.
+    void ListChanged();
+    // Where the entries after `current` begin.
+    std::size_t After(const Entry& current) const;
 
     std::vector<Entry> entries_;
+    // Listed objects shown again or given a component since their components were listed.
+    std::vector<SceneObject*> changed_;
     std::size_t listedObjects_ = 0;
     std::uint64_t lastListedId_ = 0;
     unsigned tick_;

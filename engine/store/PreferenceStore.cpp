@@ -264,8 +264,10 @@ const std::string& PreferenceStore::SaveProblem() const {
 void PreferenceStore::Load() {
     file_->Load([this](const std::string& text, const fs::path& from) {
         std::string problem;
-        if (auto loaded = ReadStoreText(text, from, problem))
+        if (auto loaded = ReadStoreText(text, from, problem)) {
             entries_ = saved_ = std::move(*loaded);
+            ++changes_;  // what was worked out from the values before is out of date
+        }
         return problem;
     });
 }

@@ -239,8 +239,10 @@ void CharacterController::FixedUpdate() {
 void CharacterController::CheckGround() {
     const engine::Vec2 at = groundPoint ? groundPoint->position().xy() : object().position().xy();
     const engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(scene());
-    onGround = physics.OverlapCircle(at, groundRadius, whatIsGround);
-    onDirt = physics.OverlapCircle(at, groundRadius, whatIsDirt);
+    const engine::LayerMask under =
+        physics.OverlapCircleLayers(at, groundRadius, {whatIsGround.bits | whatIsDirt.bits});
+    onGround = (under.bits & whatIsGround.bits) != 0;
+    onDirt = (under.bits & whatIsDirt.bits) != 0;
 }
 
 void CharacterController::AnimateAir(engine::Animator* animator) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/scene/EngineServices.hpp"
+#include "engine/store/PreferenceStore.hpp"
 #include "game/platform/GameContext.hpp"
 #include "game/state/Achievements.hpp"
 #include "game/state/RunState.hpp"
@@ -21,12 +22,15 @@ void Services::OnInitializationComplete() {
 }
 
 void Services::Update() {
+    const Read now{services().store.changes(), game_.run.ReachedLevel()};
+    if (now == noneHeldAt_) return;
     for (const Achievement& achievement : Achievements()) {
-        if (!achievement.Holds(services().store, game_.run.ReachedLevel())) continue;
+        if (!achievement.Holds(services().store, now.reachedLevel)) continue;
         game_.package.UnlockAchievement(game_.servicesIds.AchievementId(achievement.name));
         services().log.Warning(achievement.logLine);
         return;
     }
+    noneHeldAt_ = now;
 }
 
 }  // namespace game

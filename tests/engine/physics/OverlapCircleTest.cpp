@@ -16,20 +16,23 @@ struct OverlapCase {
     engine::Vec2 center;
     float radius;
     const char* mask;
-    bool found;
+    const char* found;  // the layers of the mask under the circle
 };
 
 class OverlapCircle : public ::testing::TestWithParam<OverlapCase> {};
 
+// One query tells a probe every kind of ground under it, as one query a kind would.
 TEST_P(OverlapCircle, FindsCollidersOnTheMaskOnly) {
     const OverlapCase c = GetParam();
     EngineHarness h;
     ASSERT_TRUE(h.Load(test::kWorld));
     std::string unknown;
     const auto mask = h.layers.ParseMask(c.mask, unknown);
-    ASSERT_TRUE(mask) << unknown;
-    EXPECT_EQ(engine::PhysicsWorld::Of(h.scene()).OverlapCircle(c.center, c.radius, *mask), c.found)
-        << c.what;
+    const auto found = h.layers.ParseMask(c.found, unknown);
+    ASSERT_TRUE(mask && found) << unknown;
+    const engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(h.scene());
+    EXPECT_EQ(physics.OverlapCircle(c.center, c.radius, *mask), found->bits != 0) << c.what;
+    EXPECT_EQ(physics.OverlapCircleLayers(c.center, c.radius, *mask).bits, found->bits) << c.what;
 }
 
 // The world: grass along the bottom row (y 0 to 1) on Ground, a dirt ledge x 12 to 16,
@@ -38,20 +41,22 @@ TEST_P(OverlapCircle, FindsCollidersOnTheMaskOnly) {
 INSTANTIATE_TEST_SUITE_P(
     World, OverlapCircle,
     ::testing::Values(
-        OverlapCase{"grass on Ground", {10, 0.5f}, 0.1f, "Ground", true},
-        OverlapCase{"grass is not Dirt", {10, 0.5f}, 0.1f, "Dirt", false},
-        OverlapCase{"just touching the grass", {10, 1.05f}, 0.1f, "Ground", true},
-        OverlapCase{"just above the grass", {10, 1.15f}, 0.1f, "Ground", false},
-        OverlapCase{"the ledge on Dirt", {14, 3.5f}, 0.1f, "Dirt", true},
-        OverlapCase{"the ledge is not Ground", {14, 3.5f}, 0.1f, "Ground", false},
-        OverlapCase{"the ledge in a mask of two", {14, 3.5f}, 0.1f, "Ground, Dirt", true},
-        OverlapCase{"beside the ledge", {11.8f, 3.5f}, 0.1f, "Ground, Dirt", false},
-        OverlapCase{"the trigger zone", {4, 1.5f}, 0.1f, "Trigger", true},
-        OverlapCase{"the ball", {4.2f, 4.75f}, 0.1f, "Player", true},
-        OverlapCase{"the ball on another layer", {4.2f, 4.75f}, 0.1f, "Ground, Trigger", false},
-        OverlapCase{"the hidden collider", {1.25f, 5.75f}, 0.3f, "Player", false},
-        OverlapCase{"empty sky", {9, 6}, 1.0f, "Default, Ground, Dirt, Player, Trigger", false},
-        OverlapCase{"an empty mask", {10, 0.5f}, 0.1f, "", false}),
+        OverlapCase{"grass on Ground", {10, 0.5f}, 0.1f, "Ground", "Ground"},
+        OverlapCase{"grass is not Dirt", {10, 0.5f}, 0.1f, "Dirt", ""},
+        OverlapCase{"just touching the grass", {10, 1.05f}, 0.1f, "Ground", "Ground"},
+        OverlapCase{"just above the grass", {10, 1.15f}, 0.1f, "Ground", ""},
+        OverlapCase{"the ledge on Dirt", {14, 3.5f}, 0.1f, "Dirt", "Dirt"},
+        OverlapCase{"the ledge is not Ground", {14, 3.5f}, 0.1f, "Ground", ""},
+        OverlapCase{"the ledge in a mask of two", {14, 3.5f}, 0.1f, "Ground, Dirt", "Dirt"},
+        OverlapCase{"beside the ledge", {11.8f, 3.5f}, 0.1f, "Ground, Dirt", ""},
+        OverlapCase{"grass and the ledge", {14, 2}, 1.2f, "Ground, Dirt", "Ground, Dirt"},
+        OverlapCase{"grass left out of the mask", {14, 2}, 1.2f, "Dirt", "Dirt"},
+        OverlapCase{"the trigger zone", {4, 1.5f}, 0.1f, "Trigger", "Trigger"},
+        OverlapCase{"the ball", {4.2f, 4.75f}, 0.1f, "Player", "Player"},
+        OverlapCase{"the ball on another layer", {4.2f, 4.75f}, 0.1f, "Ground, Trigger", ""},
+        OverlapCase{"the hidden collider", {1.25f, 5.75f}, 0.3f, "Player", ""},
+        OverlapCase{"empty sky", {9, 6}, 1.0f, "Default, Ground, Dirt, Player, Trigger", ""},
+        OverlapCase{"an empty mask", {10, 0.5f}, 0.1f, "", ""}),
     test::CaseName<&OverlapCase::what>{});
 
 TEST(OverlapCircleShown, FindsAColliderOnceItsObjectIsShownAndNotOnceHidden) {

@@ -111,6 +111,57 @@ TEST_F(Occlusion, CopiesSideBySideCoverTheCellsTheyShare) {
     EXPECT_TRUE(Drawn(list.Visible(), Named(1)).empty());
 }
 
+TEST_F(Occlusion, CopiesOneAboveTheOtherCoverTheCellsTheyShare) {
+    const SDL_Rect whole{0, 0, 8 * kCell, 4 * kCell};
+    list.Copy(Named(1), whole, whole, kWhite, true);
+    // Three strips meeting inside the screen's rows of cells, off the grid, each cut short
+    // of the screen's edges by a few pixels that a fourth copy covers.
+    for (const SDL_Rect strip :
+         {SDL_Rect{3, 0, 8 * kCell - 3, 21}, SDL_Rect{3, 21, 8 * kCell - 3, 22},
+          SDL_Rect{3, 43, 8 * kCell - 3, 4 * kCell - 43}}) {
+        list.Copy(Named(2), strip, strip, kWhite, true);
+    }
+    list.Copy(Named(3), {0, 0, 3, 4 * kCell}, {0, 0, 3, 4 * kCell}, kWhite, true);
+    EXPECT_TRUE(Drawn(list.Visible(), Named(1)).empty());
+}
+
+TEST_F(Occlusion, WhatCoveredPartOfACellInOneFrameCoversNothingInTheNext) {
+    const SDL_Rect whole{0, 0, 8 * kCell, 4 * kCell};
+    const SDL_Rect topHalf{0, 0, 8 * kCell, kCell / 2},
+        bottomHalf{0, kCell / 2, 8 * kCell, kCell / 2};
+    list.Copy(Named(1), whole, whole, kWhite, true);
+    list.Copy(Named(2), topHalf, topHalf, kWhite, true);
+    ASSERT_EQ(Drawn(list.Visible(), Named(1)).size(), 1u);
+    list.Begin(whole.w, whole.h);
+    list.Copy(Named(1), whole, whole, kWhite, true);
+    list.Copy(Named(2), bottomHalf, bottomHalf, kWhite, true);
+    const std::vector<SDL_Rect> behind = Drawn(list.Visible(), Named(1));
+    ASSERT_EQ(behind.size(), 1u) << "the top row of cells is only half covered";
+    EXPECT_TRUE(behind[0] == whole);
+}
+
+// The parts left of what is behind are as few as the hidden cells allow: a run of cells
+// reaching down several rows is one part, however the rows between are cut.
+TEST_F(Occlusion, APartReachesDownAsFarAsItsColumnsStayUncovered) {
+    const SDL_Rect whole{0, 0, 8 * kCell, 4 * kCell};
+    list.Copy(Named(1), whole, whole, kWhite, true);
+    // A column of hidden cells down the middle, and one more cell in the second row.
+    list.Copy(Named(2), {0, 0, kCell, 4 * kCell}, {3 * kCell, 0, kCell, 4 * kCell}, kWhite, true);
+    list.Copy(Named(2), {0, 0, kCell, kCell}, {6 * kCell, kCell, kCell, kCell}, kWhite, true);
+    std::vector<SDL_Rect> behind = Drawn(list.Visible(), Named(1));
+    std::sort(behind.begin(), behind.end(), [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x != b.x ? a.x < b.x : a.y < b.y;
+    });
+    const std::vector<SDL_Rect> expected = {
+        {0, 0, 3 * kCell, 4 * kCell},      // left of the hidden column, every row
+        {4 * kCell, 0, 4 * kCell, kCell},  // right of it, the first row
+        {4 * kCell, kCell, 2 * kCell, kCell}, {4 * kCell, 2 * kCell, 4 * kCell, 2 * kCell},
+        {7 * kCell, kCell, kCell, kCell},
+    };
+    EXPECT_TRUE(std::equal(behind.begin(), behind.end(), expected.begin(), expected.end(),
+                           [](const SDL_Rect& a, const SDL_Rect& b) { return a == b; }));
+}
+
 TEST_F(Occlusion, AStretchedCopyIsDrawnWholeUnlessWhollyHidden) {
     list.Copy(Named(1), {0, 0, 2, 2}, {0, 0, 8 * kCell, 4 * kCell}, kWhite, true);
     list.Copy(Named(2), {0, 0, 4 * kCell, 4 * kCell}, {0, 0, 4 * kCell, 4 * kCell}, kWhite, true);

@@ -334,3 +334,32 @@ TEST(PrescaledPicturePacking, PiecesFarApartLandWhereTheyWere) {
     }
     EXPECT_LE(LargestDifference(OnGrey(*picture, true), OnGrey(*picture, false)), 2);
 }
+
+// A cell whose pixels mix alphas is blended pixel by pixel: its clear rows and columns are
+// left out of the copy, and the picture still lands where it was.
+TEST(PrescaledPictureMixedCells, AreBlendedOnlyWithinTheirPixelsThatAreNotClear) {
+    Surface picture = MakeSurface(32, 16);
+    SDL_FillRect(picture.get(), nullptr, 0x00000000u);
+    // Two translucent spots in two cells side by side: one run of mixed cells, its box
+    // from (5, 3) to (22, 12).
+    const SDL_Rect spots[] = {{5, 3, 4, 2}, {20, 9, 2, 3}};
+    for (const SDL_Rect& spot : spots) SDL_FillRect(picture.get(), &spot, 0x80ff0000u);
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+    auto drawn = PrescaledPicture::Make(renderer, *picture, {0, 0, 32, 16}, 32, 16, false,
+                                        SDL_PIXELFORMAT_RGB888);
+    ASSERT_TRUE(drawn);
+    engine::DrawList list;
+    list.Begin(40, 20);
+    drawn->Draw(list, {2, 1}, {});
+    const std::vector<engine::DrawList::Op> ops = list.Visible();
+    ASSERT_EQ(ops.size(), 1u);
+    EXPECT_EQ(ops[0].to.x, 7);
+    EXPECT_EQ(ops[0].to.y, 4);
+    EXPECT_EQ(ops[0].to.w, 17);
+    EXPECT_EQ(ops[0].to.h, 9);
+    drawn.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
+    EXPECT_LE(LargestDifference(OnGrey(*picture, true), OnGrey(*picture, false)), 2);
+}

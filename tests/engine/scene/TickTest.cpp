@@ -151,6 +151,16 @@ TEST_F(TickOrder, AnObjectHiddenByItsOwnTickFinishesTheFrame) {
     EXPECT_EQ(Frame(), (Names{"hidden", "c"}));
 }
 
+TEST_F(TickOrder, AnObjectCreatedAsAnotherGoesTicksFromTheNextFrame) {
+    Add("a").GetComponent<Recorder>()->createOnce = true;
+    engine::SceneObject& b = Add("b");
+    Add("c");
+    h.scene().Remove(b);
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(Frame(), (Names{"a", "b", "c"}));
+    EXPECT_EQ(Frame(), (Names{"a", "c", "late"}));
+}
+
 TEST_F(TickOrder, AnObjectCreatedInATickTicksFromTheNextFrame) {
     Add("a").GetComponent<Recorder>()->createOnce = true;
     Add("b");

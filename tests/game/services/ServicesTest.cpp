@@ -190,4 +190,18 @@ TEST_F(ServicesTest, AMarkerHoldsOnlyAt1) {
     EXPECT_EQ(FrameCalls(1), Calls{"unlock " + Id("Helper")});
 }
 
+// Frames in which nothing held are not worked out again until the store or the level
+// reached moves; either moving is seen the next frame.
+TEST_F(ServicesTest, AnAchievementThatComesToHoldIsAskedForTheNextFrame) {
+    OpenMenu();
+    harness.run.level = 7;
+    EXPECT_TRUE(FrameCalls(2).empty());
+    harness.store.SetInt(game::keys::kMorph, 1);
+    EXPECT_EQ(FrameCalls(1), Calls{"unlock " + Id("Morph")});
+    harness.store.SetInt(game::keys::kMorph, 0);
+    EXPECT_TRUE(FrameCalls(1).empty());
+    harness.run.level = 10;
+    EXPECT_EQ(FrameCalls(1), Calls{"unlock " + Id("Level10")});
+}
+
 }  // namespace
