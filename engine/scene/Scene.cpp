@@ -61,9 +61,13 @@ void Scene::DiscardUnstartedObjects(std::size_t firstIndex) {
             return object->id() >= firstDiscarded;
         });
     }
-    for (std::size_t i = firstIndex; i < objects_.size(); ++i) objects_[i]->SetParent(nullptr);
+    std::set<const SceneObject*> gone;
+    for (std::size_t i = firstIndex; i < objects_.size(); ++i) {
+        objects_[i]->SetParent(nullptr);
+        gone.insert(objects_[i].get());
+    }
     objects_.resize(std::min(firstIndex, objects_.size()));
-    InvalidateTickLists();
+    ForgetInTickLists(gone);
 }
 
 void Scene::AwakeObjectsFrom(std::size_t firstIndex) {
@@ -96,8 +100,8 @@ void Scene::Tick(TickList& list, Step step) {
         objects_, [this](const SceneObject& object) { return Runs(object); }, step);
 }
 
-void Scene::InvalidateTickLists() {
-    for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) list->Invalidate();
+void Scene::ForgetInTickLists(const std::set<const SceneObject*>& gone) {
+    for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) list->Forget(gone, objects_);
 }
 
 void Scene::Relist(SceneObject& object) {
@@ -195,8 +199,7 @@ void Scene::FlushRemovals() {
                       [&gone](const SceneObject* object) { return gone.count(object); });
         std::erase_if(objects_,
                       [&gone](const auto& object) { return gone.count(object.get()) != 0; });
-        for (TickList* list : {&fixedUpdates_, &updates_, &lateUpdates_})
-            list->Forget(gone, objects_);
+        ForgetInTickLists(gone);
     }
 }
 

@@ -4,6 +4,7 @@
 // effect at the end of a frame.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -123,8 +124,9 @@ class Scene {
   private:
     template <class Step>
     void Tick(TickList& list, Step step);
-    void InvalidateTickLists();
     void Relist(SceneObject& object);
+    // Takes objects that are gone out of the tick lists.
+    void ForgetInTickLists(const std::set<const SceneObject*>& gone);
     // Whether the object gets this frame's ticks and due calls.
     bool Runs(const SceneObject& object) const;
     // The objects asked to go, each with its children, each once.

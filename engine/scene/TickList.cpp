@@ -5,12 +5,6 @@
 namespace engine {
 
 void TickList::CatchUp(const Objects& objects, std::size_t end) {
-    if (stale_) {
-        entries_.clear();
-        changed_.clear();
-        listedObjects_ = 0;
-        stale_ = false;
-    }
     ListChanged();
     List(objects, end);
 }
@@ -38,7 +32,7 @@ void TickList::ListChanged() {
         const auto at = entries_.erase(first, last);
         fresh.clear();
         // The list holds what may tick: a walk skips a hidden object's components.
-        if (changed->activeInHierarchy()) ListComponents(*changed, 0, fresh);
+        if (changed->activeInHierarchy()) ListComponents(*changed, fresh);
         entries_.insert(at, fresh.begin(), fresh.end());
     }
     changed_.clear();
@@ -56,29 +50,16 @@ void TickList::List(const Objects& objects, std::size_t end) {
     for (; listedObjects_ < end; ++listedObjects_) {
         SceneObject& object = *objects[listedObjects_];
         lastListedId_ = object.id();
-        if (object.activeInHierarchy()) ListComponents(object, 0, entries_);
+        if (object.activeInHierarchy()) ListComponents(object, entries_);
     }
 }
 
-void TickList::ListComponents(SceneObject& object, std::size_t firstSlot,
-                              std::vector<Entry>& into) const {
+void TickList::ListComponents(SceneObject& object, std::vector<Entry>& into) const {
     const auto& components = object.components();
-    for (std::size_t slot = firstSlot; slot < components.size(); ++slot) {
+    for (std::size_t slot = 0; slot < components.size(); ++slot) {
         if (components[slot]->QuietIn(tick_)) continue;
         into.push_back({&object, components[slot].get(), object.id(), slot});
     }
-}
-
-std::size_t TickList::Relist(const Objects& objects, std::size_t end, const Entry& current) {
-    CatchUp(objects, end);
-    auto next = entries_.begin() + static_cast<std::ptrdiff_t>(After(current));
-    if (!current.object->activeInHierarchy()) {
-        // Hidden by its own tick: its other components were reached with it, and tick.
-        std::vector<Entry> rest;
-        ListComponents(*current.object, current.slot + 1, rest);
-        next = entries_.insert(next, rest.begin(), rest.end());
-    }
-    return static_cast<std::size_t>(next - entries_.begin());
 }
 
 }  // namespace engine

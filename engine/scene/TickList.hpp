@@ -22,11 +22,10 @@ class TickList {
 
     explicit TickList(unsigned tick) : tick_(tick) {}
 
-    void Invalidate() { stale_ = true; }
     // The object's components are listed anew before the next one ticks.
     void ListAnew(SceneObject& object) { changed_.push_back(&object); }
-    // Drops the components of objects that are gone; `objects` are those left, between
-    // walks.
+    // Drops the components of objects that are gone; `objects` are those left. Between
+    // walks, or during one for objects it has not listed (a copy of a template that failed).
     void Forget(const std::set<const SceneObject*>& gone, const Objects& objects);
     // Whether the object was looked at already (shown or not).
     bool Lists(const SceneObject& object) const {
@@ -51,10 +50,6 @@ class TickList {
                 ticks = entry.object->activeInHierarchy() && runs(*entry.object);
             }
             if (ticks) step(*entry.component);
-            if (stale_) {
-                i = kept = Relist(objects, end, entry);
-                continue;
-            }
             if (!changed_.empty()) {
                 entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept),
                                entries_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -85,10 +80,8 @@ class TickList {
 
     void CatchUp(const Objects& objects, std::size_t end);
     void List(const Objects& objects, std::size_t end);
-    // The object's components from `firstSlot` on that have a tick of this phase.
-    void ListComponents(SceneObject& object, std::size_t firstSlot, std::vector<Entry>& into) const;
-    // Lists anew during a walk: where the walk goes on.
-    std::size_t Relist(const Objects& objects, std::size_t end, const Entry& current);
+    // The object's components that have a tick of this phase.
+    void ListComponents(SceneObject& object, std::vector<Entry>& into) const;
     // Puts the changed objects' components in their place, in creation order.
     void ListChanged();
     // Where the entries after `current` begin.
@@ -100,7 +93,6 @@ class TickList {
     std::size_t listedObjects_ = 0;
     std::uint64_t lastListedId_ = 0;
     unsigned tick_;
-    bool stale_ = false;
 };
 
 }  // namespace engine
