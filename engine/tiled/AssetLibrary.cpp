@@ -91,7 +91,9 @@ AssetLibrary::AssetLibrary(std::filesystem::path root)
 }
 
 std::string AssetLibrary::Key(std::string path) {
-    return IsLexicallyNormal(path) ? path : LexicallyNormal(path);
+    // Returned apart, so that a normal path moves out instead of being copied.
+    if (IsLexicallyNormal(path)) return path;
+    return LexicallyNormal(path);
 }
 
 std::string AssetLibrary::Resolve(const std::string& file, const std::string& reference) {
